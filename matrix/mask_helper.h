@@ -1,0 +1,28 @@
+#pragma once
+// The eight data mask conditions and the four penalty rules by which a
+// finished symbol is scored. Stateless apart from its name.
+
+#include <cstdint>
+#include <string>
+
+#include "containers/byte_matrix.h"
+
+class 掩码辅助类 {
+ public:
+  掩码辅助类();
+
+  // 1 when the mask inverts the module in column x, row y.
+  std::int32_t 取数据掩码位(std::int32_t 掩码, std::int32_t x, std::int32_t y) const;
+  // Runs of five or more equal cells in rows and columns.
+  std::int32_t 罚分规则1(const 字节矩阵类& 矩阵) const;
+  // 2 x 2 blocks of one colour.
+  std::int32_t 罚分规则2(const 字节矩阵类& 矩阵) const;
+  // 1:1:3:1:1 finder-like runs with four light cells on one side.
+  std::int32_t 罚分规则3(const 字节矩阵类& 矩阵) const;
+  // The proportion of dark cells.
+  std::int32_t 罚分规则4(const 字节矩阵类& 矩阵) const;
+  std::int32_t 罚分规则1_单向(const 字节矩阵类& 矩阵, bool 水平) const;
+
+ private:
+  std::string 类名;
+};
