@@ -123,14 +123,17 @@ std::int32_t 掩码辅助类::罚分规则3(const 字节矩阵类& 矩阵) const
 
 std::int32_t 掩码辅助类::罚分规则4(const 字节矩阵类& 矩阵) const {
   const 单元视图 视图(矩阵);
-  const std::int32_t 总数 = 视图.宽 * 视图.高;
-  // A matrix without cells has no proportion; 0/0 would not convert.
-  if (总数 <= 0) return 0;
   std::int32_t 暗数 = 0;
   for (std::int32_t y = 0; y < 视图.高; ++y) {
     const std::uint8_t* 行 = 视图.行(y);
     for (std::int32_t x = 0; x < 视图.宽; ++x) 暗数 += 行[x] == 1 ? 1 : 0;
   }
+  return 暗比例罚分(暗数, 视图.宽 * 视图.高);
+}
+
+std::int32_t 掩码辅助类::暗比例罚分(std::int32_t 暗数, std::int32_t 总数) noexcept {
+  // A matrix without cells has no proportion; 0/0 would not convert.
+  if (总数 <= 0) return 0;
   const float 比例 = static_cast<float>(暗数) / static_cast<float>(总数);
   const auto 偏差 = static_cast<std::int32_t>(static_cast<double>(比例) * 100.0 - 50.0);
   return std::abs(偏差) / 50;

@@ -38,6 +38,8 @@ class 掩码辅助类 {
   std::int32_t 罚分规则3(const 字节矩阵类& 矩阵) const;
   // The proportion of dark cells.
   std::int32_t 罚分规则4(const 字节矩阵类& 矩阵) const;
+  // Rule 4 from the count of dark cells among 总数 cells.
+  static std::int32_t 暗比例罚分(std::int32_t 暗数, std::int32_t 总数) noexcept;
   std::int32_t 罚分规则1_单向(const 字节矩阵类& 矩阵, bool 水平) const;
 
  private:

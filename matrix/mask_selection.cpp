@@ -15,10 +15,22 @@ std::int32_t 计算掩码惩罚(const 字节矩阵类& 矩阵) {
 
 std::int32_t 选择掩码(const 位向量类& 数据位, const 容错级别类& 级别, std::int32_t 版本号, 字节矩阵类& 工作矩阵) {
   const 矩阵应用类 构建器;
+  // Mask 0 is built in full, with every check the builder makes. The other
+  // seven differ from it only in the data cells and the format information,
+  // so they are scored from it in packed form.
+  构建器.构建矩阵(数据位, 级别, 版本号, 0, 工作矩阵);
+  字节矩阵类 功能图形;
+  功能图形.置尺寸(工作矩阵.取宽度(), 工作矩阵.取高度());
+  构建器.清空矩阵(功能图形);
+  构建器.插入基本图形(版本号, 功能图形);
+  构建器.插入类型信息(级别, 0, 功能图形);
+  构建器.插入版本信息(版本号, 功能图形);
+  if (const auto 选中 = 位压缩选择掩码(构建器, 级别, 工作矩阵, 功能图形)) return *选中;
+
   std::int32_t 最低罚分 = std::numeric_limits<std::int32_t>::max();
   std::int32_t 选中 = -1;
   for (std::int32_t 掩码 = 0; 掩码 < 8; ++掩码) {
-    构建器.构建矩阵(数据位, 级别, 版本号, 掩码, 工作矩阵);
+    if (掩码 > 0) 构建器.构建矩阵(数据位, 级别, 版本号, 掩码, 工作矩阵);
     const std::int32_t 罚分 = 计算掩码惩罚(工作矩阵);
     // Only a strictly lower score replaces the choice: ties keep the lower mask.
     if (罚分 < 最低罚分) {

@@ -67,4 +67,36 @@ TEST(MaskSelection, Version40ChoosesTheFirstLowest) {
   EXPECT_EQ(选择掩码(位, 级别('H'), 40, 工作), std::min_element(罚分.begin(), 罚分.end()) - 罚分.begin());
 }
 
+// The cells left for data once the function patterns and the format and
+// version information are in.
+std::int32_t 数据字节容量(std::int32_t 版本号, const 容错级别类& l) {
+  const 矩阵应用类 b;
+  字节矩阵类 m;
+  m.置尺寸(维长度(版本号), 维长度(版本号));
+  b.清空矩阵(m);
+  b.插入基本图形(版本号, m);
+  b.插入类型信息(l, 0, m);
+  b.插入版本信息(版本号, m);
+  const auto& 格 = m.单元().单元;
+  return static_cast<std::int32_t>(std::count(格.begin(), 格.end(), std::uint8_t{255})) / 8;
+}
+
+// Every version, full of random codewords: the mask chosen is the first of
+// the lowest scores of the eight symbols built one by one, and the working
+// matrix ends as the build with mask 7.
+TEST(MaskSelection, EveryVersionAgreesWithBuildingEachMask) {
+  for (std::int32_t v = 1; v <= 40; ++v) {
+    const 容错级别类 l = 级别("LMQH"[v % 4]);
+    const 位向量类 位 = 随机码字(数据字节容量(v, l), 1000U + static_cast<unsigned>(v));
+    const auto 罚分 = 各掩码罚分(位, l, v);
+    字节矩阵类 工作;
+    工作.置尺寸(维长度(v), 维长度(v));
+    EXPECT_EQ(选择掩码(位, l, v, 工作), std::min_element(罚分.begin(), 罚分.end()) - 罚分.begin()) << "version " << v;
+    字节矩阵类 第七;
+    第七.置尺寸(维长度(v), 维长度(v));
+    矩阵应用类().构建矩阵(位, l, v, 7, 第七);
+    EXPECT_EQ(工作, 第七) << "version " << v;
+  }
+}
+
 }  // namespace
