@@ -1,5 +1,6 @@
 #include "containers/bit_vector.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "qrcode/exception_report.h"
@@ -16,12 +17,20 @@ void 位向量类::置字节数组(字节集 字节) { 存储_ = std::move(字�
 
 std::int32_t 位向量类::取位值(std::int32_t 索引) const {
   if (索引 < 0 || 索引 >= 长度_) 引发异常(类名, "取位值", "索引超限");
-  return (存储_[static_cast<std::size_t>(索引 >> 3)] >> (7 - (索引 & 7))) & 1;
+  // Storage set shorter than the length reads as zero bits, not past its end.
+  const auto 字节 = static_cast<std::size_t>(索引 >> 3);
+  if (字节 >= 存储_.size()) return 0;
+  return (存储_[字节] >> (7 - (索引 & 7))) & 1;
+}
+
+void 位向量类::确保字节数(std::size_t n) {
+  // Doubling alone would keep an empty storage empty.
+  if (存储_.size() < n) 存储_.resize(std::max(n, 存储_.size() * 2), 0);
 }
 
 void 位向量类::追加字节(std::int32_t 值) {
   const auto 位置 = static_cast<std::size_t>(长度_ >> 3);
-  if (存储_.size() == 位置) 存储_.resize(存储_.size() * 2, 0);
+  确保字节数(位置 + 1);
   存储_[位置] = static_cast<std::uint8_t>(值 & 0xFF);
   长度_ += 8;
 }
@@ -33,6 +42,7 @@ void 位向量类::追加位(std::int32_t 位) {
     追加字节(0);
     长度_ -= 8;
   }
+  确保字节数(static_cast<std::size_t>(长度_ >> 3) + 1);
   存储_[static_cast<std::size_t>(长度_ >> 3)] |= static_cast<std::uint8_t>(位 << (7 - 余));
   ++长度_;
 }

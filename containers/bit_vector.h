@@ -31,6 +31,8 @@ class 位向量类 {
 
  private:
   static constexpr std::size_t 初始字节数 = 32;
+  // Grows the storage (doubling it, or to n if that is more) to n bytes at least.
+  void 确保字节数(std::size_t n);
   字节集 存储_;
   std::int32_t 长度_ = 0;
 };

@@ -84,6 +84,28 @@ TEST(BitVector, SetStorageKeepsLength) {
   EXPECT_EQ(v.取字节数组().size(), 2u);
 }
 
+// Storage set empty, or shorter than the length, grows as far as the next
+// append needs instead of being written past its end.
+TEST(BitVector, AppendingAfterTooShortStorageGrowsIt) {
+  位向量类 空;
+  空.置字节数组(字节集{});
+  空.追加位(1);
+  空.追加位组(0x5, 3);
+  EXPECT_EQ(空.到字符串(), "1,1,0,1");
+  EXPECT_EQ(空.取字节数组(), 字节集{0xD0});
+
+  位向量类 短;
+  短.追加位组(0xABCD, 16);
+  短.置字节数组(字节集{0xAB});
+  EXPECT_EQ(短.取位值(15), 0);  // beyond the storage
+  短.追加位(1);
+  短.追加位组(0x43, 8);
+  EXPECT_EQ(短.取长度(), 25);
+  ASSERT_GE(短.取字节数组().size(), 4u);
+  EXPECT_EQ(短.取字节数组()[2], 0xA1);
+  EXPECT_EQ(短.取位值(24), 1);
+}
+
 TEST(BitVector, Failures) {
   位向量类 v;
   v.追加位组(1, 3);
