@@ -1,5 +1,6 @@
 #include "qrcode/create_qr_code.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
@@ -17,6 +18,7 @@ namespace {
 constexpr std::int32_t 默认尺寸 = 100;
 // The file size is a 32-bit field of the header; readers take it as signed.
 constexpr std::int64_t 最大文件大小 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t 最大符号边长 = 177 + 4;  // version 40 and two quiet modules a side
 
 const 容错级别类& 选择级别(std::optional<std::string_view> 级别) {
   if (!级别) return 容错级别表.L;
@@ -38,8 +40,12 @@ const 容错级别类& 选择级别(std::optional<std::string_view> 级别) {
   const std::int64_t 宽 = 宽度 && *宽度 > 0 ? *宽度 : 默认尺寸;
   const std::int32_t 高 = 高度 && *高度 > 0 ? *高度 : 默认尺寸;
   // A width past 32 bits or a file past 2 GiB cannot be written as a BMP;
-  // refuse it before any work instead of wrapping the number.
-  if (宽 > std::numeric_limits<std::int32_t>::max() || 位图文件大小(宽, 高) > 最大文件大小)
+  // refuse it before any work instead of wrapping the number. The scaled
+  // matrix is at least as wide and high as the largest symbol with its quiet
+  // zone, a byte a cell: hold it to the same bound, or a thin image would
+  // ask for many times its own size.
+  if (宽 > std::numeric_limits<std::int32_t>::max() || 位图文件大小(宽, 高) > 最大文件大小 ||
+      std::max<std::int64_t>(宽, 最大符号边长) * std::max<std::int64_t>(高, 最大符号边长) > 最大文件大小)
     引发异常(模块名称, "创建二维码", "图像尺寸过大");
 
   const 字节矩阵类 矩阵 = 生成二维码矩阵(内容, 所选级别, static_cast<std::int32_t>(宽), 高);

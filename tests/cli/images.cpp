@@ -16,7 +16,8 @@ std::uint32_t u32(const std::string& b, std::size_t at) {
 }
 
 std::string attribute(std::string_view tag, std::string_view name) {
-  const std::string key = " " + std::string(name) + "=\"";
+  std::string key = " ";
+  key.append(name).append("=\"");
   const std::size_t at = tag.find(key);
   if (at == std::string_view::npos) return {};
   const std::size_t start = at + key.size();
@@ -26,7 +27,8 @@ std::string attribute(std::string_view tag, std::string_view name) {
 std::string_view element(std::string_view svg, std::string_view name, std::size_t& count) {
   count = 0;
   std::string_view first;
-  const std::string open = "<" + std::string(name) + " ";
+  std::string open = "<";
+  open.append(name).append(" ");
   for (std::size_t at = svg.find(open); at != std::string_view::npos; at = svg.find(open, at + 1)) {
     if (count++ == 0) first = svg.substr(at, svg.find('>', at) - at);
   }

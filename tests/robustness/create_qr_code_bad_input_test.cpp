@@ -1,6 +1,6 @@
 // Bad input for 创建二维码: each case ends in the module's own report with
 // its exact texts and leaves the previous symbol in 共享二维码 untouched, or
-// in the specified image, read back with zbar.
+// in the image the sizes call for, read back with zbar.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,9 @@ TEST_F(BadInput, EachGetsItsOwnReportAndLeavesThePreviousSymbol) {
       {"largest widths", "A", {}, std::numeric_limits<std::int64_t>::max(), 最大, "二维码模块", "创建二维码",
        "图像尺寸过大"},
       {"largest height", "A", {}, 1, 最大, "二维码模块", "创建二维码", "图像尺寸过大"},
+      // An 80 MB file, but the scaled matrix is at least 25 cells wide: 500 MB.
+      {"thin and tall", "A", {}, 1, 20'000'000, "二维码模块", "创建二维码", "图像尺寸过大"},
+      {"wide and flat", "A", {}, 20'000'000, 1, "二维码模块", "创建二维码", "图像尺寸过大"},
       {"NUL is no level", "A", std::string(1, '\0'), {}, {}, "二维码模块", "创建二维码",
        "容错等级必须为L、M、Q、H四个之一。"},
       {"level with a lead byte", "A", "L\xB0", {}, {}, "二维码模块", "创建二维码", "容错等级必须为L、M、Q、H四个之一。"},
@@ -98,7 +101,7 @@ struct 图像例 {
   std::optional<std::string> 读出;  // UTF-8; nothing when the symbol is cut off
 };
 
-TEST_F(BadInput, InputsAtTheEdgesGiveTheSpecifiedImage) {
+TEST_F(BadInput, InputsAtTheEdgesGiveTheExpectedImage) {
   const std::vector<图像例> 例表{
       {"NUL bytes inside", std::string("A\0B\0", 4), {}, 300, 300, 300, 300, std::string("A\0B\0", 4)},
       {"only NUL", std::string(1, '\0'), {}, 300, 300, 300, 300, std::string(1, '\0')},
