@@ -1,7 +1,5 @@
 #include "matrix/mask_selection.h"
 
-#include <limits>
-
 #include "matrix/mask_helper.h"
 #include "matrix/matrix_builder.h"
 #include "matrix/packed_penalty.h"
@@ -25,18 +23,5 @@ std::int32_t 选择掩码(const 位向量类& 数据位, const 容错级别类& 
   构建器.插入基本图形(版本号, 功能图形);
   构建器.插入类型信息(级别, 0, 功能图形);
   构建器.插入版本信息(版本号, 功能图形);
-  if (const auto 选中 = 位压缩选择掩码(构建器, 级别, 工作矩阵, 功能图形)) return *选中;
-
-  std::int32_t 最低罚分 = std::numeric_limits<std::int32_t>::max();
-  std::int32_t 选中 = -1;
-  for (std::int32_t 掩码 = 0; 掩码 < 8; ++掩码) {
-    if (掩码 > 0) 构建器.构建矩阵(数据位, 级别, 版本号, 掩码, 工作矩阵);
-    const std::int32_t 罚分 = 计算掩码惩罚(工作矩阵);
-    // Only a strictly lower score replaces the choice: ties keep the lower mask.
-    if (罚分 < 最低罚分) {
-      最低罚分 = 罚分;
-      选中 = 掩码;
-    }
-  }
-  return 选中;
+  return 位压缩选择掩码(构建器, 级别, 工作矩阵, 功能图形);
 }

@@ -146,7 +146,7 @@ const 掩码差表<N>& 取掩码差表() {
 }
 
 template <std::size_t N>
-std::optional<std::int32_t> 按宽度选择掩码(const 矩阵应用类& 构建器, const 容错级别类& 级别, 字节矩阵类& 矩阵,
+std::int32_t 按宽度选择掩码(const 矩阵应用类& 构建器, const 容错级别类& 级别, 字节矩阵类& 矩阵,
                                           const 字节矩阵类& 功能图形) {
   const std::int32_t 宽 = 矩阵.取宽度();
   const std::int32_t 高 = 矩阵.取高度();
@@ -154,7 +154,7 @@ std::optional<std::int32_t> 按宽度选择掩码(const 矩阵应用类& 构建�
   线组<N> 基列;
   线组<N> 数据行;  // the cells the data bits fill
   线组<N> 数据列;
-  if (!打包矩阵<N>(矩阵, 取值位, true, 基行, 基列)) return std::nullopt;
+  打包矩阵<N>(矩阵, 取值位, false, 基行, 基列);
   打包矩阵<N>(功能图形, 空位, false, 数据行, 数据列);
 
   const 掩码差表<N>& 差 = 取掩码差表<N>();
@@ -230,12 +230,8 @@ std::int32_t 边长(const 字节矩阵类& 矩阵) { return std::max(矩阵.取�
   return 按宽度罚分<最长>(矩阵);
 }
 
-按处理器选择 std::optional<std::int32_t> 位压缩选择掩码(const 矩阵应用类& 构建器, const 容错级别类& 级别,
-                                                      字节矩阵类& 矩阵, const 字节矩阵类& 功能图形) {
-  // Square, as every symbol is, and the format lines inside it.
-  if (!可压缩(矩阵) || 矩阵.取宽度() != 矩阵.取高度() || 矩阵.取宽度() <= 格式线 ||
-      功能图形.取宽度() != 矩阵.取宽度() || 功能图形.取高度() != 矩阵.取高度())
-    return std::nullopt;
+按处理器选择 std::int32_t 位压缩选择掩码(const 矩阵应用类& 构建器, const 容错级别类& 级别, 字节矩阵类& 矩阵,
+                                        const 字节矩阵类& 功能图形) {
   if (边长(矩阵) <= 64) return 按宽度选择掩码<64>(构建器, 级别, 矩阵, 功能图形);
   if (边长(矩阵) <= 128) return 按宽度选择掩码<128>(构建器, 级别, 矩阵, 功能图形);
   return 按宽度选择掩码<最长>(构建器, 级别, 矩阵, 功能图形);

@@ -14,11 +14,11 @@
 std::optional<std::int32_t> 位压缩罚分1至3(const 字节矩阵类& 矩阵);
 
 // The mask 0..7 whose symbol has the lowest sum of the four rules, the
-// lowest mask on a tie. 矩阵 holds the symbol built with mask 0 and
-// 功能图形 the same version's function patterns and format and version
-// information with every other cell empty; the other masks differ from
-// mask 0 only in the empty cells and the format information, which 构建器
-// writes. 矩阵 is left holding the symbol with mask 7. Nothing, with 矩阵
-// untouched, when the packed form does not apply.
-std::optional<std::int32_t> 位压缩选择掩码(const 矩阵应用类& 构建器, const 容错级别类& 级别, 字节矩阵类& 矩阵,
-                                            const 字节矩阵类& 功能图形);
+// lowest mask on a tie. 矩阵 holds the symbol built with mask 0, square, of
+// a version's side (at most 177) and every cell 0 or 1; 功能图形 holds the
+// same version's function patterns and format and version information with
+// every other cell empty. The other masks differ from mask 0 only in the
+// empty cells and the format information, which 构建器 writes. 矩阵 is left
+// holding the symbol with mask 7.
+std::int32_t 位压缩选择掩码(const 矩阵应用类& 构建器, const 容错级别类& 级别, 字节矩阵类& 矩阵,
+                            const 字节矩阵类& 功能图形);

@@ -4,9 +4,11 @@
 #include <array>
 #include <random>
 
+#include "matrix/mask_helper.h"
 #include "matrix/mask_selection.h"
 #include "matrix/matrix_builder.h"
 #include "matrix_fixtures.h"
+#include "support/failure_capture.h"
 
 namespace {
 
@@ -17,14 +19,18 @@ namespace {
   return v;
 }
 
+// Each mask built in full and scored by the four rules walked cell by cell,
+// not by the packed lines the selection uses.
 std::array<std::int32_t, 8> 各掩码罚分(const 位向量类& 位, const 容错级别类& l, std::int32_t 版本号) {
   const 矩阵应用类 b;
+  const 掩码辅助类 规则;
   std::array<std::int32_t, 8> 罚分{};
   for (int m = 0; m < 8; ++m) {
     字节矩阵类 矩阵;
     矩阵.置尺寸(维长度(版本号), 维长度(版本号));
     b.构建矩阵(位, l, 版本号, m, 矩阵);
-    罚分[static_cast<std::size_t>(m)] = 计算掩码惩罚(矩阵);
+    罚分[static_cast<std::size_t>(m)] =
+        规则.罚分规则1(矩阵) + 规则.罚分规则2(矩阵) + 规则.罚分规则3(矩阵) + 规则.罚分规则4(矩阵);
   }
   return 罚分;
 }
@@ -57,6 +63,18 @@ TEST(MaskSelection, WorkingMatrixIsLeftWithTheBuildOfMask7) {
   第七.置尺寸(45, 45);
   矩阵应用类().构建矩阵(位, 级别('M'), 7, 7, 第七);
   EXPECT_EQ(工作, 第七);
+}
+
+// A build that cannot be made is reported as the builder reports it.
+TEST(MaskSelection, FailuresAreTheBuildersOwn) {
+  字节矩阵类 工作;
+  工作.置尺寸(21, 21);
+  EXPECT_REPORT(选择掩码(同值位流(209, 1), 级别('L'), 1, 工作), "矩阵应用类", "插入数据信息位",
+                "数据位未被全部填充，n：208；位向量大小：209");
+  字节矩阵类 错尺寸;
+  错尺寸.置尺寸(25, 25);
+  EXPECT_REPORT(选择掩码(随机码字(26, 1), 级别('L'), 1, 错尺寸), "矩阵应用类", "构建矩阵",
+                "矩阵尺寸与版本号不符。版本号：1；宽度：25；高度：25");
 }
 
 TEST(MaskSelection, Version40ChoosesTheFirstLowest) {
