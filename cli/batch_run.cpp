@@ -96,13 +96,15 @@ int run_batch(const arguments& args) {
   s.height = args.height;
   s.format = args.format;
   s.folder = *args.out_dir;
-  prepare_folder(s.folder);
 
+  // A batch that can make nothing is a mistake the caller wants to hear of
+  // (a wrong or truncated file), and leaves no empty folder behind.
   const std::size_t rows = records.size() - first;
   if (rows == 0) {
     std::fprintf(stderr, "quorvane-cli: %s has no rows\n", csv_path.c_str());
-    return 0;
+    return 1;
   }
+  prepare_folder(s.folder);
 
   std::size_t failed = 0;
   {

@@ -16,6 +16,11 @@ struct cli_result {
 cli_result run_cli(const std::vector<std::string>& args, const std::string& input = {},
                    const std::vector<std::string>& env = {});
 
+// Runs the program with standard error on a terminal of its own (a
+// pseudo-terminal) and standard input and output on /dev/null; returns what
+// it drew there in err. The terminal turns each "\n" into "\r\n".
+cli_result run_cli_on_terminal(const std::vector<std::string>& args);
+
 // A new empty folder, removed with everything in it at the end.
 class scratch_folder {
  public:

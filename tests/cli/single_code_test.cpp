@@ -119,6 +119,20 @@ TEST(SingleCode, SizeIsTheImageSize) {
 
 class Info : public with_module {};
 
+// The tool adds nothing of its own to a BMP: its bytes are the routine's.
+class BmpBytes : public with_module {};
+
+TEST_F(BmpBytes, AreTheRoutinesUnchanged) {
+  const scratch_folder dir;
+  const std::string keyword = utf8(u8"雨靴");
+  const cli_result r =
+      run_cli({"--keyword", keyword, "--gid", "77", "--level", "q", "--size", "333x250", "-o", dir / "c.bmp"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string gbk = *platform::utf8_to_gbk(search + keyword + "&gid=77");
+  const 字节集 bmp = 创建二维码(gbk, "q", 333, 250);
+  EXPECT_EQ(read_bytes(dir / "c.bmp"), std::string(bmp.begin(), bmp.end()));
+}
+
 TEST_F(Info, MatchesTheModulesRecord) {
   struct info_case {
     std::vector<std::string> args;

@@ -90,12 +90,12 @@ TEST(CliBadInput, RaggedAndBrokenRowsFailAloneAndLeaveNoHalfFiles) {
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.bmp"}));
   EXPECT_EQ(zbar_decode_bmp_file(dir / "out/0001-1.bmp").size(), 1u);
 
-  // An empty file is no error, but nothing is made.
+  // An empty file makes nothing, not even the folder, and says so.
   write_bytes(dir / "empty.csv", "");
   const cli_result empty = run_cli({"--batch", dir / "empty.csv", "--out-dir", dir / "none"});
-  EXPECT_EQ(empty.status, 0);
+  EXPECT_EQ(empty.status, 1);
   EXPECT_NE(empty.err.find("has no rows"), std::string::npos) << empty.err;
-  EXPECT_TRUE(dir.names("none").empty());
+  EXPECT_FALSE(std::filesystem::exists(dir / "none"));
 }
 
 }  // namespace
