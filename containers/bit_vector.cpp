@@ -29,6 +29,12 @@ void 位向量类::确保字节数(std::size_t n) {
 }
 
 void 位向量类::追加字节(std::int32_t 值) {
+  // Off a byte boundary a whole-byte store would overwrite the bits already
+  // in the last byte; the eight bits go in one by one instead.
+  if ((长度_ & 7) != 0) {
+    追加位组(值 & 0xFF, 8);
+    return;
+  }
   const auto 位置 = static_cast<std::size_t>(长度_ >> 3);
   确保字节数(位置 + 1);
   存储_[位置] = static_cast<std::uint8_t>(值 & 0xFF);
@@ -85,12 +91,17 @@ void 位向量子类::置位向量(const 位向量类& 向量) { 内部向量_ =
 void 位向量子类::追加位向量(const 位向量类& 向量) {
   const 字节集& 字节 = 向量.存储();
   const std::int32_t 长度 = 向量.取长度();
+  // Bytes past a storage set shorter than the length read as zero, as in 取位值.
+  const auto 字节值 = [&](std::int32_t i) -> std::int32_t {
+    const auto k = static_cast<std::size_t>(i >> 3);
+    return k < 字节.size() ? 字节[k] : 0;
+  };
   std::int32_t i = 0;
   // Whole bytes go in one step while the inner end sits on a byte boundary.
   if ((内部向量_.取长度() & 7) == 0) {
-    for (; i + 8 <= 长度; i += 8) 内部向量_.追加字节(字节[static_cast<std::size_t>(i >> 3)]);
+    for (; i + 8 <= 长度; i += 8) 内部向量_.追加字节(字节值(i));
   }
-  for (; i < 长度; ++i) 内部向量_.追加位((字节[static_cast<std::size_t>(i >> 3)] >> (7 - (i & 7))) & 1);
+  for (; i < 长度; ++i) 内部向量_.追加位((字节值(i) >> (7 - (i & 7))) & 1);
 }
 
 位向量类 位向量子类::异或(const 位向量类& 向量) {
@@ -98,7 +109,9 @@ void 位向量子类::追加位向量(const 位向量类& 向量) {
   字节集 字节 = 内部向量_.取字节数组();
   const 字节集& 另一 = 向量.存储();
   const auto n = static_cast<std::size_t>(内部向量_.取字节长度());
-  for (std::size_t i = 0; i < n; ++i) 字节[i] ^= 另一[i];
+  // Either storage may have been set shorter than the bits; missing bytes are zero.
+  if (字节.size() < n) 字节.resize(n, 0);
+  for (std::size_t i = 0; i < n && i < 另一.size(); ++i) 字节[i] ^= 另一[i];
   内部向量_.置字节数组(std::move(字节));
   return 内部向量_;
 }

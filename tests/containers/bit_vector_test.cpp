@@ -75,6 +75,30 @@ TEST(BitVector, AppendByteNeedsNoBoundaryCheckOfItsValue) {
   EXPECT_EQ(v.取长度(), 8);
 }
 
+// Off a byte boundary the byte goes in bit by bit, keeping the bits before it.
+TEST(BitVector, AppendByteOffABoundaryKeepsEarlierBits) {
+  位向量类 v;
+  v.追加位组(0b101, 3);
+  v.追加字节(0x1C3);
+  EXPECT_EQ(v.取长度(), 11);
+  EXPECT_EQ(v.到字符串(), "1,0,1,1,1,0,0,0,0,1,1");
+  v.追加位组(0b11111, 5);
+  v.追加字节(0x0F);
+  EXPECT_EQ(v.取字节数组()[2], 0x0F);
+  EXPECT_EQ(v.取长度(), 24);
+}
+
+TEST(BitVector, CopiesAreDeep) {
+  位向量类 v;
+  v.追加位组(0xAB, 8);
+  位向量类 copy = v;
+  copy.追加位(1);
+  copy.置字节数组(字节集{0x00});
+  EXPECT_EQ(v.取长度(), 8);
+  EXPECT_EQ(v.到字符串(), "1,0,1,0,1,0,1,1");
+  EXPECT_EQ(copy.取长度(), 9);
+}
+
 TEST(BitVector, SetStorageKeepsLength) {
   位向量类 v;
   v.追加位组(0, 4);
@@ -150,6 +174,34 @@ TEST(BitVectorSubclass, XorOf15BitVectors) {
   期望.追加位组(0b101100111000111 ^ 0x5412, 15);
   EXPECT_EQ(r.到字符串(), 期望.到字符串());
   EXPECT_EQ(s.取位向量().到字符串(), 期望.到字符串());
+}
+
+// Vectors whose storage was set shorter than their bits read the missing
+// bytes as zero when joined or XORed, as 取位值 does.
+TEST(BitVectorSubclass, ShortStorageReadsAsZeroBits) {
+  位向量类 短;
+  短.追加位组(0xABCD, 16);
+  短.置字节数组(字节集{0xAB});
+  位向量子类 s;
+  s.追加位向量(短);
+  EXPECT_EQ(s.取位向量().到字符串(), 短.到字符串());
+  EXPECT_EQ(s.取位向量().到字符串(), "1,0,1,0,1,0,1,1,0,0,0,0,0,0,0,0");
+  // Off a byte boundary the bits go in one by one; the same bits come out.
+  位向量类 一位;
+  一位.追加位(1);
+  位向量子类 t;
+  t.置位向量(一位);
+  t.追加位向量(短);
+  EXPECT_EQ(t.取位向量().到字符串(), "1,1,0,1,0,1,0,1,1,0,0,0,0,0,0,0,0");
+
+  位向量类 满;
+  满.追加位组(0xFFFF, 16);
+  位向量子类 x;
+  x.置位向量(短);
+  EXPECT_EQ(x.异或(满).到字符串(), "0,1,0,1,0,1,0,0,1,1,1,1,1,1,1,1");
+  位向量子类 y;
+  y.置位向量(满);
+  EXPECT_EQ(y.异或(短).到字符串(), "0,1,0,1,0,1,0,0,1,1,1,1,1,1,1,1");
 }
 
 TEST(BitVectorSubclass, XorOfDifferentLengthsIsReported) {
