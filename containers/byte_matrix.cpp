@@ -8,8 +8,12 @@
 
 void 字节矩阵类::置字节矩阵(const 字节网格& 数组) {
   if (数组.行数 < 1 || 数组.列数 < 1) 引发异常(类名, "置字节矩阵", "不是矩阵");
-  for (std::int32_t y = 0; y < 数组.行数; ++y) {
-    for (std::int32_t x = 0; x < 数组.列数; ++x) 单元_(y, x) = 数组(y, x);
+  // An array larger than the matrix gives only the part that fits, instead
+  // of writing into the next row or past the cells.
+  const std::int32_t 行 = std::min(数组.行数, 单元_.行数);
+  const std::int32_t 列 = std::min(数组.列数, 单元_.列数);
+  for (std::int32_t y = 0; y < 行; ++y) {
+    for (std::int32_t x = 0; x < 列; ++x) 单元_(y, x) = 数组(y, x);
   }
 }
 

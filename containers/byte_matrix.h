@@ -14,6 +14,8 @@ class 字节矩阵类 {
   std::int32_t 取高度() const noexcept { return 高度_; }
   std::int32_t 取宽度() const noexcept { return 宽度_; }
   字节网格 取数组() const { return 单元_; }
+  // Copies the array into the top-left cells; what lies beyond the
+  // matrix's cells is left out.
   void 置字节矩阵(const 字节网格& 数组);
   void 置尺寸(std::int32_t 宽度, std::int32_t 高度);
   std::uint8_t 取单元值(std::int32_t x, std::int32_t y) const noexcept { return 单元_(y, x); }

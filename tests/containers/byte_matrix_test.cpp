@@ -58,6 +58,33 @@ TEST(ByteMatrix, SetFromArrayCopiesIntoTheTopLeft) {
   EXPECT_EQ(m.到文本(), "1,7,7\r\n2,7,7\r\n7,7,7");
 }
 
+// Wider or taller than the matrix: only the part that fits is copied, and
+// nothing spills into the next row.
+TEST(ByteMatrix, SetFromALargerArrayKeepsToTheCells) {
+  字节矩阵类 m;
+  m.置尺寸(2, 2);
+  字节网格 a(3, 3);
+  for (std::int32_t y = 0; y < 3; ++y)
+    for (std::int32_t x = 0; x < 3; ++x) a(y, x) = static_cast<std::uint8_t>(10 * y + x);
+  m.置字节矩阵(a);
+  EXPECT_EQ(m.到文本(), "0,1\r\n10,11");
+  EXPECT_EQ(m.取数组(), ([] {
+              字节网格 g(2, 2);
+              g(0, 1) = 1;
+              g(1, 0) = 10;
+              g(1, 1) = 11;
+              return g;
+            })());
+
+  // A new matrix has a single cell, which a one-cell array sets.
+  字节矩阵类 新;
+  新.置字节矩阵(字节网格(1, 1, 5));
+  EXPECT_EQ(新.取数组(), 字节网格(1, 1, 5));
+  新.置字节矩阵(字节网格(4, 4, 6));
+  EXPECT_EQ(新.取数组(), 字节网格(1, 1, 6));
+  EXPECT_EQ(新.取宽度(), 0);
+}
+
 TEST(ByteMatrix, TextForm) {
   字节矩阵类 m;
   m.置尺寸(2, 2);
