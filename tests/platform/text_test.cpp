@@ -54,6 +54,24 @@ TEST(Split, NeverSplitsInsideADoubleByteCharacter) {
   EXPECT_EQ(platform::split(乣 + "a" + 中, "a"), (std::vector<std::string>{乣, 中}));
 }
 
+// Every trail byte from 0x20 to 0x7A (space, digits, punctuation, letters)
+// stays part of its character in every operation.
+TEST(DoubleByteCharacters, TrailBytesInTheAsciiRangeAreNeverCharacters) {
+  for (const int lead : {0x81, 0xA1, 0xFE}) {
+    for (int trail = 0x20; trail <= 0x7A; ++trail) {
+      const std::string 字{static_cast<char>(lead), static_cast<char>(trail)};
+      const std::string 单(1, static_cast<char>(trail));
+      SCOPED_TRACE(testing::Message() << std::hex << lead << " " << trail);
+      ASSERT_EQ(platform::remove_spaces(字), 字);
+      ASSERT_EQ(platform::remove_spaces(" " + 字 + " "), 字);
+      ASSERT_EQ(platform::to_upper(字), 字);
+      ASSERT_EQ(platform::to_upper("a" + 字 + "z"), "A" + 字 + "Z");
+      ASSERT_EQ(platform::first_byte(字), std::string(1, static_cast<char>(lead)));
+      ASSERT_EQ(platform::split(字 + 单 + 字 + 单, 单), (std::vector<std::string>{字, 字}));
+    }
+  }
+}
+
 TEST(ToInteger, ReadsDecimalWithOptionalMinus) {
   EXPECT_EQ(platform::to_integer("0"), 0);
   EXPECT_EQ(platform::to_integer("285"), 285);
