@@ -79,6 +79,17 @@ TEST_F(RsEncoderTest, OldContentOfTheRoomIsOverwritten) {
   EXPECT_EQ(零块, (码字表{0, 0, 0, 0, 0}));
 }
 
+// A remainder of lower degree than e - 1 is placed after leading zeros:
+// (x + a)(x^2 + 3x + 2) with 3a = 2 has no x term, so the block [1, 3 + a]
+// gets the EC codewords 0, 2a.
+TEST_F(RsEncoderTest, AShortRemainderIsPlacedAfterLeadingZeros) {
+  std::int32_t a = 1;
+  while (参考::乘(3, a) != 2) ++a;
+  码字表 块{1, 3 ^ a, 9, 9};
+  新编码器().编码(块, 2);
+  EXPECT_EQ(块, (码字表{1, 3 ^ a, 0, 参考::乘(2, a)}));
+}
+
 TEST_F(RsEncoderTest, OneEncoderServesSeveralBlocks) {
   RS编码器类 编码器 = 新编码器();
   码字表 甲{32, 91, 11, 120, 209, 114, 220, 77, 67, 64, 236, 17, 236, 17, 236, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
