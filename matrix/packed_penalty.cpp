@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <limits>
 
 #include "matrix/mask_helper.h"
 
@@ -146,7 +145,7 @@ const 掩码差表<N>& 取掩码差表() {
 }
 
 template <std::size_t N>
-std::int32_t 按宽度选择掩码(const 矩阵应用类& 构建器, const 容错级别类& 级别, 字节矩阵类& 矩阵,
+std::array<std::int32_t, 8> 按宽度各掩码罚分(const 矩阵应用类& 构建器, const 容错级别类& 级别, 字节矩阵类& 矩阵,
                                           const 字节矩阵类& 功能图形) {
   const std::int32_t 宽 = 矩阵.取宽度();
   const std::int32_t 高 = 矩阵.取高度();
@@ -167,8 +166,7 @@ std::int32_t 按宽度选择掩码(const 矩阵应用类& 构建器, const 容�
 
   线组<N> 行;
   线组<N> 列;
-  std::int32_t 最低罚分 = std::numeric_limits<std::int32_t>::max();
-  std::int32_t 选中 = -1;
+  std::array<std::int32_t, 8> 罚分{};
   for (std::int32_t m = 0; m < 8; ++m) {
     if (m > 0) {
       // The new format information into the cells, then into the lines that cross them.
@@ -187,12 +185,7 @@ std::int32_t 按宽度选择掩码(const 矩阵应用类& 构建器, const 容�
     }
     for (std::size_t x = 0; x < static_cast<std::size_t>(宽); ++x)
       列[x] = 基列[x] ^ (差列[x % 掩码周期] & 数据列[x]);
-    const std::int32_t 罚分 = 线罚分1至3<N>(行, 列, 宽, 高) + 掩码辅助类::暗比例罚分(暗数, 宽 * 高);
-    // Only a strictly lower score replaces the choice: ties keep the lower mask.
-    if (罚分 < 最低罚分) {
-      最低罚分 = 罚分;
-      选中 = m;
-    }
+    罚分[static_cast<std::size_t>(m)] = 线罚分1至3<N>(行, 列, 宽, 高) + 掩码辅助类::暗比例罚分(暗数, 宽 * 高);
   }
 
   // Callers find the symbol with mask 7, as when each mask is built in turn;
@@ -202,7 +195,7 @@ std::int32_t 按宽度选择掩码(const 矩阵应用类& 构建器, const 容�
     for (std::int32_t x = 0; x < 宽; ++x)
       if (翻转[static_cast<std::size_t>(x)]) 矩阵.置单元值(x, y, 矩阵.取单元值(x, y) ^ 1);
   }
-  return 选中;
+  return 罚分;
 }
 
 bool 可压缩(const 字节矩阵类& 矩阵) {
@@ -230,9 +223,9 @@ std::int32_t 边长(const 字节矩阵类& 矩阵) { return std::max(矩阵.取�
   return 按宽度罚分<最长>(矩阵);
 }
 
-按处理器选择 std::int32_t 位压缩选择掩码(const 矩阵应用类& 构建器, const 容错级别类& 级别, 字节矩阵类& 矩阵,
-                                        const 字节矩阵类& 功能图形) {
-  if (边长(矩阵) <= 64) return 按宽度选择掩码<64>(构建器, 级别, 矩阵, 功能图形);
-  if (边长(矩阵) <= 128) return 按宽度选择掩码<128>(构建器, 级别, 矩阵, 功能图形);
-  return 按宽度选择掩码<最长>(构建器, 级别, 矩阵, 功能图形);
+按处理器选择 std::array<std::int32_t, 8> 位压缩各掩码罚分(const 矩阵应用类& 构建器, const 容错级别类& 级别,
+                                                       字节矩阵类& 矩阵, const 字节矩阵类& 功能图形) {
+  if (边长(矩阵) <= 64) return 按宽度各掩码罚分<64>(构建器, 级别, 矩阵, 功能图形);
+  if (边长(矩阵) <= 128) return 按宽度各掩码罚分<128>(构建器, 级别, 矩阵, 功能图形);
+  return 按宽度各掩码罚分<最长>(构建器, 级别, 矩阵, 功能图形);
 }

@@ -96,6 +96,15 @@ TEST(FormatInformation, InvalidMaskIsReported) {
   EXPECT_REPORT(b.插入类型信息(级别('L'), 9, m), "矩阵应用类", "标记类型信息位", "掩图无效");
 }
 
+// The words are made in an empty vector; one that already holds bits
+// cannot be masked, and the XOR reports it.
+TEST(FormatInformation, AVectorThatWasNotEmptyIsReported) {
+  const 矩阵应用类 b;
+  位向量类 v;
+  v.追加位(1);
+  EXPECT_REPORT(b.标记类型信息位(级别('M'), 0, v), "位向量子类", "异或", "两个位向量长度不同，不能做异或运算。");
+}
+
 TEST(FormatInformation, BothCopiesLandLeastSignificantBitFirst) {
   const 矩阵应用类 b;
   for (const int v : {1, 7}) {

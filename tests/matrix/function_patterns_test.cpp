@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -54,6 +55,53 @@ void 检查定位基线(const 字节矩阵类& m) {
 }
 
 std::int32_t 已写(const 字节矩阵类& m) { return m.取宽度() * m.取高度() - 计数(m, 255); }
+
+// The alignment centres of the standard for version v >= 2: v / 7 + 2 of
+// them from 6 to W - 7, the gaps after the first equal to the smallest even
+// number not below (W - 13) / (count - 1), the first gap taking the rest;
+// version 32 is the one exception, with gaps of 26.
+std::vector<int> 标准调整中心(int v) {
+  const int w = 维长度(v);
+  const int n = v / 7 + 2;
+  int 间距 = (w - 13 + n - 2) / (n - 1);
+  if (间距 % 2 != 0) ++间距;
+  if (v == 32) 间距 = 26;
+  std::vector<int> c(static_cast<std::size_t>(n));
+  c[0] = 6;
+  for (int i = n - 1; i >= 1; --i) c[static_cast<std::size_t>(i)] = w - 7 - (n - 1 - i) * 间距;
+  return c;
+}
+
+// The function patterns of version v as the standard draws them, every
+// other cell empty: built here from the geometry, not from the builder's
+// tables.
+字节矩阵类 标准功能图形(int v) {
+  const int w = 维长度(v);
+  字节矩阵类 m = 空矩阵(v);
+  // Finders with their separators: the 8 x 8 corner squares.
+  for (const auto& [x0, y0] : std::vector<std::pair<int, int>>{{0, 0}, {w - 7, 0}, {0, w - 7}})
+    for (int y = std::max(0, y0 - 1); y <= std::min(w - 1, y0 + 7); ++y)
+      for (int x = std::max(0, x0 - 1); x <= std::min(w - 1, x0 + 7); ++x) {
+        const bool 在内 = x >= x0 && x < x0 + 7 && y >= y0 && y < y0 + 7;
+        m.置单元值(x, y, 在内 ? 探测图值(y - y0, x - x0) : 0);
+      }
+  for (int p = 8; p <= w - 9; ++p) {
+    m.置单元值(p, 6, p % 2 == 0 ? 1 : 0);
+    m.置单元值(6, p, p % 2 == 0 ? 1 : 0);
+  }
+  if (v >= 2) {
+    const std::vector<int> c = 标准调整中心(v);
+    for (const int cy : c)
+      for (const int cx : c) {
+        const bool 在探测图上 = (cx == 6 && cy == 6) || (cx == 6 && cy == w - 7) || (cx == w - 7 && cy == 6);
+        if (在探测图上) continue;
+        for (int r = 0; r < 5; ++r)
+          for (int k = 0; k < 5; ++k) m.置单元值(cx - 2 + k, cy - 2 + r, 调整图值(r, k));
+      }
+  }
+  m.置单元值(8, w - 8, 1);
+  return m;
+}
 
 TEST(FunctionPatterns, Version1HasFindersSeparatorsDarkModuleAndTiming) {
   const 字节矩阵类 m = 基本图形(1);
@@ -112,6 +160,19 @@ TEST(FunctionPatterns, Version40PlacesFortySixAlignmentPatterns) {
   检查定位基线(m);
   EXPECT_EQ(m.取单元值(8, 177 - 8), 1);
   EXPECT_EQ(已写(m), 3 * 49 + 3 * 15 + 1 + 46 * 25 + 2 * 161 - 2 * 25);
+}
+
+// Every cell of every version, against the patterns drawn from the geometry:
+// finders and separators, the dark module, every alignment centre placed or
+// skipped, the timing cells, and nothing else written.
+TEST(FunctionPatterns, EveryVersionMatchesTheStandardsGeometry) {
+  for (int v = 1; v <= 40; ++v) {
+    const 字节矩阵类 m = 基本图形(v);
+    const 字节矩阵类 期望 = 标准功能图形(v);
+    for (int y = 0; y < m.取高度(); ++y)
+      for (int x = 0; x < m.取宽度(); ++x)
+        ASSERT_EQ(m.取单元值(x, y), 期望.取单元值(x, y)) << "version " << v << " cell " << x << "," << y;
+  }
 }
 
 // Total codewords and remainder bits per version (ISO/IEC 18004, table 1):
@@ -176,6 +237,8 @@ TEST(FunctionPatterns, AlignmentCentreTableFollowsTheStandardsSpacing) {
       EXPECT_EQ(c[i] - c[i - 1], c[n - 1] - c[n - 2]) << v;
       EXPECT_EQ((c[i] - c[i - 1]) % 2, 0) << v;
     }
+    // The spacing too, so a mistyped middle centre cannot pass.
+    EXPECT_EQ(c, 标准调整中心(v)) << v;
   }
   const std::vector<std::pair<int, std::vector<std::int32_t>>> 例 = {
       {2, {6, 18, -1, -1, -1, -1, -1}},     {7, {6, 22, 38, -1, -1, -1, -1}},
