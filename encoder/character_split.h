@@ -10,9 +10,11 @@
 #include "platform/event_pump.h"
 
 // Length of the character that starts at position i: a byte above 122
-// starts a two-byte character (one byte when it is the last).
+// starts a two-byte character (one byte when it is the last), except DEL
+// (127), which is a control character of its own.
 inline std::size_t 字符长度(std::string_view 文本, std::size_t i) noexcept {
-  return static_cast<unsigned char>(文本[i]) > 122 && i + 1 < 文本.size() ? 2 : 1;
+  const auto 值 = static_cast<unsigned char>(文本[i]);
+  return 值 > 122 && 值 != 127 && i + 1 < 文本.size() ? 2 : 1;
 }
 
 // The walk of 分割字符 without building the list: 访问 gets each character

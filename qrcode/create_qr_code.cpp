@@ -43,9 +43,11 @@ const 容错级别类& 选择级别(std::optional<std::string_view> 级别) {
   // refuse it before any work instead of wrapping the number. The scaled
   // matrix is at least as wide and high as the largest symbol with its quiet
   // zone, a byte a cell: hold it to the same bound, or a thin image would
-  // ask for many times its own size.
-  if (宽 > std::numeric_limits<std::int32_t>::max() || 位图文件大小(宽, 高) > 最大文件大小 ||
-      std::max<std::int64_t>(宽, 最大符号边长) * std::max<std::int64_t>(高, 最大符号边长) > 最大文件大小)
+  // ask for many times its own size. That bound goes first: it keeps the
+  // product of the sides small enough for the file size to be computed.
+  if (宽 > std::numeric_limits<std::int32_t>::max() ||
+      std::max<std::int64_t>(宽, 最大符号边长) * std::max<std::int64_t>(高, 最大符号边长) > 最大文件大小 ||
+      位图文件大小(宽, 高) > 最大文件大小)
     引发异常(模块名称, "创建二维码", "图像尺寸过大");
 
   const 字节矩阵类 矩阵 = 生成二维码矩阵(内容, 所选级别, static_cast<std::int32_t>(宽), 高);

@@ -31,6 +31,10 @@ TEST(CharacterSplit, SingleAndDoubleByteCharacters) {
       // Bytes above 122 start a two-byte character, so '{' takes the next byte along.
       {"{a}", {"{a", "}"}},
       {"z{", {"z", "{"}},
+      // DEL stays a character of one byte, though it lies above 122.
+      {"\x7F" "a", {"\x7F", "a"}},
+      {"a\x7F\x7F" "1", {"a", "\x7F", "\x7F", "1"}},
+      {"~a", {"~a"}},
       // A lead byte at the very end is a character of one byte.
       {std::string("x\xB6"), {"x", std::string("\xB6")}},
       {"\t\r\n", {"\t", "\r", "\n"}},
@@ -45,6 +49,9 @@ TEST(CharacterSplit, PumpsEventsOncePerByteAndOncePerCharacter) {
   让出次数 = 0;
   分割字符("");
   EXPECT_EQ(让出次数, 0);
+  让出次数 = 0;
+  分割字符("\x7F" "{a");  // 3 bytes, 2 characters
+  EXPECT_EQ(让出次数, 5);
 }
 
 TEST(CharacterSplit, WalkWithoutListPumpsTheSame) {

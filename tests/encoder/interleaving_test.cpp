@@ -114,4 +114,15 @@ TEST_F(Interleaving, DataBitsThatAreNotDBytesAreReported) {
                 "位数和数据字节数不匹配");
 }
 
+TEST_F(Interleaving, CountsThatDoNotAddUpAreReported) {
+  // Ten codewords in two blocks make two equal blocks of 5 ÷ 2 = 2 data
+  // codewords each, so the fifth data codeword belongs to no block.
+  位向量类 结果;
+  EXPECT_REPORT(编码器.交错容错字节(字节位(序列(5)), 10, 5, 2, 结果), "编码类", "交错容错字节",
+                "数据字节数写偏移量不匹配");
+  // A result that is not empty on entry does not end at T codewords.
+  位向量类 已有 = 字节位({0xAA});
+  EXPECT_REPORT(编码器.交错容错字节(字节位(序列(16)), 26, 16, 1, 已有), "编码类", "交错容错字节", "交错出错");
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "encoder/character_split.h"
 #include "encoder_fixture.h"
 #include "matrix/mask_selection.h"
 #include "matrix/matrix_builder.h"
+#include "platform/event_pump.h"
 #include "qrcode/table_globals.h"
 #include "support/failure_capture.h"
 #include "tables/qr_code.h"
@@ -86,6 +88,69 @@ TEST_F(Pipeline, RecordHoldsTheSelectedMaskAndItsMatrix) {
 
     for (const std::uint8_t 值 : 记录.矩阵().单元().单元) ASSERT_TRUE(值 == 0 || 值 == 1) << 文本;
   }
+}
+
+TEST_F(Pipeline, DataCodewordsOfKnownTexts) {
+  // The data codewords worked out by hand from mode, count, data,
+  // terminator and pad bytes; the symbol must be the one they make.
+  struct 例 {
+    std::string 文本;
+    const 容错级别类* 级别;
+    std::vector<int> 数据;
+  };
+  const std::vector<例> 例子 = {
+      // Byte mode counts the six UTF-8 bytes, not the two characters or four GBK bytes.
+      {"中文", &容错级别表.L, {0x40, 0x6E, 0x4B, 0x8A, 0xDE, 0x69, 0x68, 0x70, 0xEC, 0x11, 0xEC, 0x11, 0xEC,
+                               0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC}},
+      {"AC-42", &容错级别表.L, {0x20, 0x29, 0xCE, 0xE7, 0x21, 0x00, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC,
+                                0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC}},
+      {"0123456789", &容错级别表.M, {0x10, 0x28, 0x0C, 0x56, 0x6A, 0x69, 0x00, 0xEC, 0x11, 0xEC, 0x11, 0xEC,
+                                     0x11, 0xEC, 0x11, 0xEC}},
+      {"a", &容错级别表.L, {0x40, 0x16, 0x10, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC,
+                            0x11, 0xEC, 0x11, 0xEC, 0x11}},
+  };
+  for (const 例& e : 例子) {
+    二维码类 记录;
+    记录.重置();
+    编码器.编码(e.文本, *e.级别, 记录);
+    ASSERT_EQ(记录.取版本号(), 1) << e.文本;
+    ASSERT_EQ(记录.取数据字节数(), static_cast<std::int32_t>(e.数据.size())) << e.文本;
+
+    位向量类 数据;
+    for (const int b : e.数据) 数据.追加位组(b, 8);
+    位向量类 最终;
+    编码器.交错容错字节(数据, 26, 记录.取数据字节数(), 1, 最终);
+    字节矩阵类 预期;
+    预期.置尺寸(21, 21);
+    矩阵应用类().构建矩阵(最终, *e.级别, 1, 记录.取掩码(), 预期);
+    EXPECT_TRUE(记录.矩阵() == 预期) << e.文本;
+  }
+}
+
+int 让出次数 = 0;
+
+TEST_F(Pipeline, PumpsEventsInTheModeChoiceAndInTheCharacterCount) {
+  struct 例 {
+    std::string 文本;
+    int 次数;
+  };
+  // A byte segment counts its UTF-8 bytes, so only the mode choice walks
+  // the text; the other modes walk it again to count the characters.
+  const std::vector<例> 例子 = {{"123", 6 + 6}, {"AB", 4 + 4}, {"a中", 3 + 2}};
+  platform::set_event_pump([] { ++让出次数; });
+  for (const 例& e : 例子) {
+    让出次数 = 0;
+    二维码类 记录;
+    记录.重置();
+    try {
+      编码器.编码(e.文本, 容错级别表.L, 记录);
+    } catch (...) {
+      platform::set_event_pump(nullptr);
+      throw;
+    }
+    EXPECT_EQ(让出次数, e.次数) << e.文本;
+  }
+  platform::set_event_pump(nullptr);
 }
 
 TEST_F(Pipeline, SecondTextReplacesEveryField) {

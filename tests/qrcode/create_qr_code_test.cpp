@@ -74,6 +74,30 @@ TEST(CreateQrCode, SizesABitmapCannotHoldAreRefused) {
   EXPECT_REPORT(创建二维码("A", "L", 40000, 40000), "二维码模块", "创建二维码", "图像尺寸过大");
 }
 
+TEST(CreateQrCode, SizeBoundsAtTheirEdges) {
+  constexpr std::int32_t 最大 = std::numeric_limits<std::int32_t>::max();
+  struct 例 {
+    std::int64_t 宽;
+    std::int32_t 高;
+  };
+  // Each is refused before any work: the largest sides (whose file size
+  // would not fit 64 bits either), the first height whose file passes
+  // 2 GiB at 26754 wide (80264 bytes a row), and thin images whose scaled
+  // matrix, at least 181 cells across, would pass 2 GiB.
+  for (const 例 e : {例{最大, 最大}, 例{1, 最大}, 例{26754, 26756}, 例{11864551, 1}, 例{1, 11864551}}) {
+    SCOPED_TRACE(std::to_string(e.宽) + "x" + std::to_string(e.高));
+    EXPECT_REPORT(创建二维码("A", "L", e.宽, e.高), "二维码模块", "创建二维码", "图像尺寸过大");
+  }
+  // Large but sensible sizes, thin ones included, are drawn in full.
+  for (const 例 e : {例{1000000, 1}, 例{1, 1000000}, 例{3000, 2000}}) {
+    const 字节集 bmp = 创建二维码("A", "L", e.宽, e.高);
+    EXPECT_EQ(读32(bmp, 18), static_cast<std::uint32_t>(e.宽));
+    EXPECT_EQ(读32(bmp, 22), static_cast<std::uint32_t>(e.高));
+    EXPECT_EQ(bmp.size(), 54 + (static_cast<std::uint64_t>(e.宽) * 24 + 31) / 32 * 4 * static_cast<std::uint64_t>(e.高));
+  }
+  EXPECT_EQ(zbar_decode_bmp(创建二维码("HELLO", "L", 3000, 2000)), (std::vector<std::string>{"HELLO"}));
+}
+
 TEST(CreateQrCode, SpacesStayInTheEncodedContent) {
   const 字节集 bmp = 创建二维码("A B", std::nullopt, 500, 500);
   EXPECT_EQ(共享二维码.取模式().取名称(), "字母数字");
@@ -82,8 +106,24 @@ TEST(CreateQrCode, SpacesStayInTheEncodedContent) {
 }
 
 TEST(CreateQrCode, TextThatIsNotGbkBuildsNoSymbol) {
-  创建二维码("1");
-  EXPECT_REPORT(创建二维码(std::string("abc\xFF")), "编码类", "追加八位字节", "文本无法转换为UTF-8");
+  创建二维码("1", "H");
+  const 二维码类 之前 = 共享二维码;
+  for (const std::string& 内容 : {std::string("abc\xFF"), std::string("\x81"), std::string("\xB0\x20")}) {
+    EXPECT_REPORT(创建二维码(内容), "编码类", "追加八位字节", "文本无法转换为UTF-8");
+    // The record still holds the last symbol that was built, untouched.
+    EXPECT_EQ(共享二维码.取版本号(), 1);
+    EXPECT_EQ(共享二维码.取模式().取名称(), "数字");
+    EXPECT_EQ(共享二维码.取容错级别().取名称(), "H");
+    EXPECT_TRUE(共享二维码.矩阵() == 之前.矩阵());
+  }
+}
+
+TEST(CreateQrCode, CharactersOutsideGb2312AreEncoded) {
+  // 镕 and 喆 are in GBK but not in GB2312; 0x81 0x30 0x81 0x30 is a
+  // four-byte GB18030 character, U+0080.
+  const std::string 内容 = std::string("镕喆") + "\x81\x30\x81\x30" + "A";
+  const std::string utf8 = U8(u8"镕喆") + "\xC2\x80" "A";
+  EXPECT_EQ(zbar_decode_bmp(创建二维码(内容, "M", 500, 500)), (std::vector<std::string>{utf8}));
 }
 
 TEST(CreateQrCode, WindowSizeImageOfAVersionOneSymbol) {

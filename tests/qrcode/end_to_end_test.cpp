@@ -98,6 +98,24 @@ std::pair<std::int32_t, std::int32_t> 读格式字(const 字节矩阵类& m) {
   return {a, b};
 }
 
+// Whether the 500 by 500 image shows the record's matrix: the centre pixel
+// of every module, the symbol scaled by the largest whole factor and
+// centred, must be black exactly where the module is dark.
+bool 图像显示矩阵(const 字节集& bmp, const 字节矩阵类& m) {
+  const std::int32_t n = m.取宽度();
+  const std::int32_t 因子 = 500 / (n + 4);
+  const std::int32_t 边距 = (500 - n * 因子) / 2;
+  for (std::int32_t y = 0; y < n; ++y) {
+    for (std::int32_t x = 0; x < n; ++x) {
+      const std::int32_t px = 边距 + x * 因子 + 因子 / 2;
+      const std::int32_t py = 边距 + y * 因子 + 因子 / 2;
+      const std::uint8_t 蓝 = bmp[54 + static_cast<std::size_t>(499 - py) * 1500 + static_cast<std::size_t>(px) * 3];
+      if ((蓝 == 0) != (m.取单元值(x, y) == 1)) return false;
+    }
+  }
+  return true;
+}
+
 class EndToEnd : public testing::TestWithParam<std::int32_t> {};
 
 TEST_P(EndToEnd, ScansBackToTheTextAndTheRecordDescribesTheSymbol) {
@@ -122,6 +140,8 @@ TEST_P(EndToEnd, ScansBackToTheTextAndTheRecordDescribesTheSymbol) {
       ASSERT_TRUE(二维码类::是否有效掩码(掩码)) << 情形;
       const std::int32_t 预期格式 = 格式字(共享二维码.取容错级别().取格式位(), 掩码);
       EXPECT_EQ(读格式字(共享二维码.矩阵()), std::make_pair(预期格式, 预期格式)) << 情形;
+      ASSERT_EQ(bmp.size(), 54u + 1500u * 500u) << 情形;
+      EXPECT_TRUE(图像显示矩阵(bmp, 共享二维码.矩阵())) << 情形;
 
       EXPECT_EQ(zbar_decode_bmp(bmp), std::vector<std::string>{t.utf8}) << 情形;
     }
