@@ -41,9 +41,11 @@ TEST_F(窗口测试, TypedTextsScanBackExactlyAsTyped) {
   };
   for (const 输入格& 格 : 表) {
     SCOPED_TRACE(格.说明);
-    窗口.编辑框1.setText(格.关键词);
+    窗口.编辑框1.clear();
     窗口.编辑框2.clear();
-    QTest::keyClicks(&窗口.编辑框2, 格.宝贝ID);  // typed, not set
+    键入(窗口.编辑框1, 格.关键词);
+    键入(窗口.编辑框2, 格.宝贝ID);
+    ASSERT_EQ(窗口.编辑框1.text(), 格.关键词);
     ASSERT_EQ(窗口.编辑框2.text(), 格.宝贝ID);
     点击按钮();
     EXPECT_EQ(扫描图片(), 期望内容(格.关键词, 格.宝贝ID));

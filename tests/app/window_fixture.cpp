@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QPixmap>
 #include <QTest>
 
@@ -38,6 +39,26 @@ std::string 窗口测试::扫描图片() {
   }
   const std::vector<std::string> 读出 = zbar_decode_gray(像素, 灰度.width(), 灰度.height());
   return 读出.size() == 1 ? 读出.front() : std::string();
+}
+
+void 键入(QLineEdit& 框, const QString& 文本) {
+  QString 候选;
+  const auto 提交 = [&] {
+    if (候选.isEmpty()) return;
+    QInputMethodEvent 事件;
+    事件.setCommitString(候选);
+    QApplication::sendEvent(&框, &事件);
+    候选.clear();
+  };
+  for (const QChar c : 文本) {
+    if (c.unicode() < 0x80) {
+      提交();
+      QTest::keyClick(&框, c.toLatin1());
+    } else {
+      候选 += c;
+    }
+  }
+  提交();
 }
 
 std::string utf8(const QString& 文本) { return 文本.toUtf8().toStdString(); }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QString>
 
 #include <string>
@@ -24,6 +25,10 @@ class 窗口测试 : public testing::Test {
 
   主窗口类 窗口;
 };
+
+// Types the text into the box as a user does: ASCII on the keyboard, every
+// other character committed by an input method, the way Chinese arrives.
+void 键入(QLineEdit& 框, const QString& 文本);
 
 // The UTF-8 form of a Qt text, to compare with what zbar reads.
 std::string utf8(const QString& 文本);
