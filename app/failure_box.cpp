@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <cstdlib>
-
 #include "app/qt_text.h"
 #include "qrcode/exception_report.h"
 
@@ -16,8 +14,7 @@ void 显示异常框(const platform::failure_report& 报告) {
     // No owner: exec makes it modal for the whole program.
     框.exec();
   }
-  // exit, not quick_exit: the module's teardown is registered to run at the end.
-  std::exit(0);
+  platform::end_program(0);
 }
 
 void 安装异常框() { platform::set_report_sink(显示异常框); }

@@ -27,8 +27,10 @@ void default_report(const failure_report& report) {
   std::fwrite(utf8.data(), 1, utf8.size(), stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);
-  std::exit(0);
+  end_program(0);
 }
+
+void end_program(int exit_code) { std::exit(exit_code); }
 
 scoped_report_sink::scoped_report_sink(report_sink sink) : previous_(std::move(current_sink())) {
   current_sink() = std::move(sink);

@@ -27,6 +27,10 @@ void set_report_sink(report_sink sink);
 // Writes the text as UTF-8 to stderr and exits with code 0.
 [[noreturn]] void default_report(const failure_report& report);
 
+// Ends the program the normal way, so what is registered to run at its end
+// (the module's teardown) still runs.
+[[noreturn]] void end_program(int exit_code);
+
 // Installs a sink for the lifetime of the guard and restores the previous.
 class scoped_report_sink {
  public:
