@@ -157,6 +157,16 @@ TEST(Output, AnOldFileIsReplacedWhole) {
   EXPECT_EQ(dir.names(), std::vector<std::string>{"c.png"}) << "no temporary file is left";
 }
 
+// The temporary file beside it must not push a long name past the limit.
+TEST(Output, ANameAtTheFileSystemsLimitIsWritten) {
+  const scratch_folder dir;
+  const std::string name = std::string(251, 'n') + ".png";
+  const cli_result r = run_cli({"--text", "long name", "-o", dir / name});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(dir.names(), std::vector<std::string>{name});
+  EXPECT_EQ(decode(gray_from_png(read_bytes(dir / name))), std::vector<std::string>{"long name"});
+}
+
 TEST(Output, InvalidUtf8IsRefused) {
   const cli_result r = run_cli({"--text", "-"}, "\xFF\xFE bad");
   EXPECT_EQ(r.status, 1);
