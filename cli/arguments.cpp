@@ -82,14 +82,7 @@ std::optional<image_format> format_from_path(std::string_view path) {
 }
 
 arguments parse_arguments(const std::vector<std::string_view>& args) {
-  // Help and version win over everything else on the line.
   arguments result;
-  for (const std::string_view a : args) {
-    if (a == "--help" || a == "-h" || a == "--version") {
-      result.what = a == "--version" ? arguments::action::version : arguments::action::help;
-      return result;
-    }
-  }
 
   bool format_given = false;
   auto once = [](std::optional<std::string>& slot, std::string_view name, std::string_view value) {
@@ -110,6 +103,17 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
       {"--out-dir", [&](auto n, auto v) { once(result.out_dir, n, v); }},
       {"--format", [&](auto n, auto v) { once(format, n, v); }},
   };
+
+  // Help and version win over everything else on the line, but only where
+  // an option stands: "--keyword -h" encodes "-h", and must not get the
+  // help and exit 0 without making the code.
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h" || args[i] == "--version") {
+      result.what = args[i] == "--version" ? arguments::action::version : arguments::action::help;
+      return result;
+    }
+    if (valued.contains(args[i])) ++i;  // its value, whatever it looks like
+  }
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view name = args[i];

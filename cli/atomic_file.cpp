@@ -40,6 +40,11 @@ std::string name_of(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The temporary name adds a dot and a suffix to the target's name; a target
+// whose name is already near the file system's limit must still be written,
+// so only the start of its name goes into the temporary one.
+constexpr std::size_t longest_temporary_stem = 100;
+
 mode_t file_mode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -65,7 +70,8 @@ class signal_block {
 class temporary_file {
  public:
   explicit temporary_file(const std::string& beside) {
-    const std::string pattern = folder_of(beside) + "/." + name_of(beside) + ".tmp-XXXXXX";
+    const std::string pattern =
+        folder_of(beside) + "/." + name_of(beside).substr(0, longest_temporary_stem) + ".tmp-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     // No signal between making the file and naming it for the handler.

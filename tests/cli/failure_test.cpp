@@ -136,6 +136,31 @@ TEST(Usage, HelpAndVersion) {
   EXPECT_EQ(v.out, "quorvane-cli 0.1.0\n");
 }
 
+// A keyword or text that reads like --help is encoded: answering with the
+// help and 0 would tell a script that a code was made when none was.
+TEST(Usage, HelpAndVersionAsValuesAreEncoded) {
+  const std::string search = "http://m.example.com/search_result.html?search_key=";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{"--keyword", "-h", "--gid", "1"}, search + "-h&gid=1"},
+      {{"--keyword", "k", "--gid", "--version"}, search + "k&gid=--version"},
+      {{"--text", "--help"}, "--help"},
+      {{"--host", "--version", "--keyword", "k", "--gid", "1"},
+       "http://--version/search_result.html?search_key=k&gid=1"},
+  };
+  for (const auto& [args, content] : cases) {
+    std::vector<std::string> with_info = args;
+    with_info.push_back("--info");
+    const cli_result r = run_cli(with_info);
+    EXPECT_EQ(r.status, 0) << content << r.err;
+    EXPECT_TRUE(r.out.starts_with("version=")) << r.out;
+    EXPECT_TRUE(r.out.ends_with(" content=" + content + "\n")) << r.out;
+  }
+  // Where an option stands they still win over the rest of the line.
+  const cli_result help = run_cli({"--text", "--help", "--bogus", "-h"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: quorvane-cli")) << help.out;
+}
+
 TEST(Output, AFileThatCannotBeWrittenIsReported) {
   const scratch_folder dir;
   write_bytes(dir / "plain", "x");
@@ -155,6 +180,16 @@ TEST(Output, AnOldFileIsReplacedWhole) {
   ASSERT_EQ(run_cli({"--text", "new", "-o", dir / "c.png"}).status, 0);
   EXPECT_EQ(decode(gray_from_png(read_bytes(dir / "c.png"))), std::vector<std::string>{"new"});
   EXPECT_EQ(dir.names(), std::vector<std::string>{"c.png"}) << "no temporary file is left";
+}
+
+// The temporary file beside it must not push a long name past the limit.
+TEST(Output, ANameAtTheFileSystemsLimitIsWritten) {
+  const scratch_folder dir;
+  const std::string name = std::string(251, 'n') + ".png";
+  const cli_result r = run_cli({"--text", "long name", "-o", dir / name});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(dir.names(), std::vector<std::string>{name});
+  EXPECT_EQ(decode(gray_from_png(read_bytes(dir / name))), std::vector<std::string>{"long name"});
 }
 
 TEST(Output, InvalidUtf8IsRefused) {

@@ -103,6 +103,21 @@ TEST(SingleCode, TextFromStandardInputKeepsEveryByte) {
   }
 }
 
+// GBK has no euro sign in GB18030's sense, no emoji and no CJK extension B;
+// GB18030 gives each of them bytes, so they reach the code unchanged.
+TEST(SingleCode, CharactersBeyondGbkArriveWhole) {
+  const std::string text = utf8(u8"价格 €5 😀 𠀀");
+  const cli_result image = run_cli({"--text", text, "-o", "-"});
+  ASSERT_EQ(image.status, 0) << image.err;
+  EXPECT_EQ(decode(gray_from_bmp(image.out)), std::vector<std::string>{text});
+
+  // Outside the assertions: their text is kept as a GBK literal.
+  const std::string gid = utf8(u8"😀");
+  const cli_result info = run_cli({"--keyword", text, "--gid", gid, "--info"});
+  ASSERT_EQ(info.status, 0) << info.err;
+  EXPECT_TRUE(info.out.ends_with(" content=" + search + text + "&gid=" + gid + "\n")) << info.out;
+}
+
 TEST(SingleCode, SizeIsTheImageSize) {
   const scratch_folder dir;
   ASSERT_EQ(run_cli({"--text", "x", "--size", "25x25", "-o", dir / "a.png"}).status, 0);

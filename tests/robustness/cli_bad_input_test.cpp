@@ -63,6 +63,16 @@ TEST(CliBadInput, NulBytesFromStandardInputAreEncoded) {
             (std::vector<std::string>{text}));
 }
 
+TEST(CliBadInput, NulBytesInACsvFieldAreEncodedAndKeptOutOfTheName) {
+  const scratch_folder dir;
+  write_bytes(dir / "items.csv", std::string("a\0b,1\0x\n", 8));
+  const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out", "--format", "bmp"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1_x.bmp"}));
+  const std::string content("http://m.example.com/search_result.html?search_key=a\0b&gid=1\0x", 62);
+  EXPECT_EQ(zbar_decode_bmp_file(dir / "out/0001-1_x.bmp"), (std::vector<std::string>{content}));
+}
+
 TEST(CliBadInput, ADirectoryInPlaceOfTheOutputFileStaysAsItWas) {
   const scratch_folder dir;
   std::filesystem::create_directory(dir / "code.png");
