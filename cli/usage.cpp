@@ -9,7 +9,7 @@ namespace cli {
 std::string usage_text() {
   return "Usage: quorvane-cli --keyword K --gid G [--host H] [options]\n"
          "       quorvane-cli --text T|- [options]\n"
-         "       quorvane-cli --batch FILE.csv --out-dir DIR [--format png|bmp|svg] [--level L] [--size WxH]\n"
+         "       quorvane-cli --batch FILE.csv --out-dir DIR [--format png|bmp|svg] [--host H] [--level L] [--size WxH]\n"
          "Try 'quorvane-cli --help' for more.\n";
 }
 
@@ -17,7 +17,7 @@ std::string help_text() {
   std::string host(默认主机);
   return "Usage: quorvane-cli --keyword K --gid G [--host H] [options]\n"
          "       quorvane-cli --text T|- [options]\n"
-         "       quorvane-cli --batch FILE.csv --out-dir DIR [--format png|bmp|svg] [--level L] [--size WxH]\n"
+         "       quorvane-cli --batch FILE.csv --out-dir DIR [--format png|bmp|svg] [--host H] [--level L] [--size WxH]\n"
          "\n"
          "Makes the QR codes of the Quorvane window without a window: the shop's mobile\n"
          "search address for a keyword, followed by &gid= and the item ID.\n"
