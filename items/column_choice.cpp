@@ -73,13 +73,25 @@ void from_header(column_choice& c, const raw_record& first, const column_spec& s
       set(c, role, *column);
       continue;
     }
+    // A plain "ID" is often a row number beside the item ID proper
+    // (宝贝ID, item id): the more specific name wins.
     std::optional<std::size_t> found;
+    bool found_plain_id = false;
     for (std::size_t i = 0; i < first.fields.size(); ++i) {
       if (role_of_header(first.fields[i].text) != role) continue;
+      const bool plain_id = normalised_header(first.fields[i].text) == "id";
+      if (found && plain_id != found_plain_id) {
+        if (found_plain_id) {
+          found = i;
+          found_plain_id = false;
+        }
+        continue;
+      }
       if (found)
         throw error(c.label(*found) + " and " + c.label(i) + " both name the " + std::string(role_name(role)) +
                     "; choose one of them");
       found = i;
+      found_plain_id = plain_id;
     }
     if (found) set(c, role, *found);
   }

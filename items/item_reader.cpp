@@ -292,6 +292,12 @@ item_row item_reader::state::make_row(const raw_record& r) {
       return row;
     }
   }
+  // Lists pasted together repeat their header; it is no item.
+  if (columns.has_header && normalised_header(row.keyword) == normalised_header(columns.header[*columns.keyword]) &&
+      normalised_header(row.gid) == normalised_header(columns.header[*columns.gid])) {
+    row.fault = "this row repeats the header row";
+    return row;
+  }
   if (const std::optional<std::string> damage = excel_damage(row.gid)) {
     row.fault = columns.label(*columns.gid) + ": " + *damage;
     return row;

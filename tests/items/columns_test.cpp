@@ -70,8 +70,22 @@ TEST(Header, ThatNamesNoKeywordOrIdIsAnErrorNamingWhatItFound) {
             "价格");
   EXPECT_EQ(open_error("关键词,价格\nboots,1\n"),
             "items.csv: the header row has no item ID column (gid, id, item id, 宝贝id or 商品id); found: 关键词, 价格");
-  EXPECT_EQ(open_error("关键词,id,宝贝ID\nboots,1,2\n"),
-            "items.csv: column B (id) and column C (宝贝ID) both name the item ID; choose one of them");
+  EXPECT_EQ(open_error("关键词,宝贝ID,商品ID\nboots,1,2\n"),
+            "items.csv: column B (宝贝ID) and column C (商品ID) both name the item ID; choose one of them");
+}
+
+TEST(Header, APlainIdBesideAnItemIdIsTakenForARowNumber) {
+  for (const char* header : {"ID,关键词,宝贝ID", "关键词,宝贝ID,id"}) {
+    items::item_reader r = items::item_reader::from_memory(std::string(header) + "\n", "items.csv");
+    EXPECT_EQ(r.columns().label(*r.columns().gid), "column " + std::string(header[0] == 'I' ? "C" : "B") + " (宝贝ID)");
+  }
+}
+
+TEST(Header, ARepeatedHeaderRowIsNoItem) {
+  const std::vector<items::item_row> rows = read_all("关键词,宝贝ID\nboots,1\n 关键词 ,宝贝id\nhat,2\n");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].fault, "this row repeats the header row");
+  EXPECT_EQ(rows[2].fault, "");
 }
 
 TEST(Header, ATitleRowAboveItIsSkipped) {
