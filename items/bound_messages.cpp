@@ -3,17 +3,30 @@
 namespace items {
 
 std::string grouped(std::uint64_t n) {
-  std::string digits = std::to_string(n);
-  for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
-  return digits;
+  const std::string digits = std::to_string(n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
 }
 
 std::string size_text(std::uint64_t bytes) {
   constexpr std::uint64_t kb = 1024;
   constexpr std::uint64_t mb = kb * kb;
-  if (bytes >= mb && bytes % mb == 0) return grouped(bytes / mb) + " MB";
-  if (bytes >= kb && bytes % kb == 0) return grouped(bytes / kb) + " KB";
-  return grouped(bytes) + (bytes == 1 ? " byte" : " bytes");
+  std::string text;
+  if (bytes >= mb && bytes % mb == 0) {
+    text = grouped(bytes / mb);
+    text += " MB";
+  } else if (bytes >= kb && bytes % kb == 0) {
+    text = grouped(bytes / kb);
+    text += " KB";
+  } else {
+    text = grouped(bytes);
+    text += bytes == 1 ? " byte" : " bytes";
+  }
+  return text;
 }
 
 std::string too_large_message(const std::string& name, std::uint64_t limit) {

@@ -25,7 +25,9 @@ std::string number_text(std::string_view stored) {
     const bool negative = stored.starts_with('-');
     std::string_view digits = stored.substr(negative ? 1 : 0);
     while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
-    return (negative && digits != "0" ? "-" : "") + std::string(digits);
+    std::string out = negative && digits != "0" ? "-" : "";
+    out += digits;
+    return out;
   }
   double value = 0;
   const auto [end, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), value);
