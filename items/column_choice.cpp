@@ -1,0 +1,188 @@
+#include "items/column_choice.h"
+
+#include "items/error.h"
+#include "items/utf8.h"
+
+namespace items {
+
+namespace {
+
+std::optional<std::size_t> header_column(const raw_record& first, std::string_view name) {
+  const std::string wanted = normalised_header(name);
+  for (std::size_t i = 0; i < first.fields.size(); ++i) {
+    if (!wanted.empty() && normalised_header(first.fields[i].text) == wanted) return i;
+  }
+  return std::nullopt;
+}
+
+bool has_digit(std::string_view s) noexcept { return s.find_first_of("0123456789") != std::string_view::npos; }
+
+std::string shown(const raw_field& f) {
+  std::string text(trimmed_header(whole_characters(f.text)));
+  if (f.too_long) text += "…";
+  return text;
+}
+
+// "名称, 价格, 标题", for messages about a header.
+std::string found_columns(const raw_record& first) {
+  constexpr std::size_t most = 12;
+  std::string out;
+  std::size_t count = 0;
+  for (const raw_field& f : first.fields) {
+    if (normalised_header(f.text).empty()) continue;
+    if (count == most) return out + ", …";
+    if (count++ > 0) out += ", ";
+    out += shown(f);
+  }
+  return out;
+}
+
+void set(column_choice& c, column_role role, std::size_t column) {
+  switch (role) {
+    case column_role::keyword:
+      c.keyword = column;
+      break;
+    case column_role::gid:
+      c.gid = column;
+      break;
+    case column_role::level:
+      c.level = column;
+      break;
+    case column_role::caption:
+      c.caption = column;
+      break;
+  }
+}
+
+const column_spec_entry* chosen(const column_spec& spec, column_role role) {
+  for (const column_spec_entry& e : spec) {
+    if (e.role == role) return &e;
+  }
+  return nullptr;
+}
+
+void from_header(column_choice& c, const raw_record& first, const column_spec& spec) {
+  c.has_header = true;
+  for (const raw_field& f : first.fields) c.header.push_back(shown(f));
+  for (const column_role role : all_roles) {
+    if (const column_spec_entry* e = chosen(spec, role)) {
+      std::optional<std::size_t> column = header_column(first, e->column);
+      if (!column) column = column_index(e->column);
+      if (!column)
+        throw error("there is no column \"" + e->column + "\" in the header row (found: " + found_columns(first) + ")");
+      set(c, role, *column);
+      continue;
+    }
+    // A plain "ID" is often a row number beside the item ID proper
+    // (宝贝ID, item id): the more specific name wins.
+    std::optional<std::size_t> found;
+    bool found_plain_id = false;
+    for (std::size_t i = 0; i < first.fields.size(); ++i) {
+      if (role_of_header(first.fields[i].text) != role) continue;
+      const bool plain_id = normalised_header(first.fields[i].text) == "id";
+      if (found && plain_id != found_plain_id) {
+        if (found_plain_id) {
+          found = i;
+          found_plain_id = false;
+        }
+        continue;
+      }
+      if (found)
+        throw error(c.label(*found) + " and " + c.label(i) + " both name the " + std::string(role_name(role)) +
+                    "; choose one of them");
+      found = i;
+      found_plain_id = plain_id;
+    }
+    if (found) set(c, role, *found);
+  }
+  if (!c.keyword && !c.gid)
+    throw error("the header row has no keyword or item ID column (found: " + found_columns(first) +
+                "); rename them or choose the columns");
+  for (const column_role role : {column_role::keyword, column_role::gid}) {
+    if (!c.of(role))
+      throw error("the header row has no " + std::string(role_name(role)) + " column (" + role_header_names(role) +
+                  "); found: " + found_columns(first));
+  }
+}
+
+void without_header(column_choice& c, const column_spec& spec) {
+  if (spec.empty()) {
+    c.by_position = true;
+    c.keyword = 0;
+    c.gid = 1;
+    c.level = 2;
+    return;
+  }
+  for (const column_spec_entry& e : spec) {
+    const std::optional<std::size_t> column = column_index(e.column);
+    if (!column)
+      throw error("the list has no header row to find \"" + e.column + "\" in; choose the column by its letter");
+    set(c, e.role, *column);
+  }
+  if (!c.keyword || !c.gid)
+    throw error("without a header row, the column choice must name both the keyword and the item ID column");
+}
+
+}  // namespace
+
+std::optional<std::size_t> column_choice::of(column_role role) const noexcept {
+  switch (role) {
+    case column_role::keyword:
+      return keyword;
+    case column_role::gid:
+      return gid;
+    case column_role::level:
+      return level;
+    case column_role::caption:
+      return caption;
+  }
+  return std::nullopt;
+}
+
+std::string column_choice::label(std::size_t column) const {
+  std::string out = "column " + column_letters(column);
+  if (column < header.size() && !normalised_header(header[column]).empty()) out += " (" + header[column] + ")";
+  return out;
+}
+
+std::string column_choice::describe() const {
+  std::string out;
+  for (const column_role role : all_roles) {
+    const std::optional<std::size_t> column = of(role);
+    if (!column) continue;
+    if (!out.empty()) out += ", ";
+    out += std::string(role_name(role)) + ": " + column_letters(*column);
+    if (*column < header.size() && !normalised_header(header[*column]).empty()) out += " (" + header[*column] + ")";
+  }
+  if (by_position) out += " (no header row: by position)";
+  return out;
+}
+
+bool is_header_row(const raw_record& first, const column_spec& spec) {
+  if (!first.fault.empty()) return false;
+  for (const raw_field& f : first.fields) {
+    if (role_of_header(f.text)) return true;
+  }
+  for (const column_spec_entry& e : spec) {
+    if (header_column(first, e.column)) return true;
+  }
+  if (const column_spec_entry* e = chosen(spec, column_role::gid)) {
+    if (const std::optional<std::size_t> column = column_index(e->column)) {
+      const raw_field* f = first.field(*column);
+      return f && !f->text.empty() && !has_digit(f->text);
+    }
+  }
+  return false;
+}
+
+column_choice choose_columns(const raw_record* first, const column_spec& spec) {
+  column_choice c;
+  if (first && is_header_row(*first, spec)) {
+    from_header(c, *first, spec);
+  } else {
+    without_header(c, spec);
+  }
+  return c;
+}
+
+}  // namespace items

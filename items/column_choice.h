@@ -1,0 +1,45 @@
+#pragma once
+// Which column holds what: from the header row's names, from a column
+// choice, or, with no header row, keyword, gid and level by position.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "items/column_names.h"
+#include "items/column_spec.h"
+#include "items/raw_record.h"
+
+namespace items {
+
+struct column_choice {
+  std::optional<std::size_t> keyword;
+  std::optional<std::size_t> gid;
+  std::optional<std::size_t> level;
+  std::optional<std::size_t> caption;
+  bool has_header = false;
+  // Without a header and without a choice: a row is keyword,gid or
+  // keyword,gid,level, and any other number of fields is a fault.
+  bool by_position = false;
+  std::vector<std::string> header;  // the header row's cells by column
+
+  std::optional<std::size_t> of(column_role role) const noexcept;
+  // "column B (宝贝ID)", or "column B" without a header name.
+  std::string label(std::size_t column) const;
+  // "keyword: A (关键词), item ID: B (宝贝ID), level: D (容错等级)"; for
+  // messages and for the window's summary of what was recognised.
+  std::string describe() const;
+};
+
+// Whether a first row is a header: it has a known header name, a cell
+// named by the choice, or (with a choice by letters) an item ID cell
+// without a digit.
+bool is_header_row(const raw_record& first, const column_spec& spec);
+
+// Decides the columns from the first row (nothing for an empty list).
+// items::error when a header names no keyword or no item ID column, names
+// one twice, or the choice names a column that is not there.
+column_choice choose_columns(const raw_record* first, const column_spec& spec);
+
+}  // namespace items

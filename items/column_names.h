@@ -1,0 +1,40 @@
+#pragma once
+// The columns an item list may have, the header names that mark them
+// (English or Chinese; case and surrounding spaces do not matter), and
+// spreadsheet column letters.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace items {
+
+enum class column_role { keyword, gid, level, caption };
+
+inline constexpr column_role all_roles[] = {column_role::keyword, column_role::gid, column_role::level,
+                                            column_role::caption};
+
+// "keyword", "item ID", "level", "caption".
+std::string_view role_name(column_role role) noexcept;
+
+// The header names of a role for messages: "keyword, 关键词, 搜索词 or 关键字".
+std::string role_header_names(column_role role);
+
+// A header cell without surrounding spaces (ideographic and no-break
+// spaces too).
+std::string_view trimmed_header(std::string_view name) noexcept;
+
+// The same with A-Z lowered: what header names are compared by.
+std::string normalised_header(std::string_view name);
+
+std::optional<column_role> role_of_header(std::string_view name);
+
+// 0 -> "A", 25 -> "Z", 26 -> "AA".
+std::string column_letters(std::size_t index);
+
+// "B" or "b" -> 1; nothing unless the text is letters up to "XFD", the
+// last column of a spreadsheet.
+std::optional<std::size_t> column_index(std::string_view letters) noexcept;
+
+}  // namespace items

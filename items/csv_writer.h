@@ -1,0 +1,24 @@
+#pragma once
+// RFC 4180 records for the files the tools write (a batch's index.csv):
+// a field is quoted when it holds a comma, a double quote, CR or LF, or
+// starts with a byte-order mark, with its quotes doubled; records end with
+// CR LF. What is written reads back field for field through csv_parser.
+// Start a file with utf8_byte_order_mark so that Excel reads it as UTF-8.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace items {
+
+inline constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
+
+// Appends one record. A record has at least one field; a lone empty field
+// is written "" so that the line is not taken for an empty one.
+void append_csv_record(std::string& out, std::span<const std::string_view> fields);
+void append_csv_record(std::string& out, std::span<const std::string> fields);
+
+std::string csv_record(std::span<const std::string_view> fields);
+std::string csv_record(std::span<const std::string> fields);
+
+}  // namespace items

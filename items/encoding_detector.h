@@ -1,0 +1,47 @@
+#pragma once
+// Decides how a CSV file is encoded from its bytes: a first pass over the
+// whole file (or what a pipe lets us see ahead) counts the places where
+// the bytes are not UTF-8 and where they are not GB18030.
+//  - a UTF-8 byte-order mark means UTF-8, GB18030's own mark GB18030;
+//  - otherwise valid UTF-8 (plain ASCII included) is UTF-8;
+//  - otherwise valid GB18030 is GB18030 (Excel's "CSV" on Chinese Windows);
+//  - otherwise (a damaged file) UTF-8 when its valid multi-byte
+//    characters are at least as many as its faults, as in UTF-8 text with
+//    a stray byte (GB18030 text read as UTF-8 is mostly faults), else
+//    GB18030; the rows with bytes that do not fit are refused one by one.
+// It also notes the first NUL byte, which no text file holds.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "items/utf8.h"
+
+namespace items {
+
+enum class text_encoding { utf8, gb18030 };
+
+class encoding_detector {
+ public:
+  void feed(std::string_view bytes) noexcept;
+  // Call once after the last piece: a character cut short by the end of
+  // the file counts as a fault.
+  void finish() noexcept;
+
+  text_encoding decision() const noexcept;
+  std::optional<std::uint64_t> first_nul() const noexcept { return first_nul_; }
+
+ private:
+  void feed_gb18030(unsigned char b) noexcept;
+  utf8_checker utf8_;
+  unsigned char gb_[4] = {};
+  unsigned gb_size_ = 0;
+  std::uint64_t utf8_faults_ = 0;
+  std::uint64_t utf8_characters_ = 0;  // valid ones of more than one byte
+  std::uint64_t gb_faults_ = 0;
+  std::uint64_t seen_ = 0;
+  unsigned char start_[4] = {};
+  std::optional<std::uint64_t> first_nul_;
+};
+
+}  // namespace items

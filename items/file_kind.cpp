@@ -1,0 +1,152 @@
+#include "items/file_kind.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "items/error.h"
+
+namespace items {
+
+namespace {
+
+constexpr std::string_view choose = "choose a CSV or .xlsx file";
+constexpr std::string_view save_as = "save it as .xlsx or CSV";
+
+[[noreturn]] void refuse(const std::string& name, std::string_view what, std::string_view advice) {
+  throw error(name + ": this is " + std::string(what) + "; " + std::string(advice));
+}
+
+struct magic {
+  std::string_view start;
+  std::string_view what;
+  std::string_view advice;
+};
+
+using namespace std::string_view_literals;
+
+constexpr std::array<magic, 16> magics{{
+    {"\x89PNG\r\n\x1A\n"sv, "a PNG image, not an item list", choose},
+    {"\xFF\xD8\xFF"sv, "a JPEG image, not an item list", choose},
+    {"GIF87a"sv, "a GIF image, not an item list", choose},
+    {"GIF89a"sv, "a GIF image, not an item list", choose},
+    {"II*\0"sv, "a TIFF image, not an item list", choose},
+    {"MM\0*"sv, "a TIFF image, not an item list", choose},
+    {"%PDF-"sv, "a PDF document, not an item list", choose},
+    {"\x1F\x8B"sv, "a gzip archive, not an item list", "unpack it and choose the CSV or .xlsx file inside"},
+    {"\xFD" "7zXZ\0"sv, "an xz archive, not an item list", "unpack it and choose the CSV or .xlsx file inside"},
+    {"7z\xBC\xAF\x27\x1C"sv, "a 7-Zip archive, not an item list", "unpack it and choose the CSV or .xlsx file inside"},
+    {"Rar!\x1A\x07"sv, "a RAR archive, not an item list", "unpack it and choose the CSV or .xlsx file inside"},
+    {"\x28\xB5\x2F\xFD"sv, "a zstd archive, not an item list", "unpack it and choose the CSV or .xlsx file inside"},
+    {"\x7F" "ELF"sv, "a program, not an item list", choose},
+    {"\xFF\xFE\0\0"sv, "UTF-32 text", "save it as CSV UTF-8"},
+    {"\xFF\xFE"sv, "UTF-16 text (Excel's \"Unicode Text\")", "save it as \"CSV UTF-8\" instead"},
+    {"\xFE\xFF"sv, "UTF-16 text", "save it as CSV UTF-8"},
+}};
+
+constexpr std::string_view ole2 = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv;
+
+std::uint32_t little(std::string_view s, std::size_t at, std::size_t size) {
+  std::uint32_t v = 0;
+  for (std::size_t i = size; i > 0; --i) v = v << 8 | static_cast<unsigned char>(s[at + i - 1]);
+  return v;
+}
+
+// An old Office file is a compound file: a small file system whose first
+// directory sector names its streams.
+[[noreturn]] void refuse_compound_file(const byte_source& source, std::string_view header) {
+  const std::string& name = source.name();
+  std::string directory;
+  if (header.size() >= 0x34) {
+    const std::uint32_t shift = little(header, 0x1E, 2);
+    if (shift == 9 || shift == 12) {
+      const std::uint64_t sector = std::uint64_t{1} << shift;
+      directory = source.read_at((std::uint64_t{little(header, 0x30, 4)} + 1) * sector, sector);
+    }
+  }
+  for (std::size_t at = 0; at + 128 <= directory.size(); at += 128) {
+    const std::uint32_t length = little(directory, at + 0x40, 2);
+    std::string stream;
+    for (std::size_t i = 0; i + 2 <= length && i < 64; i += 2) {
+      if (directory[at + i] != '\0') stream += directory[at + i];
+    }
+    if (stream == "EncryptedPackage")
+      refuse(name, "a workbook locked with a password", "remove the password in Excel or save it as CSV");
+    if (stream == "WordDocument") refuse(name, "a Word 97-2003 document, not an item list", choose);
+    if (stream == "PowerPoint Document") refuse(name, "a PowerPoint 97-2003 presentation, not an item list", choose);
+  }
+  refuse(name, "an Excel 97-2003 workbook", save_as);
+}
+
+char lower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool starts_without_case(std::string_view s, std::string_view prefix) noexcept {
+  if (s.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (lower(s[i]) != prefix[i]) return false;
+  }
+  return true;
+}
+
+// Web pages and XML that some shop systems (and old Excel) save as ".xls".
+void refuse_markup(const std::string& name, std::string_view head) {
+  if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
+  while (!head.empty() && (head.front() == ' ' || head.front() == '\t' || head.front() == '\r' || head.front() == '\n'))
+    head.remove_prefix(1);
+  if (starts_without_case(head, "<!doctype html") || starts_without_case(head, "<html") ||
+      starts_without_case(head, "<table"))
+    refuse(name, "a web page (HTML), not CSV", "open it in Excel and save it as .xlsx or CSV");
+  if (starts_without_case(head, "<?xml")) {
+    if (head.find("urn:schemas-microsoft-com:office:spreadsheet") != std::string_view::npos)
+      refuse(name, "an Excel 2003 XML spreadsheet", save_as);
+    refuse(name, "an XML file, not CSV", choose);
+  }
+  if (head.starts_with("{\\rtf")) refuse(name, "an RTF document, not an item list", choose);
+}
+
+}  // namespace
+
+std::string binary_file_message(const std::string& name) {
+  return name + ": this is a binary file, not CSV text (it holds NUL bytes); " + std::string(choose);
+}
+
+file_kind identify(byte_source& source) {
+  const std::string_view head = source.head(4096);
+  const std::string& name = source.name();
+  if (head.starts_with("PK\x03\x04"sv) || head.starts_with("PK\x05\x06"sv) || head.starts_with("PK\x07\x08"sv))
+    return file_kind::zip;
+  if (head.starts_with(ole2)) refuse_compound_file(source, head);
+  for (const magic& m : magics) {
+    if (head.starts_with(m.start)) refuse(name, m.what, m.advice);
+  }
+  // A BMP's reserved bytes are zero, which a text never holds.
+  if (head.size() >= 14 && head.starts_with("BM") && head.substr(6, 4) == "\0\0\0\0"sv)
+    refuse(name, "a BMP image, not an item list", choose);
+  if (head.size() >= 10 && head.starts_with("BZh") && head.substr(4, 6) == "1AY&SY")
+    refuse(name, "a bzip2 archive, not an item list", "unpack it and choose the CSV or .xlsx file inside");
+  if (head.size() >= 12 && head.starts_with("RIFF") && head.substr(8, 4) == "WEBP")
+    refuse(name, "a WebP image, not an item list", choose);
+  refuse_markup(name, head);
+  if (head.find('\0') != std::string_view::npos) throw error(binary_file_message(name));
+  return file_kind::text;
+}
+
+void require_workbook(const zip_archive& zip) {
+  const std::string& name = zip.name();
+  if (zip.has("xl/workbook.xml")) return;
+  if (zip.has("xl/workbook.bin")) refuse(name, "an Excel binary workbook (.xlsb)", save_as);
+  if (zip.has("mimetype")) {
+    const std::optional<std::string> type = zip.read_whole("mimetype", 256, name + ": this is an unknown zip file");
+    if (type && type->starts_with("application/vnd.oasis.opendocument.spreadsheet"))
+      refuse(name, "an OpenDocument spreadsheet (.ods)", save_as);
+    if (type && type->starts_with("application/vnd.oasis.opendocument."))
+      refuse(name, "an OpenDocument file, not a spreadsheet", choose);
+    if (type && type->starts_with("application/epub")) refuse(name, "an e-book (EPUB), not an item list", choose);
+  }
+  if (zip.has("Index/Document.iwa")) refuse(name, "an Apple Numbers, Pages or Keynote file", "export it as .xlsx or CSV");
+  if (zip.has("word/document.xml")) refuse(name, "a Word document, not an item list", choose);
+  if (zip.has("ppt/presentation.xml")) refuse(name, "a PowerPoint presentation, not an item list", choose);
+  refuse(name, "a zip archive, not an item list", "unpack it and choose the CSV or .xlsx file inside");
+}
+
+}  // namespace items

@@ -1,0 +1,27 @@
+#pragma once
+// What a file is, told by its bytes and never by its name: CSV text, a zip
+// archive that may be a workbook, or something else that is named in the
+// error (an old .xls, an image, a PDF, another archive, UTF-16 text, a web
+// page), so that it is never read as broken CSV.
+
+#include <string>
+
+#include "items/byte_source.h"
+#include "items/zip_archive.h"
+
+namespace items {
+
+enum class file_kind { text, zip };
+
+// Looks at the first bytes; items::error naming the file and what it is
+// when it is neither text nor a zip archive.
+file_kind identify(byte_source& source);
+
+// items::error unless the archive is an XLSX workbook (a zip with
+// xl/workbook.xml), naming what it is instead (.ods, .xlsb, .docx, ...).
+void require_workbook(const zip_archive& zip);
+
+// For text that turns out to hold NUL bytes past its first bytes.
+std::string binary_file_message(const std::string& name);
+
+}  // namespace items

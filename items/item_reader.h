@@ -1,0 +1,72 @@
+#pragma once
+// An item list, CSV or XLSX, read one row at a time with bounded memory.
+//
+//   items::item_reader list = items::item_reader::open_file(path, options);
+//   for (const std::string& n : list.notices()) ...   // "read as GB18030"
+//   while (std::optional<items::item_row> row = list.next()) {
+//     if (!row->usable()) report(where(*row) + ": " + row->fault);
+//     ...
+//   }
+//   list.unread_lines()   // lines lost to a quote never closed
+//
+// Opening decides what the file is from its bytes, how its text is
+// encoded, and which columns hold what; what cannot be read at all (an old
+// .xls, an image, a header without a keyword column, a list past its
+// bounds) throws items::error with a message to show as it is. A row that
+// cannot be used still comes out, with its fault.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "items/column_choice.h"
+#include "items/item_row.h"
+#include "items/limits.h"
+
+namespace items {
+
+enum class encoding_choice { automatic, utf8, gb18030 };
+
+struct read_options {
+  encoding_choice encoding = encoding_choice::automatic;  // CSV only
+  std::string sheet;    // XLSX: a sheet by name; empty for the first
+  std::string columns;  // a column choice such as "keyword=B,gid=D"; empty for none
+  items::limits limits;
+};
+
+class item_reader {
+ public:
+  // name_in_messages defaults to the path.
+  static item_reader open_file(const std::string& path, const read_options& options = {},
+                               const std::string& name_in_messages = {});
+  // The same over bytes in memory (tests, fuzzing, a list pasted in).
+  static item_reader from_memory(std::string bytes, const std::string& name, const read_options& options = {});
+
+  item_reader(item_reader&&) noexcept;
+  item_reader& operator=(item_reader&&) noexcept;
+  ~item_reader();
+
+  // The next row, or nothing at the end. items::error when the list turns
+  // out to pass a bound, or its file breaks, while it is read.
+  std::optional<item_row> next();
+
+  list_format format() const noexcept;
+  // Things the user should hear once, such as "read as GB18030".
+  const std::vector<std::string>& notices() const noexcept;
+  const column_choice& columns() const noexcept;
+  // The number of rows next() will give, when known before reading them
+  // (a file; not a pipe).
+  std::optional<std::uint64_t> row_count() const noexcept;
+  // Non-empty lines that could not be read at all: swallowed by a quote
+  // that is never closed. Known at the end.
+  std::size_t unread_lines() const noexcept;
+
+ private:
+  struct state;
+  explicit item_reader(std::unique_ptr<state> s);
+  std::unique_ptr<state> s_;
+};
+
+}  // namespace items

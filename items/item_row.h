@@ -1,0 +1,30 @@
+#pragma once
+// One item of a list: what a code is made from, where it came from, and
+// why it cannot be used when it cannot.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace items {
+
+enum class list_format { csv, xlsx };
+
+struct item_row {
+  std::size_t ordinal = 0;  // the data row's number, from 1; a header is not counted
+  std::size_t source = 0;   // the CSV line where the record starts, or the sheet row
+  list_format format = list_format::csv;
+  std::string keyword;  // UTF-8, as in the list
+  std::string gid;
+  std::optional<std::string> level;    // when the list has a level column and the cell is not empty
+  std::optional<std::string> caption;  // likewise
+  // Why the row cannot be used ("column B (宝贝ID): ..."); empty when it can.
+  std::string fault;
+
+  bool usable() const noexcept { return fault.empty(); }
+};
+
+// "row 5 (line 7)" or "row 5 (sheet row 7)", to put before a row's fault.
+std::string where(const item_row& row);
+
+}  // namespace items

@@ -1,0 +1,24 @@
+#pragma once
+// Bounds on what one item list may hold, so that a wrong file (a disk
+// image, /dev/zero, a runaway quote) is refused with a clear message
+// instead of filling memory.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace items {
+
+// No field longer than this can be part of any QR code. The densest mode
+// per character is numeric: version 40 at level L holds 7089 digits, one
+// byte each in UTF-8 or GB18030. Alphanumeric holds 4296 characters, byte
+// mode 2953 bytes (at most 4429 UTF-8 bytes once GBK's two-byte
+// characters are written as three), so 7089 bytes bounds every mode.
+inline constexpr std::size_t largest_qr_field = 7089;
+
+struct limits {
+  std::uint64_t input_bytes = std::uint64_t{256} << 20;  // 256 MB
+  std::uint64_t rows = 10'000'000;
+  std::size_t field_bytes = largest_qr_field;
+};
+
+}  // namespace items

@@ -1,0 +1,31 @@
+#pragma once
+// UTF-8 as RFC 3629 defines it: no overlong forms, no surrogates, nothing
+// past U+10FFFF.
+
+#include <string_view>
+
+namespace items {
+
+// Checks UTF-8 a byte at a time, so that text in pieces can be checked
+// without joining them.
+class utf8_checker {
+ public:
+  // False when this byte breaks the text; the checker then starts afresh
+  // (with this byte, when it can start a character).
+  bool feed(unsigned char b) noexcept;
+  // True between characters.
+  bool complete() const noexcept { return need_ == 0; }
+
+ private:
+  bool start(unsigned char b) noexcept;
+  unsigned need_ = 0;
+  unsigned char low_ = 0x80;
+  unsigned char high_ = 0xBF;
+};
+
+bool is_utf8(std::string_view text) noexcept;
+
+// The text without a character cut short at its end.
+std::string_view whole_characters(std::string_view text) noexcept;
+
+}  // namespace items

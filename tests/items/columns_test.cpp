@@ -1,0 +1,183 @@
+// Which column holds what: header names in English or Chinese, position
+// without a header, a column choice for anything else; clear errors for a
+// header that names no keyword or ID; rows refused with their row and
+// column when an ID has been damaged by Excel.
+
+#include <gtest/gtest.h>
+
+#include "item_files.h"
+#include "items/column_names.h"
+#include "items/error.h"
+
+namespace {
+
+std::string open_error(const std::string& bytes, const items::read_options& options = {}) {
+  return error_of([&] { items::item_reader::from_memory(bytes, "items.csv", options); });
+}
+
+items::read_options choice(const std::string& columns) {
+  items::read_options o;
+  o.columns = columns;
+  return o;
+}
+
+TEST(ColumnNames, LettersBothWays) {
+  EXPECT_EQ(items::column_letters(0), "A");
+  EXPECT_EQ(items::column_letters(25), "Z");
+  EXPECT_EQ(items::column_letters(26), "AA");
+  EXPECT_EQ(items::column_letters(16383), "XFD");
+  EXPECT_EQ(items::column_index("b"), 1u);
+  EXPECT_EQ(items::column_index("AA"), 26u);
+  EXPECT_EQ(items::column_index("XFD"), 16383u);
+  EXPECT_EQ(items::column_index("XFE"), std::nullopt);
+  EXPECT_EQ(items::column_index("B2"), std::nullopt);
+}
+
+TEST(Header, NamesInEitherLanguageAnyCaseAndSpacesFindTheirColumns) {
+  const std::vector<items::item_row> rows =
+      read_all(" 标题 ,Price,  搜索词 ,颜色,宝贝id,级别\n雨靴 红色,19.9,雨靴,红,600123456789,h\n");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].keyword, "雨靴");
+  EXPECT_EQ(rows[0].gid, "600123456789");
+  EXPECT_EQ(rows[0].level, "h");
+  EXPECT_EQ(rows[0].caption, "雨靴 红色");
+  EXPECT_EQ(rows[0].fault, "");
+  for (const char* header : {"KEYWORD,Item ID", "关键字,商品ID", "关键词,ID", "keyword,GID", "Keyword\u3000,\u00A0gid"}) {
+    items::item_reader r = items::item_reader::from_memory(std::string(header) + "\nboots,7\n", "items.csv");
+    EXPECT_EQ(r.columns().keyword, 0u) << header;
+    EXPECT_EQ(r.columns().gid, 1u) << header;
+    EXPECT_EQ(r.row_count(), 1u) << header;
+  }
+}
+
+TEST(Header, WithoutOneRowsAreKeywordGidLevelByPosition) {
+  const std::vector<items::item_row> rows = read_all("boots,1\nhat,2,Q\nscarf\nsocks,4,L,extra\n");
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].fault, "");
+  EXPECT_EQ(rows[1].level, "Q");
+  EXPECT_EQ(rows[2].fault, "expected keyword,gid or keyword,gid,level, found 1 field");
+  EXPECT_EQ(rows[3].fault, "expected keyword,gid or keyword,gid,level, found 4 fields");
+  EXPECT_EQ(items::item_reader::from_memory("boots,1\n", "x.csv").columns().describe(),
+            "keyword: A, item ID: B, level: C (no header row: by position)");
+}
+
+TEST(Header, ThatNamesNoKeywordOrIdIsAnErrorNamingWhatItFound) {
+  EXPECT_EQ(open_error("名称,价格,标题\nboots,1,x\n"),
+            "items.csv: the header row has no keyword or item ID column (found: 名称, 价格, 标题); rename them or "
+            "choose the columns");
+  EXPECT_EQ(open_error("名称,宝贝ID,价格\nboots,1,2\n"),
+            "items.csv: the header row has no keyword column (keyword, 关键词, 搜索词 or 关键字); found: 名称, 宝贝ID, "
+            "价格");
+  EXPECT_EQ(open_error("关键词,价格\nboots,1\n"),
+            "items.csv: the header row has no item ID column (gid, id, item id, 宝贝id or 商品id); found: 关键词, 价格");
+  EXPECT_EQ(open_error("关键词,宝贝ID,商品ID\nboots,1,2\n"),
+            "items.csv: column B (宝贝ID) and column C (商品ID) both name the item ID; choose one of them");
+}
+
+TEST(Header, APlainIdBesideAnItemIdIsTakenForARowNumber) {
+  for (const char* header : {"ID,关键词,宝贝ID", "关键词,宝贝ID,id"}) {
+    items::item_reader r = items::item_reader::from_memory(std::string(header) + "\n", "items.csv");
+    EXPECT_EQ(r.columns().label(*r.columns().gid), "column " + std::string(header[0] == 'I' ? "C" : "B") + " (宝贝ID)");
+  }
+}
+
+TEST(Header, ARepeatedHeaderRowIsNoItem) {
+  const std::vector<items::item_row> rows = read_all("关键词,宝贝ID\nboots,1\n 关键词 ,宝贝id\nhat,2\n");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].fault, "this row repeats the header row");
+  EXPECT_EQ(rows[2].fault, "");
+}
+
+TEST(Header, ATitleRowAboveItIsSkipped) {
+  items::item_reader r = items::item_reader::from_memory("2024 春季商品,,,\n,,,\n关键词,宝贝ID\n雨靴,1\n", "items.csv");
+  EXPECT_EQ(r.notices(), std::vector<std::string>{"skipped the title row above the header"});
+  EXPECT_EQ(r.row_count(), 1u);
+  const std::vector<items::item_row> rows = read_all(r);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(items::where(rows[0]), "row 1 (line 4)");
+  EXPECT_EQ(rows[0].keyword, "雨靴");
+  // Without a header after it, a one-field first row is a row like any other.
+  const std::vector<items::item_row> plain = read_all("boots\nhat,2\n");
+  ASSERT_EQ(plain.size(), 2u);
+  EXPECT_EQ(plain[0].fault, "expected keyword,gid or keyword,gid,level, found 1 field");
+}
+
+TEST(ColumnChoice, ByLettersOrHeaderNames) {
+  const std::string list = "名称,搜索,价格,编号\n红色雨靴,雨靴,19.9,600123456789\n";
+  for (const char* spec : {"keyword=B,gid=D", "keyword = b , gid = d", "keyword=搜索,gid=编号", "关键词=B,宝贝ID=编号"}) {
+    const std::vector<items::item_row> rows = read_all(list, choice(spec));
+    ASSERT_EQ(rows.size(), 1u) << spec;
+    EXPECT_EQ(rows[0].keyword, "雨靴") << spec;
+    EXPECT_EQ(rows[0].gid, "600123456789") << spec;
+    EXPECT_EQ(rows[0].ordinal, 1u) << spec;
+  }
+  // A recognised header keeps its other names: the caption here.
+  const std::vector<items::item_row> mixed = read_all("标题,w,编号\nT,雨靴,7\n", choice("keyword=B,gid=C"));
+  ASSERT_EQ(mixed.size(), 1u);
+  EXPECT_EQ(mixed[0].caption, "T");
+  // Without a header (the ID cell has digits), the first row is data.
+  const std::vector<items::item_row> data = read_all("x,boots,1.5,7\ny,hat,2,8\n", choice("keyword=B,gid=D"));
+  ASSERT_EQ(data.size(), 2u);
+  EXPECT_EQ(data[0].keyword, "boots");
+  EXPECT_EQ(data[0].gid, "7");
+}
+
+TEST(ColumnChoice, MistakesAreNamed) {
+  EXPECT_EQ(open_error("a,b\n", choice("price=C")),
+            "\"price\" is not a column this tool reads; choose keyword, gid, level or caption");
+  EXPECT_EQ(open_error("a,b\n", choice("keyword")),
+            "the column choice \"keyword\" needs a column after \"=\", as in keyword=B,gid=D");
+  EXPECT_EQ(open_error("a,b\n", choice("keyword=A,keyword=B")), "the column choice names the keyword column twice");
+  EXPECT_EQ(open_error("关键词,宝贝ID\nboots,1\n", choice("gid=编号")),
+            "items.csv: there is no column \"编号\" in the header row (found: 关键词, 宝贝ID)");
+  EXPECT_EQ(open_error("boots,1\n", choice("keyword=A")),
+            "items.csv: without a header row, the column choice must name both the keyword and the item ID column");
+}
+
+TEST(ExcelDamage, IdsThatExcelTurnedIntoNumbersAreRefusedWithRowAndColumn) {
+  const std::vector<items::item_row> rows = read_all(
+      "关键词,价格,宝贝ID\n"
+      "boots,1,6.00123E+11\n"
+      "hat,2,600123456789.0\n"
+      "scarf,3,\"600,123,456,789\"\n"
+      "socks,4,6.00123456789e+11\n"
+      "ok,5,600123456789\n"
+      "ok,6,2E10\n"
+      "ok,7,A-1.0\n"
+      "ok,8,12.5\n");
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(items::where(rows[0]) + ": " + rows[0].fault,
+            "row 1 (line 2): column C (宝贝ID): 6.00123E+11 is an ID that Excel shortened to a number in scientific "
+            "notation, its last digits lost; format the column as Text and enter the IDs again");
+  EXPECT_EQ(items::where(rows[1]) + ": " + rows[1].fault,
+            "row 2 (line 3): column C (宝贝ID): 600123456789.0 is an ID turned into a decimal number; remove the "
+            "\".0\" or format the column as Text");
+  EXPECT_EQ(rows[2].fault,
+            "column C (宝贝ID): 600,123,456,789 is an ID with digit grouping added; remove the commas or format the "
+            "column as Text");
+  EXPECT_NE(rows[3].fault, "");
+  for (std::size_t i = 4; i < rows.size(); ++i) EXPECT_EQ(rows[i].fault, "") << rows[i].gid;
+}
+
+TEST(Rows, EmptyKeywordOrIdIsRefusedAndEmptyRowsAreSkipped) {
+  const std::vector<items::item_row> rows = read_all("关键词,宝贝ID,价格\n,1,2\nboots,,3\n,,\n,,4\nhat,5,\n");
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].fault, "column A (关键词) is empty; every row needs a keyword and an item ID");
+  EXPECT_EQ(rows[1].fault, "column B (宝贝ID) is empty; every row needs a keyword and an item ID");
+  EXPECT_EQ(items::where(rows[2]), "row 3 (line 5)");
+  EXPECT_EQ(items::where(rows[3]), "row 4 (line 6)");
+  EXPECT_EQ(rows[3].fault, "");
+}
+
+TEST(Rows, AnUnclosedQuoteIsReportedWithItsLineAndTheLinesLost) {
+  items::item_reader r =
+      items::item_reader::from_memory("关键词,宝贝ID\nboots,1\n\"hat,2\nscarf,3\nsocks,4\n", "items.csv");
+  const std::vector<items::item_row> rows = read_all(r);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].fault, "");
+  EXPECT_EQ(items::where(rows[1]) + ": " + rows[1].fault,
+            "row 2 (line 3): a quote opened on line 3 is never closed, so the 2 lines after it could not be read");
+  EXPECT_EQ(r.unread_lines(), 2u);
+}
+
+}  // namespace

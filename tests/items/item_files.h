@@ -1,0 +1,84 @@
+#pragma once
+// Files for the item-list tests: a scratch folder, workbooks made by hand
+// through libzip, and the fifty items every format must give alike.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "items/error.h"
+#include "items/item_reader.h"
+
+class scratch {
+ public:
+  scratch();
+  ~scratch();
+  scratch(const scratch&) = delete;
+  scratch& operator=(const scratch&) = delete;
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void write_file(const std::string& path, const std::string& bytes);
+std::string read_file(const std::string& path);
+
+// A zip archive with these entries, in this order.
+std::string make_zip(const std::vector<std::pair<std::string, std::string>>& entries);
+
+// An XLSX workbook of one or more sheets (name, sheet XML), with a shared
+// string table when strings is not empty.
+std::string make_xlsx(const std::vector<std::pair<std::string, std::string>>& sheets,
+                      const std::vector<std::string>& strings = {});
+
+std::string to_gb18030(const std::string& utf8);
+
+// Every row of a list.
+std::vector<items::item_row> read_all(items::item_reader& reader);
+std::vector<items::item_row> read_all(const std::string& bytes, const items::read_options& options = {},
+                                      const std::string& name = "items.csv");
+
+// The message of the items::error that the action throws, or "(no error)".
+template <typename Action>
+std::string error_of(Action action) {
+  try {
+    action();
+  } catch (const items::error& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+// The fault of the first row that has one, or "".
+std::string first_fault(const std::vector<items::item_row>& rows);
+
+struct sample_item {
+  std::string keyword;
+  std::string gid;
+  bool numeric_gid = false;  // stored as a number in a workbook
+  std::string price;
+  std::string level;
+  std::string caption;
+};
+
+const std::vector<sample_item>& fifty_items();
+
+// The fifty items as a UTF-8 CSV: 关键词,宝贝ID,价格,容错等级,标题.
+std::string fifty_items_csv(const std::string& line_end);
+
+// What reading them must give.
+std::vector<items::item_row> fifty_item_rows();
+
+// Compares what does not depend on the format: ordinal, texts and fault.
+struct row_view {
+  std::size_t ordinal;
+  std::string keyword, gid;
+  std::optional<std::string> level, caption;
+  std::string fault;
+  bool operator==(const row_view&) const = default;
+};
+std::vector<row_view> views(const std::vector<items::item_row>& rows);
+void PrintTo(const row_view& r, std::ostream* os);

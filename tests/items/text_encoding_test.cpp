@@ -1,0 +1,104 @@
+// How a CSV's encoding is decided and read: UTF-8 with or without a mark,
+// GB18030 when the bytes are not UTF-8 (reported once), the choice that
+// overrides both, and rows with bytes that fit neither refused one by one.
+
+#include <gtest/gtest.h>
+
+#include "item_files.h"
+#include "items/encoding_detector.h"
+#include "items/gb18030_decoder.h"
+#include "items/utf8.h"
+
+namespace {
+
+TEST(Utf8, ValidAndInvalidForms) {
+  EXPECT_TRUE(items::is_utf8("plain"));
+  EXPECT_TRUE(items::is_utf8("雨靴 😀 é"));
+  EXPECT_FALSE(items::is_utf8("\xC0\xAF"));          // overlong
+  EXPECT_FALSE(items::is_utf8("\xED\xA0\x80"));      // a surrogate
+  EXPECT_FALSE(items::is_utf8("\xF4\x90\x80\x80"));  // past U+10FFFF
+  EXPECT_FALSE(items::is_utf8("\xE9\x9B"));          // cut short
+  EXPECT_FALSE(items::is_utf8("\xFF"));
+  EXPECT_EQ(items::whole_characters("ab\xE9\x9B"), "ab");
+  EXPECT_EQ(items::whole_characters("ab雨"), "ab雨");
+}
+
+items::text_encoding decide(const std::string& bytes) {
+  items::encoding_detector d;
+  d.feed(bytes);
+  d.finish();
+  return d.decision();
+}
+
+TEST(EncodingDetector, Decisions) {
+  using enum items::text_encoding;
+  EXPECT_EQ(decide("keyword,gid\nboots,1\n"), utf8);
+  EXPECT_EQ(decide("关键词,宝贝ID\n雨靴,1\n"), utf8);
+  EXPECT_EQ(decide(to_gb18030("关键词,宝贝ID\n雨靴,1\n")), gb18030);
+  // A mark decides whatever follows.
+  EXPECT_EQ(decide("\xEF\xBB\xBF" + to_gb18030("雨靴")), utf8);
+  EXPECT_EQ(decide(to_gb18030("\uFEFF") + "a,b"), gb18030);
+  // A stray byte leaves either as it is.
+  EXPECT_EQ(decide("雨靴,1\n毛衣,2\n\x80\xFF,3\n"), utf8);
+  EXPECT_EQ(decide(to_gb18030("关键词,宝贝ID\n雨靴,1\n") + "\xFF,2\n"), gb18030);
+}
+
+TEST(Gb18030Decoder, DecodesInAnyPiecesAndMarksWhatIsNotText) {
+  const std::string text = "雨靴,€ 😀 é,\"引号\"\n";
+  const std::string bytes = to_gb18030(text) + "\x81,\xFF\n" + "\x80";
+  for (const std::size_t piece : {1u, 2u, 3u, 5u, 1000u}) {
+    struct pieces final : items::chunk_source {
+      std::string bytes;
+      std::size_t size;
+      std::size_t pos = 0;
+      std::string_view next_chunk() override {
+        const std::string_view out = std::string_view(bytes).substr(pos, size);
+        pos += out.size();
+        return out;
+      }
+    } raw;
+    raw.bytes = bytes;
+    raw.size = piece;
+    items::gb18030_decoder decoder(raw);
+    std::string out;
+    for (std::string_view s = decoder.next_chunk(); !s.empty(); s = decoder.next_chunk()) out += s;
+    // A lead byte before a comma is not text, and the comma stays a comma;
+    // 0x80 alone is Windows' euro sign.
+    EXPECT_EQ(out, text + "\xFF,\xFF\n€") << piece;
+  }
+}
+
+TEST(CsvEncoding, Gb18030IsReportedOnceAndCanBeChosen) {
+  const std::string gb = to_gb18030("关键词,宝贝ID\n雨靴,1\n毛衣,2\n");
+  items::item_reader automatic = items::item_reader::from_memory(gb, "items.csv");
+  EXPECT_EQ(automatic.notices(), std::vector<std::string>{"read as GB18030"});
+  const std::vector<items::item_row> rows = read_all(automatic);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].keyword, "雨靴");
+  EXPECT_EQ(rows[1].keyword, "毛衣");
+
+  items::read_options gb18030;
+  gb18030.encoding = items::encoding_choice::gb18030;
+  items::item_reader chosen = items::item_reader::from_memory(gb, "items.csv", gb18030);
+  EXPECT_TRUE(chosen.notices().empty());
+  EXPECT_EQ(read_all(chosen)[1].keyword, "毛衣");
+
+  // Told UTF-8, GB18030 rows are refused, not read as garbage.
+  items::read_options utf8;
+  utf8.encoding = items::encoding_choice::utf8;
+  const std::vector<items::item_row> refused = read_all("keyword,gid\n" + to_gb18030("雨靴,1\n毛衣,2\n"), utf8);
+  ASSERT_EQ(refused.size(), 2u);
+  EXPECT_EQ(refused[0].fault, "column A (keyword): the text is not valid UTF-8; save the list as CSV UTF-8");
+  EXPECT_EQ(refused[0].gid, "1");
+}
+
+TEST(CsvEncoding, AStrayByteRefusesOnlyItsRow) {
+  const std::vector<items::item_row> rows = read_all("keyword,gid\n雨靴,1\nbad\xFF,2\n毛衣,3\n");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].fault, "");
+  EXPECT_EQ(items::where(rows[1]) + ": " + rows[1].fault,
+            "row 2 (line 3): column A (keyword): the text is not valid UTF-8; save the list as CSV UTF-8");
+  EXPECT_EQ(rows[2].keyword, "毛衣");
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// XLSX workbooks: the sheet read, cells as a seller sees them, and damaged
+// or oversized workbooks refused with the reason.
+
+#include <gtest/gtest.h>
+
+#include "item_files.h"
+#include "items/error.h"
+#include "items/number_text.h"
+
+namespace {
+
+std::string sheet(const std::string& rows) {
+  return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" + rows +
+         "</sheetData></worksheet>";
+}
+
+std::string row(int r, const std::string& cells) { return "<row r=\"" + std::to_string(r) + "\">" + cells + "</row>"; }
+
+std::string text_cell(const std::string& ref, const std::string& text) {
+  return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+}
+
+std::string value_cell(const std::string& ref, const std::string& value, const std::string& type = "") {
+  return "<c r=\"" + ref + "\"" + (type.empty() ? "" : " t=\"" + type + "\"") + "><v>" + value + "</v></c>";
+}
+
+const std::string header = row(1, text_cell("A1", "keyword") + text_cell("B1", "gid") + text_cell("C1", "caption"));
+
+TEST(NumberText, WholeNumbersAsDigitsOthersAsExcelKeepsThem) {
+  EXPECT_EQ(items::number_text("600123456789"), "600123456789");
+  EXPECT_EQ(items::number_text("6.00123456789E+11"), "600123456789");
+  EXPECT_EQ(items::number_text("600123456789.0"), "600123456789");
+  EXPECT_EQ(items::number_text("007"), "7");
+  EXPECT_EQ(items::number_text("-0"), "0");
+  EXPECT_EQ(items::number_text("19.9"), "19.9");
+  EXPECT_EQ(items::number_text("0.30000000000000004"), "0.3");
+  EXPECT_EQ(items::number_text("6.0012345678912301E+18"), "6.00123456789123E+18");
+  EXPECT_EQ(items::number_text("1E+20"), "1E+20");
+  EXPECT_EQ(items::number_text("45291"), "45291");
+  EXPECT_EQ(items::number_text("not a number"), "not a number");
+}
+
+TEST(Workbook, CellsAsASellerSeesThem) {
+  const std::string rows =
+      header + row(2, text_cell("A2", "bool") + value_cell("B2", "1", "b") + value_cell("C2", "0", "b")) +
+      row(3, text_cell("A3", "formula") + "<c r=\"B3\" t=\"str\"><f>A3&amp;\"x\"</f><v>formulax</v></c>") +
+      row(4, text_cell("A4", "error") + value_cell("B4", "#N/A", "e")) +
+      row(5, text_cell("A5", "big") + value_cell("B5", "6.0012345678912301E+18")) +
+      row(6, text_cell("A6", "no value") + "<c r=\"B6\"><f>1/0</f></c>");
+  const std::vector<items::item_row> read = read_all(make_xlsx({{"S", sheet(rows)}}), {}, "items.xlsx");
+  ASSERT_EQ(read.size(), 5u);
+  EXPECT_EQ(read[0].gid, "TRUE");
+  EXPECT_EQ(read[0].caption, "FALSE");
+  EXPECT_EQ(read[1].gid, "formulax");
+  EXPECT_EQ(items::where(read[2]) + ": " + read[2].fault, "row 3 (sheet row 4): column B (gid): the cell shows the error #N/A");
+  EXPECT_EQ(read[3].fault,
+            "column B (gid): 6.00123456789123E+18 is an ID that Excel shortened to a number in scientific notation, "
+            "its last digits lost; format the column as Text and enter the IDs again");
+  EXPECT_EQ(read[4].fault, "column B (gid) is empty; every row needs a keyword and an item ID");
+}
+
+TEST(Workbook, TheFirstVisibleSheetOrOneByName) {
+  const std::string first = sheet(header + row(2, text_cell("A2", "first") + value_cell("B2", "1")));
+  const std::string second = sheet(header + row(2, text_cell("A2", "second") + value_cell("B2", "2")));
+  const std::string book = make_xlsx({{"商品", first}, {"Other Items", second}});
+  EXPECT_EQ(read_all(book, {}, "b.xlsx").at(0).keyword, "first");
+  items::read_options o;
+  o.sheet = " other items ";
+  items::item_reader named = items::item_reader::from_memory(book, "b.xlsx", o);
+  EXPECT_TRUE(named.notices().empty());
+  EXPECT_EQ(read_all(named).at(0).keyword, "second");
+  o.sheet = "价格";
+  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(book, "b.xlsx", o); }),
+            "b.xlsx has no sheet named \"价格\"; its sheets are \"商品\", \"Other Items\"");
+
+  // A hidden first sheet is passed over, as the seller never sees it.
+  std::string hidden = make_xlsx({{"Hidden\" state=\"hidden", first}, {"Shown", second}});
+  EXPECT_EQ(read_all(hidden, {}, "h.xlsx").at(0).keyword, "second");
+}
+
+TEST(Workbook, DamageIsNamed) {
+  EXPECT_EQ(error_of([] { items::item_reader::from_memory(make_xlsx({{"S", sheet(header) + "<oops"}}), "d.xlsx"); }),
+            "d.xlsx is damaged: its sheet is not valid XML (line 1: junk after document element)");
+  EXPECT_EQ(error_of([] {
+              items::item_reader::from_memory(
+                  make_xlsx({{"S", sheet(header + row(2, value_cell("A2", "5", "s") + value_cell("B2", "1")))}}),
+                  "d.xlsx");
+            }),
+            "d.xlsx is damaged: cell A2 refers to a shared string that is not there");
+  EXPECT_EQ(error_of([] { items::item_reader::from_memory(make_zip({{"xl/workbook.xml", "<workbook/>"}}), "d.xlsx"); }),
+            "d.xlsx is damaged: it has no xl/_rels/workbook.xml.rels");
+  std::string cut = make_xlsx({{"S", sheet(header)}});
+  cut.resize(cut.size() / 2);
+  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(cut, "cut.xlsx"); }).rfind("cut.xlsx is not a readable zip file: ", 0),
+            0u);
+}
+
+TEST(Workbook, BoundsHoldForWhatItUnpacksTo) {
+  std::string rows = header;
+  for (int r = 2; r <= 400; ++r) rows += row(r, text_cell("A" + std::to_string(r), std::string(100, 'k')) + value_cell("B" + std::to_string(r), "1"));
+  const std::string book = make_xlsx({{"S", sheet(rows)}});
+  ASSERT_LT(book.size(), 20000u);  // it packs small
+  items::read_options o;
+  o.limits.input_bytes = 20000;
+  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(book, "bomb.xlsx", o); }),
+            "bomb.xlsx unpacks to more than 20,000 bytes, the most this tool reads as one item list; split it into "
+            "smaller lists");
+  items::read_options r;
+  r.limits.rows = 100;
+  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(book, "many.xlsx", r); }),
+            "many.xlsx has more than 100 rows, the most this tool reads from one item list; split it into smaller "
+            "lists");
+  items::read_options f;
+  f.limits.field_bytes = 99;
+  const std::vector<items::item_row> read = read_all(book, f, "long.xlsx");
+  ASSERT_EQ(read.size(), 399u);
+  EXPECT_EQ(read[0].fault, "column A (keyword): longer than 99 bytes, more than any QR code holds");
+}
+
+}  // namespace
