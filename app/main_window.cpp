@@ -219,7 +219,8 @@ QString 主窗口类::补充说明(const platform::failure_report& 报告, const
   if (!是文本过长报告(报告)) return {};
   const std::optional<文本容量> 容量 = 计算文本容量(请求内容.内容, 请求内容.级别);
   if (!容量) return {};
-  return 容量说明(*容量, 到界面文本(platform::to_upper(请求内容.级别)));
+  const std::optional<文本容量> L级 = 计算文本容量(请求内容.内容, "L");
+  return 容量说明(*容量, 到界面文本(platform::to_upper(请求内容.级别)), L级 && L级->长度 <= L级->最大长度);
 }
 
 void 主窗口类::复制图片() {

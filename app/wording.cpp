@@ -37,7 +37,7 @@ QString 字符作用(char 字符, bool 在关键词中) {
   return {};
 }
 
-QString 容量说明(const 文本容量& 容量, const QString& 级别字母) {
+QString 容量说明(const 文本容量& 容量, const QString& 级别字母, bool L级能放下) {
   QString 单位;
   switch (容量.单位) {
     case 容量单位::数字: 单位 = QStringLiteral("个数字"); break;
@@ -48,7 +48,7 @@ QString 容量说明(const 文本容量& 容量, const QString& 级别字母) {
                      .arg(容量.长度)
                      .arg(单位, 级别字母)
                      .arg(容量.最大长度);
-  说明 += 级别字母 == QStringLiteral("L") ? QStringLiteral("请缩短关键词或宝贝ID。")
-                                          : QStringLiteral("请缩短关键词或宝贝ID，或选用较低的容错等级。");
+  说明 += L级能放下 ? QStringLiteral("请缩短关键词或宝贝ID，或选用较低的容错等级。")
+                    : QStringLiteral("请缩短关键词或宝贝ID。");
   return 说明;
 }

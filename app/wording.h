@@ -18,5 +18,6 @@ QString 主机问题说明(主机问题 问题);
 QString 字符作用(char 字符, bool 在关键词中);
 
 // The line under a text-too-long report: the text's length and the most
-// version 40 holds at this level.
-QString 容量说明(const 文本容量& 容量, const QString& 级别字母);
+// version 40 holds at this level; a lower level is suggested only when the
+// text would fit at level L.
+QString 容量说明(const 文本容量& 容量, const QString& 级别字母, bool L级能放下);

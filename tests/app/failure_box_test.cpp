@@ -69,10 +69,11 @@ TEST_F(窗口测试, TextTooLongShowsTheLimitAndKeepsTextAndLastCode) {
   const 所见异常框 框 = 读取并关闭异常框([this] { 点击按钮(); });
   检查框的样子(框);
   EXPECT_EQ(框.文本, QStringLiteral("异常来源：[编码类]\r\n方法名称：初始化二维码()\r\n异常信息："));
-  // 2000 characters of three UTF-8 bytes, the address and the item ID.
+  // 2000 characters of three UTF-8 bytes, the address and the item ID; too
+  // long at every level.
   const int 字节数 = 6000 + static_cast<int>(期望内容(QString(), 窗口.编辑框2.text()).size());
   EXPECT_EQ(框.补充, QStringLiteral("二维码内容（连同搜索地址）有 %1 个字节（UTF-8），容错等级 H 时最大的二维码（版本 40）"
-                                    "最多能放 1273 个字节（UTF-8）。请缩短关键词或宝贝ID，或选用较低的容错等级。")
+                                    "最多能放 1273 个字节（UTF-8）。请缩短关键词或宝贝ID。")
                          .arg(字节数));
 
   EXPECT_TRUE(窗口.isVisible());
@@ -84,14 +85,35 @@ TEST_F(窗口测试, TextTooLongShowsTheLimitAndKeepsTextAndLastCode) {
   EXPECT_NE(窗口.grab(窗口.图片框1.geometry()).toImage(), 先前);
 }
 
-TEST_F(窗口测试, AtLevelLTheLineOnlyAsksForShorterTexts) {
-  窗口.编辑框2.setText(QString(3000, QChar(u'9')));
-  const 所见异常框 框 = 读取并关闭异常框([this] { 点击按钮(); });
-  检查框的样子(框);
-  const int 字节数 = static_cast<int>(期望内容(窗口.编辑框1.text(), 窗口.编辑框2.text()).size());
-  EXPECT_EQ(框.补充, QStringLiteral("二维码内容（连同搜索地址）有 %1 个字节（UTF-8），容错等级 L 时最大的二维码（版本 40）"
-                                    "最多能放 2953 个字节（UTF-8）。请缩短关键词或宝贝ID。")
-                         .arg(字节数));
+// A lower level is offered only where the text would fit at L.
+TEST_F(窗口测试, TheLineSuggestsALowerLevelOnlyWhereItHelps) {
+  struct 格 {
+    int 级别项;
+    QString 级别;
+    int 最多;
+    int 宝贝ID位数;
+    QString 结尾;
+  };
+  const 格 表[] = {
+      {3, QStringLiteral("H"), 1273, 1500, QStringLiteral("请缩短关键词或宝贝ID，或选用较低的容错等级。")},
+      {1, QStringLiteral("M"), 2331, 2500, QStringLiteral("请缩短关键词或宝贝ID，或选用较低的容错等级。")},
+      {1, QStringLiteral("M"), 2331, 3000, QStringLiteral("请缩短关键词或宝贝ID。")},
+      {0, QStringLiteral("L"), 2953, 3000, QStringLiteral("请缩短关键词或宝贝ID。")},
+  };
+  for (const 格& e : 表) {
+    SCOPED_TRACE(utf8(e.级别) + " " + std::to_string(e.宝贝ID位数));
+    窗口.组合框1.setCurrentIndex(e.级别项);
+    窗口.编辑框2.setText(QString(e.宝贝ID位数, QChar(u'9')));
+    const 所见异常框 框 = 读取并关闭异常框([this] { 点击按钮(); });
+    检查框的样子(框);
+    const int 字节数 = static_cast<int>(期望内容(窗口.编辑框1.text(), 窗口.编辑框2.text()).size());
+    EXPECT_EQ(框.补充, QStringLiteral("二维码内容（连同搜索地址）有 %1 个字节（UTF-8），容错等级 %2 时最大的二维码（版本 40）"
+                                      "最多能放 %3 个字节（UTF-8）。")
+                               .arg(字节数)
+                               .arg(e.级别)
+                               .arg(e.最多) +
+                           e.结尾);
+  }
 }
 
 // Outside a request nothing could carry on: the box, then the end, and a

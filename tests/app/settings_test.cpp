@@ -78,7 +78,7 @@ TEST_F(窗口测试, ARefusedHostSaysWhyAndChangesNothing) {
       EXPECT_TRUE(对话框.isVisible());
       EXPECT_TRUE(对话框.错误说明.isVisible());
       EXPECT_EQ(对话框.错误说明.text(), 格.说明);
-      EXPECT_TRUE(对话框.主机框.hasFocus());
+      EXPECT_EQ(对话框.focusWidget(), &对话框.主机框);
       对话框.按钮组.button(QDialogButtonBox::Cancel)->click();
     }));
     EXPECT_EQ(窗口.设置(), 商店设置{});
