@@ -1,43 +1,62 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFont>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
 #include <QPixmap>
+#include <QSettings>
 #include <QStringList>
+#include <QStyle>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/failure_box.h"
 #include "app/qt_text.h"
+#include "app/settings_dialog.h"
+#include "app/wording.h"
 #include "containers/byte_array.h"
 #include "platform/text.h"
+#include "qrcode/capacity.h"
 #include "qrcode/create_qr_code.h"
 #include "qrcode/request.h"
 
 namespace {
 
-// 宋体 at 14 pixels. Where SimSun is missing, a CJK font is preferred over
-// fontconfig's Latin default, so Chinese text never shows as boxes.
-QFont 宋体14() {
+// SimSun at the given pixel size. Where SimSun is missing, a CJK font is
+// preferred over fontconfig's Latin default, so Chinese text never shows as
+// boxes.
+QFont 中文字体(int 像素) {
   QFont 字体(QStringLiteral("SimSun"));
   字体.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Zen Hei"),
                     QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Droid Sans Fallback")});
-  字体.setPixelSize(14);
+  字体.setPixelSize(像素);
   return 字体;
 }
 
 // Marks a request as running and disables the button for its duration;
-// both come back also when a report unwinds through the handler.
+// both come back also when a report unwinds through the handler. 变化时
+// runs once the flag is set and once it is cleared.
 class 请求守卫 {
  public:
-  请求守卫(bool& 标志, QPushButton& 按钮) : 标志_(标志), 按钮_(按钮), 有焦点_(按钮.hasFocus()) {
+  请求守卫(bool& 标志, QPushButton& 按钮, std::function<void()> 变化时)
+      : 标志_(标志), 按钮_(按钮), 有焦点_(按钮.hasFocus()), 变化时_(std::move(变化时)) {
     标志_ = true;
     按钮_.setEnabled(false);
+    变化时_();
   }
   ~请求守卫() {
     按钮_.setEnabled(true);
     if (有焦点_) 按钮_.setFocus();
     标志_ = false;
+    变化时_();
   }
   请求守卫(const 请求守卫&) = delete;
   请求守卫& operator=(const 请求守卫&) = delete;
@@ -46,11 +65,24 @@ class 请求守卫 {
   bool& 标志_;
   QPushButton& 按钮_;
   const bool 有焦点_;
+  const std::function<void()> 变化时_;
 };
+
+// An out-of-date code stays visible but faint, so it is never taken for
+// the current one.
+QPixmap 淡化(const QImage& 图像) {
+  QImage 结果(图像.size(), QImage::Format_RGB32);
+  结果.fill(Qt::white);
+  QPainter 画笔(&结果);
+  画笔.setOpacity(0.25);
+  画笔.drawImage(0, 0, 图像);
+  画笔.end();
+  return QPixmap::fromImage(结果);
+}
 
 }  // namespace
 
-主窗口类::主窗口类() {
+主窗口类::主窗口类() : 设置_(读取商店设置(QSettings())) {
   setWindowTitle(QStringLiteral("Quorvane"));
   move(50, 50);
   // The controls sit at fixed places; a larger window would only add space.
@@ -68,12 +100,16 @@ class 请求守卫 {
   放置(按钮1, "按钮1", 187, 581, 317, 28);
   放置(编辑框4, "编辑框4", 1, 472, 24, 8);
   放置(编辑框3, "编辑框3", 24, 472, 8, 8);
+  // The free strip under the button row (the window ends at 638).
+  放置(过时说明, "过时说明", 4, 611, 128, 27);
+  放置(字符提示, "字符提示", 134, 611, 296, 27);
+  放置(转义按钮, "转义按钮", 432, 613, 72, 23);
 
   编辑框1.setText(QStringLiteral("这里填关键词"));
   编辑框2.setText(QStringLiteral("这里输入宝贝ID"));
-  编辑框1.setFont(宋体14());
-  编辑框2.setFont(宋体14());
-  编辑框3.setText(到界面文本(搜索前缀()));
+  编辑框1.setFont(中文字体(14));
+  编辑框2.setFont(中文字体(14));
+  编辑框3.setText(到界面文本(搜索前缀(设置_.地址)));
   编辑框4.setText(到界面文本(宝贝ID键));
   编辑框3.lower();
   编辑框4.lower();
@@ -92,25 +128,163 @@ class 请求守卫 {
 
   按钮1.setText(QStringLiteral("生成二维码"));
   QObject::connect(&按钮1, &QPushButton::clicked, this, [this] { 生成二维码(); });
+  // Enter in either box does what the button does.
+  for (QLineEdit* 框 : {&编辑框1, &编辑框2}) {
+    QObject::connect(框, &QLineEdit::returnPressed, this, [this] { 生成二维码(); });
+    框->installEventFilter(this);
+  }
+
+  过时说明.setText(QStringLiteral("图片已过时，请重新生成"));
+  过时说明.setFont(中文字体(12));
+  过时说明.setStyleSheet(QStringLiteral("color: #8a5a00"));
+  字符提示.setFont(中文字体(12));
+  字符提示.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  转义按钮.setText(QStringLiteral("开启转义"));
+  转义按钮.setFont(中文字体(12));
+  转义按钮.setToolTip(QStringLiteral("把关键词和宝贝ID按 UTF-8 百分号转义后放入地址（可在“设置…”中关闭）"));
+  QObject::connect(&转义按钮, &QPushButton::clicked, this, [this] { 开启转义(); });
+
+  复制动作.setShortcuts(QKeySequence::Copy);
+  保存动作.setShortcuts(QKeySequence::Save);
+  打印动作.setShortcuts(QKeySequence::Print);
+  设置动作.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+  QObject::connect(&复制动作, &QAction::triggered, this, [this] { 复制图片(); });
+  QObject::connect(&设置动作, &QAction::triggered, this, [this] { 打开设置(); });
+  // Saving and printing write through the output library, which is not
+  // wired in yet: until it is, both entries show but stay disabled.
+  保存动作.setEnabled(false);
+  打印动作.setEnabled(false);
+  addActions({&复制动作, &保存动作, &打印动作, &设置动作});
+  图片菜单.addActions({&复制动作, &保存动作, &打印动作});
+  图片菜单.addSeparator();
+  图片菜单.addAction(&设置动作);
+  图片框1.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&图片框1, &QWidget::customContextMenuRequested, this,
+                   [this](const QPoint& 位置) { 图片菜单.popup(图片框1.mapToGlobal(位置)); });
+
+  // Whatever changes what a click would encode re-checks the shown code.
+  for (QLineEdit* 框 : {&编辑框1, &编辑框2, &编辑框3, &编辑框4})
+    QObject::connect(框, &QLineEdit::textChanged, this, [this] { 刷新状态(); });
+  QObject::connect(&组合框1, &QComboBox::currentTextChanged, this, [this] { 刷新状态(); });
 
   // The window's creation gives the whole program its look.
   QApplication::setStyle(QStringLiteral("Fusion"));
+
+  const QIcon 警告图标 = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  for (QAction* 警告 : {&关键词警告, &宝贝ID警告}) {
+    警告->setIcon(警告图标);
+    QObject::connect(警告, &QAction::triggered, this, [this] { 开启转义(); });
+  }
+  编辑框1.addAction(&关键词警告, QLineEdit::TrailingPosition);
+  编辑框2.addAction(&宝贝ID警告, QLineEdit::TrailingPosition);
+
+  刷新状态();
 }
+
+主窗口类::请求 主窗口类::当前请求() const {
+  std::string 关键词 = 到GBK(编辑框1.text());
+  std::string 宝贝ID = 到GBK(编辑框2.text());
+  if (设置_.转义) {
+    // 到GBK gives GB18030, which always converts back to UTF-8.
+    关键词 = 百分号编码(关键词).value();
+    宝贝ID = 百分号编码(宝贝ID).value();
+  }
+  // The level is the first byte of the shown text; with no item shown it
+  // is empty and the module reports it.
+  return {组装请求内容(到GBK(编辑框3.text()), 关键词, 到GBK(编辑框4.text()), 宝贝ID),
+          platform::first_byte(到GBK(组合框1.currentText()))};
+}
+
+bool 主窗口类::二维码为当前() const { return 所示_ && 所示_->来源 == 当前请求(); }
+
+bool 主窗口类::二维码已过时() const { return 所示_ && !(所示_->来源 == 当前请求()); }
 
 void 主窗口类::生成二维码() {
   if (请求中_) return;
-  const 请求守卫 守卫(请求中_, 按钮1);
+  const 请求守卫 守卫(请求中_, 按钮1, [this] { 刷新状态(); });
+  const 请求 本次 = 当前请求();
+  try {
+    const 请求失败框 失败框([&](const platform::failure_report& 报告) { return 补充说明(报告, 本次); });
+    const std::int64_t 宽度 = 图片框1.width();
+    const std::int32_t 高度 = 图片框1.height();
+    const 字节集 位图 = 创建二维码(本次.内容, 本次.级别, 宽度, 高度);
+    所示_ = 所示二维码{本次, QImage::fromData(位图.data(), static_cast<int>(位图.size()), "BMP")};
+  } catch (const 请求已失败&) {
+    // The user has seen the box. The texts stay as typed and the last code
+    // stays shown, marked out of date when it no longer matches them.
+  }
+}
 
-  const std::string 内容 = 组装请求内容(到GBK(编辑框3.text()), 到GBK(编辑框1.text()), 到GBK(编辑框4.text()),
-                                        到GBK(编辑框2.text()));
-  // The level is the first byte of the shown text; with no item shown it
-  // is empty and the module reports it.
-  const std::string 级别 = platform::first_byte(到GBK(组合框1.currentText()));
-  const std::int64_t 宽度 = 图片框1.width();
-  const std::int32_t 高度 = 图片框1.height();
+QString 主窗口类::补充说明(const platform::failure_report& 报告, const 请求& 请求内容) const {
+  if (!是文本过长报告(报告)) return {};
+  const std::optional<文本容量> 容量 = 计算文本容量(请求内容.内容, 请求内容.级别);
+  if (!容量) return {};
+  const std::optional<文本容量> L级 = 计算文本容量(请求内容.内容, "L");
+  return 容量说明(*容量, 到界面文本(platform::to_upper(请求内容.级别)), L级 && L级->长度 <= L级->最大长度);
+}
 
-  const 字节集 位图 = 创建二维码(内容, 级别, 宽度, 高度);
-  QPixmap 图片;
-  图片.loadFromData(位图.data(), static_cast<uint>(位图.size()), "BMP");
-  图片框1.setPixmap(图片);
+void 主窗口类::复制图片() {
+  if (请求中_ || !二维码为当前()) return;
+  auto 数据 = std::make_unique<QMimeData>();
+  数据->setImageData(所示_->图像);
+  数据->setText(到界面文本(所示_->来源.内容));
+  QGuiApplication::clipboard()->setMimeData(数据.release());  // the clipboard owns it
+}
+
+void 主窗口类::打开设置() {
+  设置对话框 对话框(设置_, this);
+  if (对话框.exec() == QDialog::Accepted) 应用设置(对话框.结果());
+}
+
+void 主窗口类::开启转义() {
+  商店设置 设置 = 设置_;
+  设置.转义 = true;
+  应用设置(设置);
+}
+
+void 主窗口类::应用设置(const 商店设置& 设置) {
+  设置_ = 设置;
+  QSettings 存储;
+  保存商店设置(存储, 设置_);
+  编辑框3.setText(到界面文本(搜索前缀(设置_.地址)));
+  刷新状态();
+}
+
+void 主窗口类::刷新状态() {
+  const bool 当前 = 二维码为当前();
+  if (所示_) 图片框1.setPixmap(当前 ? QPixmap::fromImage(所示_->图像) : 淡化(所示_->图像));
+  过时说明.setVisible(所示_ && !当前);
+  复制动作.setEnabled(当前 && !请求中_);
+  刷新提示();
+}
+
+void 主窗口类::刷新提示() {
+  const auto 检查 = [this](const QLineEdit& 框, QAction& 警告, bool 在关键词中) -> QString {
+    const std::vector<改变地址的字符> 找到 =
+        设置_.转义 ? std::vector<改变地址的字符>() : 查找改变地址的字符(到GBK(框.text()));
+    警告.setVisible(!找到.empty());
+    if (找到.empty()) return {};
+    const QString 说明 = 字符作用(找到.front().字符, 在关键词中);
+    警告.setToolTip(说明 + QStringLiteral("点一下即开启转义。"));
+    return 说明;
+  };
+  const QString 关键词说明 = 检查(编辑框1, 关键词警告, true);
+  const QString 宝贝ID说明 = 检查(编辑框2, 宝贝ID警告, false);
+  const QString 说明 = 关键词说明.isEmpty() ? 宝贝ID说明 : 关键词说明;
+  字符提示.setText(说明);
+  字符提示.setToolTip(说明);
+  字符提示.setVisible(!说明.isEmpty());
+  转义按钮.setVisible(!说明.isEmpty());
+}
+
+bool 主窗口类::eventFilter(QObject* 对象, QEvent* 事件) {
+  if (事件->type() == QEvent::ShortcutOverride) {
+    const auto* const 框 = qobject_cast<const QLineEdit*>(对象);
+    if (框 != nullptr && !框->hasSelectedText() && static_cast<QKeyEvent*>(事件)->matches(QKeySequence::Copy)) {
+      // Left to the window: with nothing selected, Ctrl+C copies the code.
+      事件->ignore();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(对象, 事件);
 }

@@ -1,12 +1,25 @@
 #pragma once
 // The one window: keyword and item-ID boxes, the level list, the button
-// and the 500 x 500 picture box that shows the code.
+// and the 500 x 500 picture box that shows the code. Around the specified
+// controls, and without moving them: the picture's context menu with its
+// window-wide shortcuts, the settings dialog, the out-of-date mark and the
+// hint about characters that change the address, both in the free strip
+// under the button row.
 
+#include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QWidget>
+
+#include <optional>
+#include <string>
+
+#include "app/settings.h"
+#include "platform/report_sink.h"
 
 class 主窗口类 : public QWidget {
  public:
@@ -15,10 +28,26 @@ class 主窗口类 : public QWidget {
   // The click handler: joins the four texts, asks the module for a code of
   // the picture box's size at the shown level and shows the BMP it returns.
   // A click that arrives while a request runs (the encoder pumps events) is
-  // ignored, so no request ever nests inside another.
+  // ignored, so no request ever nests inside another. A failure shows the
+  // report's box and leaves the window as it was, texts and last code kept.
   void 生成二维码();
 
+  // "复制图片": the shown code as an image on the clipboard, with the text
+  // it encodes as text. Does nothing unless the code is current.
+  void 复制图片();
+
+  // "设置…": the modal settings dialog; what it accepts is kept and used.
+  void 打开设置();
+
+  // The hint's one click: keyword and ID are percent-encoded from now on.
+  void 开启转义();
+
   bool 请求中() const noexcept { return 请求中_; }
+  // A code is shown and the boxes, level and settings still ask for it.
+  bool 二维码为当前() const;
+  // A code is shown but a click now would encode something else.
+  bool 二维码已过时() const;
+  const 商店设置& 设置() const noexcept { return 设置_; }
 
   // The controls, in stacking order: later ones lie above earlier ones.
   QLineEdit 编辑框1{this};  // keyword
@@ -33,6 +62,50 @@ class 主窗口类 : public QWidget {
   QComboBox 组合框1{this};
   QPushButton 按钮1{this};
 
+  // The strip under the button row: the out-of-date note on the left, the
+  // hint and its "开启转义" button on the right.
+  QLabel 过时说明{this};
+  QLabel 字符提示{this};
+  QPushButton 转义按钮{this};
+
+  // Window actions, so their shortcuts work wherever the focus is; the
+  // picture's context menu shows them.
+  QAction 复制动作{QStringLiteral("复制图片"), this};
+  QAction 保存动作{QStringLiteral("保存图片…"), this};
+  QAction 打印动作{QStringLiteral("打印…"), this};
+  QAction 设置动作{QStringLiteral("设置…"), this};
+  QMenu 图片菜单{this};
+
+  // A warning mark inside the box whose text holds such a character; a
+  // click on it turns escaping on, as the hint's link does.
+  QAction 关键词警告{this};
+  QAction 宝贝ID警告{this};
+
+ protected:
+  // Ctrl+C in a box without a selection copies the code, not nothing.
+  bool eventFilter(QObject* 对象, QEvent* 事件) override;
+
  private:
+  // What a click encodes: the joined text and the level text, both GBK.
+  struct 请求 {
+    std::string 内容;
+    std::string 级别;
+    friend bool operator==(const 请求&, const 请求&) = default;
+  };
+  struct 所示二维码 {
+    请求 来源;
+    QImage 图像;  // as the module drew it, undimmed
+  };
+
+  请求 当前请求() const;
+  void 应用设置(const 商店设置& 设置);
+  // Brings the picture, the note, the hint and the actions in line with
+  // the boxes, the settings and the shown code.
+  void 刷新状态();
+  void 刷新提示();
+  QString 补充说明(const platform::failure_report& 报告, const 请求& 请求内容) const;
+
+  商店设置 设置_;
+  std::optional<所示二维码> 所示_;
   bool 请求中_ = false;
 };

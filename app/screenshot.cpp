@@ -1,14 +1,18 @@
-// Renders the window with a code in it and writes it as a PNG, for the
-// README. Usage: quorvane_screenshot OUT.png (any Qt platform; offscreen
-// needs no display).
+// Renders the window with a code in it and the picture's context menu open,
+// and writes it as a PNG, for the README. Usage: quorvane_screenshot OUT.png
+// (any Qt platform; offscreen needs no display).
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 #include "app/event_pump_hook.h"
 #include "app/main_window.h"
+#include "app/settings.h"
 #include "qrcode/module_lifetime.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +21,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
     return 2;
   }
+  // The picture shows the defaults, never the settings of whoever runs it.
+  设置程序身份();
+  const QTemporaryDir 设置目录;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, 设置目录.path());
   安装事件泵();
   // Reports keep the default sink (stderr, exit 0): no one is there to close a box.
   static 模块生命周期 模块;
@@ -30,7 +38,18 @@ int main(int argc, char** argv) {
   窗口.生成二维码();
   QApplication::processEvents();
 
-  if (!窗口.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+  // The menu is a window of its own: draw it over the window where it opened.
+  const QPoint 菜单处(300, 230);
+  窗口.图片菜单.popup(窗口.mapToGlobal(菜单处));
+  QApplication::processEvents();
+  QPixmap 画面 = 窗口.grab();
+  {
+    QPainter 画笔(&画面);
+    画笔.drawPixmap(窗口.mapFromGlobal(窗口.图片菜单.pos()), 窗口.图片菜单.grab());
+  }
+  窗口.图片菜单.hide();
+
+  if (!画面.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }

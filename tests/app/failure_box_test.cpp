@@ -1,99 +1,141 @@
-// The box a failure shows and the end of the program after it. Each case
-// runs in a child process (a death test) with the window's own sink and
-// event pump, as the program has them; a timer inspects the box, says on
-// stderr whether it is as it should be, and closes it.
+// The box a failed request shows, and the window that survives it: the
+// same title, stop icon and three lines as ever, then the window stays
+// open with what the user typed. The box is read and closed by a timer
+// while the real click waits in it.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
-#include "app/event_pump_hook.h"
 #include "app/failure_box.h"
-#include "app/main_window.h"
+#include "qrcode/exception_report.h"
 #include "window_fixture.h"
 
 namespace {
 
-enum class 关闭方式 { 确定, 关闭按钮 };
+const QString 级别消息 =
+    QStringLiteral("异常来源：[二维码模块]\r\n方法名称：创建二维码()\r\n异常信息：容错等级必须为L、M、Q、H四个之一。");
 
-// Waits for the modal box, checks it against the expected text and closes it.
-void 检查并关闭(const QString& 期望文本, 关闭方式 方式) {
-  auto* const 计时器 = new QTimer(QApplication::instance());
-  QObject::connect(计时器, &QTimer::timeout, [=] {
-    static int 轮次 = 0;
-    auto* const 框 = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (框 == nullptr) {
-      if (++轮次 > 1000) {
-        std::fputs("no box was shown\n", stderr);
-        std::_Exit(3);
-      }
-      return;
-    }
-    计时器->stop();
-    std::string 差异;
-    if (框->windowTitle() != QStringLiteral("程序运行异常提示")) 差异 += " title=" + utf8(框->windowTitle());
-    if (框->icon() != QMessageBox::Critical) 差异 += " icon";
-    if (框->standardButtons() != QMessageBox::Ok || 框->buttons().size() != 1) 差异 += " buttons";
-    if (框->text() != 期望文本) 差异 += " text=" + utf8(框->text());
-    if (框->parentWidget() != nullptr) 差异 += " owner";
-    if (框->windowModality() != Qt::ApplicationModal) 差异 += " modality";
-    std::fprintf(stderr, "%s\n", 差异.empty() ? "box as expected" : ("box differs:" + 差异).c_str());
-    if (方式 == 关闭方式::确定) {
-      框->button(QMessageBox::Ok)->click();
-    } else {
-      框->close();  // what the title bar's close button does
-    }
-  });
-  计时器->start(5);
+void 检查框的样子(const 所见异常框& 框) {
+  ASSERT_TRUE(框.出现) << "no box was shown";
+  EXPECT_EQ(框.标题, QStringLiteral("程序运行异常提示"));
+  EXPECT_EQ(框.图标, QMessageBox::Critical);
+  EXPECT_TRUE(框.只有确定);
+  EXPECT_TRUE(框.无所有者);
+  EXPECT_TRUE(框.程序模态);
 }
 
-// The program's click with the window's own sink; only the box may end it.
-[[noreturn]] void 点击并等待结束(主窗口类& 窗口) {
-  窗口.按钮1.click();
-  std::fputs("the click came back after a report\n", stderr);
-  std::_Exit(4);
-}
+class 失败框测试 : public 窗口测试, public testing::WithParamInterface<关闭方式> {};
 
-void 无级别点击(关闭方式 方式) {
-  安装异常框();
-  安装事件泵();
-  主窗口类 窗口;
-  窗口.show();
+TEST_P(失败框测试, NoItemSelectedShowsTheLevelMessageAndTheWindowStays) {
+  键入(窗口.编辑框1, QStringLiteral("雨靴"));
   窗口.组合框1.setCurrentIndex(-1);
-  检查并关闭(QStringLiteral("异常来源：[二维码模块]\r\n方法名称：创建二维码()\r\n异常信息：容错等级必须为L、M、Q、H四个之一。"),
-             方式);
-  点击并等待结束(窗口);
+  const QString 关键词 = 窗口.编辑框1.text();
+
+  const 所见异常框 框 = 读取并关闭异常框([this] { 点击按钮(); }, GetParam());
+  检查框的样子(框);
+  EXPECT_EQ(框.文本, 级别消息);
+  EXPECT_TRUE(框.补充.isEmpty());
+
+  EXPECT_TRUE(窗口.isVisible());
+  EXPECT_EQ(窗口.编辑框1.text(), 关键词);
+  EXPECT_EQ(窗口.编辑框2.text(), QStringLiteral("这里输入宝贝ID"));
+  EXPECT_TRUE(窗口.图片框1.pixmap().isNull());
+  EXPECT_FALSE(窗口.请求中());
+  EXPECT_TRUE(窗口.按钮1.isEnabled());
+
+  // The next click, with a level, makes the code of the same texts.
+  窗口.组合框1.setCurrentIndex(1);
+  点击按钮();
+  EXPECT_EQ(扫描图片(), 期望内容(关键词, 窗口.编辑框2.text()));
 }
 
-TEST(FailureBoxDeathTest, NoItemSelectedShowsTheLevelMessageAndOkEndsWithZero) {
-  EXPECT_EXIT(无级别点击(关闭方式::确定), testing::ExitedWithCode(0), "box as expected");
-}
+INSTANTIATE_TEST_SUITE_P(ClosedByOkOrCloseButton, 失败框测试, testing::Values(关闭方式::确定, 关闭方式::关闭按钮));
 
-TEST(FailureBoxDeathTest, ClosingTheBoxByItsCloseButtonAlsoEndsWithZero) {
-  EXPECT_EXIT(无级别点击(关闭方式::关闭按钮), testing::ExitedWithCode(0), "box as expected");
-}
-
-// A failure deep inside the encoder, reached while it pumps events.
-void 过长点击() {
-  安装异常框();
-  安装事件泵();
-  主窗口类 窗口;
-  窗口.show();
-  窗口.编辑框1.setText(QString(2000, QChar(u'码')));
+// A failure deep inside the encoder, reached while it pumps events: the
+// box adds how long the text is and the most version 40 holds.
+TEST_F(窗口测试, TextTooLongShowsTheLimitAndKeepsTextAndLastCode) {
+  点击按钮();
+  const QImage 先前 = 窗口.grab(窗口.图片框1.geometry()).toImage();
+  const QString 过长 = QString(2000, QChar(u'码'));
+  窗口.编辑框1.setText(过长);
   窗口.组合框1.setCurrentIndex(3);
-  检查并关闭(QStringLiteral("异常来源：[编码类]\r\n方法名称：初始化二维码()\r\n异常信息："), 关闭方式::确定);
-  点击并等待结束(窗口);
+
+  const 所见异常框 框 = 读取并关闭异常框([this] { 点击按钮(); });
+  检查框的样子(框);
+  EXPECT_EQ(框.文本, QStringLiteral("异常来源：[编码类]\r\n方法名称：初始化二维码()\r\n异常信息："));
+  // 2000 characters of three UTF-8 bytes, the address and the item ID; too
+  // long at every level.
+  const int 字节数 = 6000 + static_cast<int>(期望内容(QString(), 窗口.编辑框2.text()).size());
+  EXPECT_EQ(框.补充, QStringLiteral("二维码内容（连同搜索地址）有 %1 个字节（UTF-8），容错等级 H 时最大的二维码（版本 40）"
+                                    "最多能放 1273 个字节（UTF-8）。请缩短关键词或宝贝ID。")
+                         .arg(字节数));
+
+  EXPECT_TRUE(窗口.isVisible());
+  EXPECT_EQ(窗口.编辑框1.text(), 过长);
+  EXPECT_EQ(窗口.组合框1.currentIndex(), 3);
+  EXPECT_TRUE(窗口.按钮1.isEnabled());
+  // The code of the earlier texts is still there, marked out of date.
+  EXPECT_TRUE(窗口.二维码已过时());
+  EXPECT_NE(窗口.grab(窗口.图片框1.geometry()).toImage(), 先前);
 }
 
-TEST(FailureBoxDeathTest, TextTooLongForAnySymbolIsReportedInTheBox) {
-  EXPECT_EXIT(过长点击(), testing::ExitedWithCode(0), "box as expected");
+// A lower level is offered only where the text would fit at L.
+TEST_F(窗口测试, TheLineSuggestsALowerLevelOnlyWhereItHelps) {
+  struct 格 {
+    int 级别项;
+    QString 级别;
+    int 最多;
+    int 宝贝ID位数;
+    QString 结尾;
+  };
+  const 格 表[] = {
+      {3, QStringLiteral("H"), 1273, 1500, QStringLiteral("请缩短关键词或宝贝ID，或选用较低的容错等级。")},
+      {1, QStringLiteral("M"), 2331, 2500, QStringLiteral("请缩短关键词或宝贝ID，或选用较低的容错等级。")},
+      {1, QStringLiteral("M"), 2331, 3000, QStringLiteral("请缩短关键词或宝贝ID。")},
+      {0, QStringLiteral("L"), 2953, 3000, QStringLiteral("请缩短关键词或宝贝ID。")},
+  };
+  for (const 格& e : 表) {
+    SCOPED_TRACE(utf8(e.级别) + " " + std::to_string(e.宝贝ID位数));
+    窗口.组合框1.setCurrentIndex(e.级别项);
+    窗口.编辑框2.setText(QString(e.宝贝ID位数, QChar(u'9')));
+    const 所见异常框 框 = 读取并关闭异常框([this] { 点击按钮(); });
+    检查框的样子(框);
+    const int 字节数 = static_cast<int>(期望内容(窗口.编辑框1.text(), 窗口.编辑框2.text()).size());
+    EXPECT_EQ(框.补充, QStringLiteral("二维码内容（连同搜索地址）有 %1 个字节（UTF-8），容错等级 %2 时最大的二维码（版本 40）"
+                                      "最多能放 %3 个字节（UTF-8）。")
+                               .arg(字节数)
+                               .arg(e.级别)
+                               .arg(e.最多) +
+                           e.结尾);
+  }
+}
+
+// Outside a request nothing could carry on: the box, then the end, and a
+// status that does not say success.
+[[noreturn]] void 请求外的报告() {
+  安装异常框();
+  QTimer 计时器;
+  QObject::connect(&计时器, &QTimer::timeout, [] {
+    auto* const 框 = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (框 == nullptr) return;
+    std::fputs(框->text() == QStringLiteral("异常来源：[二维码模块]\r\n方法名称：初始化()\r\n异常信息：无")
+                   ? "box shown\n"
+                   : "box differs\n",
+               stderr);
+    框->button(QMessageBox::Ok)->click();
+  });
+  计时器.start(5);
+  引发异常(gbk("二维码模块"), gbk("初始化"), gbk("无"));
+}
+
+TEST(FailureBoxDeathTest, AReportOutsideARequestEndsTheProgramWithStatusOne) {
+  EXPECT_EXIT(请求外的报告(), testing::ExitedWithCode(1), "box shown");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include "platform/event_pump.h"
 #include "qrcode/shared_record.h"
-#include "support/failure_capture.h"
 #include "tables/error_correction_level.h"
 #include "tables/qr_code.h"
 #include "window_fixture.h"
@@ -63,6 +62,9 @@ TEST_F(窗口测试, EachItemSetsTheLevelOfTheSymbol) {
   }
 }
 
+const QString 级别消息 =
+    QStringLiteral("异常来源：[二维码模块]\r\n方法名称：创建二维码()\r\n异常信息：容错等级必须为L、M、Q、H四个之一。");
+
 // Only the first byte of the shown text counts, and the module checks it.
 TEST_F(窗口测试, TheLevelIsTheFirstByteOfTheShownText) {
   窗口.组合框1.addItem(QStringLiteral("q （小写）"));
@@ -78,15 +80,14 @@ TEST_F(窗口测试, TheLevelIsTheFirstByteOfTheShownText) {
       窗口.组合框1.addItem(项);
       窗口.组合框1.setCurrentIndex(窗口.组合框1.count() - 1);
     }
-    // Called directly: a report thrown through a Qt signal would not reach the test.
-    EXPECT_REPORT(窗口.生成二维码(), gbk("二维码模块"), gbk("创建二维码"), gbk("容错等级必须为L、M、Q、H四个之一。"));
+    EXPECT_EQ(读取并关闭异常框([this] { 点击按钮(); }).文本, 级别消息);
   }
 }
 
 // A report that unwinds through the handler leaves the window usable.
 TEST_F(窗口测试, AFailedRequestLeavesTheButtonReady) {
   窗口.组合框1.setCurrentIndex(-1);
-  EXPECT_REPORT(窗口.生成二维码(), gbk("二维码模块"), gbk("创建二维码"), gbk("容错等级必须为L、M、Q、H四个之一。"));
+  EXPECT_EQ(读取并关闭异常框([this] { 点击按钮(); }).文本, 级别消息);
   EXPECT_TRUE(窗口.图片框1.pixmap().isNull());
   EXPECT_FALSE(窗口.请求中());
   EXPECT_TRUE(窗口.按钮1.isEnabled());
@@ -147,6 +148,8 @@ TEST_F(窗口测试, AClickDuringARequestDoesNotNest) {
   EXPECT_TRUE(窗口.按钮1.isEnabled());
   EXPECT_FALSE(窗口.请求中());
   EXPECT_EQ(扫描图片(), 期望内容(QStringLiteral("第一次"), 窗口.编辑框2.text()));
+  // The keyword changed while the code was made: it is out of date at once.
+  EXPECT_TRUE(窗口.二维码已过时());
 
   // Once the request is over the next click runs as usual.
   点击按钮();

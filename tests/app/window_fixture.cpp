@@ -1,10 +1,14 @@
 #include "window_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QPixmap>
+#include <QPointer>
+#include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdint>
 #include <vector>
@@ -14,10 +18,15 @@
 #include "platform/event_pump.h"
 #include "support/zbar_decode.h"
 
+清空设置::清空设置() { QSettings().clear(); }
+
 void 窗口测试::SetUp() {
   安装事件泵();
   窗口.show();
-  QApplication::processEvents();
+  // Window shortcuts need the active window; on a real X server without a
+  // window manager, Qt gives it the focus itself.
+  窗口.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&窗口));
 }
 
 void 窗口测试::TearDown() { platform::set_event_pump(nullptr); }
@@ -27,10 +36,8 @@ void 窗口测试::点击按钮() {
   QApplication::processEvents();
 }
 
-std::string 窗口测试::扫描图片() {
-  // The window's own pixels over the picture area, so anything drawn above
-  // the picture box would show (and spoil the scan).
-  const QImage 灰度 = 窗口.grab(窗口.图片框1.geometry()).toImage().convertToFormat(QImage::Format_Grayscale8);
+std::string 扫描(const QImage& 图像) {
+  const QImage 灰度 = 图像.convertToFormat(QImage::Format_Grayscale8);
   std::vector<std::uint8_t> 像素;
   像素.reserve(static_cast<std::size_t>(灰度.width()) * static_cast<std::size_t>(灰度.height()));
   for (int y = 0; y < 灰度.height(); ++y) {
@@ -39,6 +46,12 @@ std::string 窗口测试::扫描图片() {
   }
   const std::vector<std::string> 读出 = zbar_decode_gray(像素, 灰度.width(), 灰度.height());
   return 读出.size() == 1 ? 读出.front() : std::string();
+}
+
+std::string 窗口测试::扫描图片() {
+  // The window's own pixels over the picture area, so anything drawn above
+  // the picture box would show (and spoil the scan).
+  return 扫描(窗口.grab(窗口.图片框1.geometry()).toImage());
 }
 
 void 键入(QLineEdit& 框, const QString& 文本) {
@@ -68,3 +81,48 @@ std::string 期望内容(const QString& 关键词, const QString& 宝贝ID) {
 }
 
 std::string gbk(std::string_view utf8) { return platform::utf8_to_gbk(utf8).value(); }
+
+namespace {
+
+// Calls 找到 with the first widget of type T that is modal while 动作 runs.
+template <typename T>
+bool 等待模态窗口(const std::function<void()>& 动作, const std::function<void(T&)>& 找到) {
+  bool 出现 = false;
+  QTimer 计时器;
+  QObject::connect(&计时器, &QTimer::timeout, [&] {
+    auto* const 窗 = dynamic_cast<T*>(QApplication::activeModalWidget());
+    if (窗 == nullptr || !窗->isVisible()) return;
+    计时器.stop();
+    出现 = true;
+    找到(*窗);
+  });
+  计时器.start(5);
+  动作();
+  计时器.stop();
+  return 出现;
+}
+
+}  // namespace
+
+所见异常框 读取并关闭异常框(const std::function<void()>& 动作, 关闭方式 方式) {
+  所见异常框 所见;
+  所见.出现 = 等待模态窗口<QMessageBox>(动作, [&](QMessageBox& 框) {
+    所见.标题 = 框.windowTitle();
+    所见.文本 = 框.text();
+    所见.补充 = 框.informativeText();
+    所见.图标 = 框.icon();
+    所见.只有确定 = 框.standardButtons() == QMessageBox::Ok && 框.buttons().size() == 1;
+    所见.无所有者 = 框.parentWidget() == nullptr;
+    所见.程序模态 = 框.windowModality() == Qt::ApplicationModal;
+    if (方式 == 关闭方式::确定) {
+      框.button(QMessageBox::Ok)->click();
+    } else {
+      框.close();  // what the title bar's close button does
+    }
+  });
+  return 所见;
+}
+
+bool 操作设置对话框(const std::function<void()>& 打开, const std::function<void(设置对话框&)>& 操作) {
+  return 等待模态窗口<设置对话框>(打开, 操作);
+}

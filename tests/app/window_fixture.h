@@ -1,15 +1,25 @@
 #pragma once
-// A shown main window with the window's own event pump installed.
+// A shown, active main window with the window's own event pump installed,
+// made on fresh (temporary) settings, and helpers to drive what it opens.
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "app/main_window.h"
+#include "app/settings_dialog.h"
+
+// Empties the test program's settings; made before a fixture's window, so
+// every window starts on the defaults.
+struct 清空设置 {
+  清空设置();
+};
 
 class 窗口测试 : public testing::Test {
  protected:
@@ -23,6 +33,7 @@ class 窗口测试 : public testing::Test {
   // it finds no single code).
   std::string 扫描图片();
 
+  清空设置 清空_;
   主窗口类 窗口;
 };
 
@@ -38,3 +49,29 @@ std::string gbk(std::string_view utf8);
 
 // The text a click with these two boxes encodes, in UTF-8.
 std::string 期望内容(const QString& 关键词, const QString& 宝贝ID);
+
+// What zbar reads from an image (empty when it finds no single code).
+std::string 扫描(const QImage& 图像);
+
+// A failure box as the user saw it.
+struct 所见异常框 {
+  bool 出现 = false;
+  QString 标题;
+  QString 文本;
+  QString 补充;
+  QMessageBox::Icon 图标 = QMessageBox::NoIcon;
+  bool 只有确定 = false;
+  bool 无所有者 = false;
+  bool 程序模态 = false;
+};
+
+enum class 关闭方式 { 确定, 关闭按钮 };
+
+// Runs 动作; the first message box that opens meanwhile is read and closed
+// (by OK or as the title bar's close button does).
+所见异常框 读取并关闭异常框(const std::function<void()>& 动作, 关闭方式 方式 = 关闭方式::确定);
+
+// Runs 打开, which shows the settings dialog modally, and hands the dialog
+// to 操作 once it is shown; 操作 must close it (OK, Cancel or otherwise).
+// False when no dialog showed.
+bool 操作设置对话框(const std::function<void()>& 打开, const std::function<void(设置对话框&)>& 操作);
