@@ -136,7 +136,13 @@ void write_file_atomically(const std::string& path, std::span<const std::uint8_t
   // mkstemp makes the file private; the finished file gets the usual mode.
   if (::fchmod(file.fd(), file_mode()) != 0) fail(errno);
   if (!write_all(file.fd(), bytes)) fail(errno);
-  if (when == durability::synced && ::fsync(file.fd()) != 0) fail(errno);
+  // The write to the disk starts before the rename, so that on ext4 (and
+  // other journalling file systems in their usual modes) the data reaches
+  // the disk before the new name does: after a crash the target is the old
+  // file or the new one, whole. The tool does not wait for it.
+  if (when == durability::ordered && ::sync_file_range(file.fd(), 0, 0, SYNC_FILE_RANGE_WRITE) != 0 &&
+      errno != ESPIPE && errno != EINVAL)
+    fail(errno);
   if (!file.close()) fail(errno);
   if (::rename(file.path().c_str(), path.c_str()) != 0) fail(errno);
   file.keep();

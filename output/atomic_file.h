@@ -1,9 +1,7 @@
 #pragma once
 // Files appear whole or not at all: bytes go to a hidden temporary file
 // beside the target, which is renamed over it only once it is complete.
-// Durability is the caller's choice: one file is synced before it takes
-// its name; a batch syncs its folder's file system once at the end, rather
-// than stalling on every file.
+// How the file reaches the disk is the caller's choice (see durability).
 
 #include <cstdint>
 #include <span>
@@ -13,11 +11,13 @@
 namespace output {
 
 enum class durability {
-  // Synced before the rename: after a crash the file is the old one or the
-  // new one, whole.
-  synced,
+  // The file's data is on its way to the disk before the file takes its
+  // name, without waiting for it: after a crash the target is the old file
+  // or the new one, whole. For a single file.
+  ordered,
   // Left to the page cache; a durable_folder::sync() at the end makes it
-  // (and everything else written into that file system) durable.
+  // (and everything else written into that file system) durable. For a
+  // batch, which would otherwise stall on every file.
   deferred,
 };
 

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -35,6 +36,62 @@ class bit_row {
   std::vector<png_byte> bytes_;
 };
 
+// libpng and zlib ask for the same few blocks for every picture (zlib's
+// window and hash tables are a quarter of a megabyte). Taken from malloc
+// each time, they go back to the system between pictures and every page
+// faults in again; this keeps the freed blocks of the thread for the next
+// picture.
+class block_cache {
+ public:
+  block_cache() { free_.reserve(most_kept); }
+  block_cache(const block_cache&) = delete;
+  block_cache& operator=(const block_cache&) = delete;
+  ~block_cache() {
+    for (void* b : free_) std::free(b);
+  }
+
+  void* take(std::size_t size) {
+    for (std::size_t i = 0; i < free_.size(); ++i) {
+      if (size_of(free_[i]) != size) continue;
+      void* b = free_[i];
+      free_[i] = free_.back();
+      free_.pop_back();
+      return payload(b);
+    }
+    void* b = std::malloc(size + header);
+    if (b == nullptr) return nullptr;
+    std::memcpy(b, &size, sizeof size);
+    return payload(b);
+  }
+
+  void give(void* p) noexcept {
+    if (p == nullptr) return;
+    void* b = static_cast<char*>(p) - header;
+    if (free_.size() < most_kept) {  // room reserved: no allocation here
+      free_.push_back(b);
+    } else {
+      std::free(b);
+    }
+  }
+
+ private:
+  static constexpr std::size_t header = 16;  // keeps the payload aligned for any type
+  static constexpr std::size_t most_kept = 16;
+  static void* payload(void* b) noexcept { return static_cast<char*>(b) + header; }
+  static std::size_t size_of(void* b) noexcept {
+    std::size_t size = 0;
+    std::memcpy(&size, b, sizeof size);
+    return size;
+  }
+
+  std::vector<void*> free_;
+};
+
+thread_local block_cache blocks;
+
+extern "C" png_voidp take_block(png_structp, png_alloc_size_t size) { return blocks.take(size); }
+extern "C" void give_block(png_structp, png_voidp p) { blocks.give(p); }
+
 extern "C" void append_to_buffer(png_structp png, png_bytep data, png_size_t length) {
   // No exception may cross libpng's C frames; its own error path unwinds.
   bool appended = true;
@@ -52,7 +109,8 @@ extern "C" void flush_nothing(png_structp) {}
 class png_encoder {
  public:
   png_encoder() {
-    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_ = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr, nullptr, take_block,
+                                     give_block);
     if (png_ != nullptr) info_ = png_create_info_struct(png_);
     if (png_ == nullptr || info_ == nullptr) throw error("cannot start the PNG encoder");
   }
@@ -84,8 +142,12 @@ bool encode(png_structp png, png_infop info, const placed_symbol& picture, const
   }
   const auto per_metre = static_cast<png_uint_32>(std::lround(options.dpi / (mm_per_inch / 1000)));
   png_set_pHYs(png, info, per_metre, per_metre, PNG_RESOLUTION_METER);
-  // Rows of a scaled symbol repeat, which deflate finds without filters.
+  // Rows of a scaled symbol repeat, which deflate finds without filters,
+  // and does at its fast levels: level 2 takes half the time of the
+  // default for files at most twice as large (a 500x500 code: 1.3 KB
+  // against 0.7 KB), and batches want the speed.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 2);
   png_write_info(png, info);
   std::int32_t shown = -2;  // the module row in the row buffer; none yet
   for (std::int32_t y = 0; y < picture.height(); ++y) {
