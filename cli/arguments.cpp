@@ -14,11 +14,12 @@ struct given {
   std::optional<std::string> size, dpi, quiet_zone, dark, light, format;
 };
 
-// A value the output library refuses, named by its option.
+// Reads a value with the output library; what it refuses is named by the
+// option it came with.
 template <class F>
-auto value_of(std::string_view option, const std::string& text, F parse) {
+auto named(std::string_view option, F read) {
   try {
-    return parse(text);
+    return read();
   } catch (const output::option_error& e) {
     throw usage_error(std::string(option) + " " + e.what());
   }
@@ -32,14 +33,14 @@ output::colour colour_of(std::string_view option, const std::string& text) {
 
 void read_image_options(const given& g, arguments& a) {
   output::image_options& o = a.image;
-  if (g.dpi) o.dpi = value_of("--dpi", *g.dpi, output::parse_dpi);
+  if (g.dpi) o.dpi = named("--dpi", [&] { return output::parse_dpi(*g.dpi); });
   if (g.size) {
-    const output::size_request size = value_of("--size", *g.size, output::parse_size);
-    o.size = value_of("--size", *g.size, [&](const std::string&) { return output::resolve(size, o.dpi); });
+    const output::size_request size = named("--size", [&] { return output::parse_size(*g.size); });
+    o.size = named("--size", [&] { return output::resolve(size, o.dpi); });
     o.millimetres = size.millimetres;
   }
   o.physical = g.dpi || o.millimetres;
-  if (g.quiet_zone) o.quiet_zone = value_of("--quiet-zone", *g.quiet_zone, output::parse_quiet_zone);
+  if (g.quiet_zone) o.quiet_zone = named("--quiet-zone", [&] { return output::parse_quiet_zone(*g.quiet_zone); });
   if (g.dark) o.dark = colour_of("--dark", *g.dark);
   if (g.light) o.light = colour_of("--light", *g.light);
 }

@@ -23,7 +23,9 @@ namespace {
 // strace with the arguments.
 std::map<std::string, int> sync_calls(const std::vector<std::string>& args) {
   const scratch_folder trace;
-  std::string command = "strace -f -qq -o " + (trace / "calls") +
+  // LeakSanitizer cannot work under ptrace; the sanitized suite finds
+  // leaks everywhere else.
+  std::string command = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -qq -o " + (trace / "calls") +
                         " -e trace=fsync,fdatasync,syncfs,sync,sync_file_range " QUORVANE_CLI;
   for (const std::string& a : args) command += " '" + a + "'";
   command += " >/dev/null 2>&1";
