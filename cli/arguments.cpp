@@ -27,7 +27,8 @@ auto named(std::string_view option, F read) {
 
 output::colour colour_of(std::string_view option, const std::string& text) {
   const auto c = output::parse_colour(text);
-  if (!c) throw usage_error(std::string(option) + " wants a colour as RRGGBB in hex, e.g. 1A237E; got \"" + text + "\"");
+  if (!c)
+    throw usage_error(std::string(option) + " wants a colour as RRGGBB in hex, e.g. 1A237E; got \"" + text + "\"");
   return *c;
 }
 
@@ -40,7 +41,8 @@ void read_image_options(const given& g, arguments& a) {
     o.millimetres = size.millimetres;
   }
   o.physical = g.dpi || o.millimetres;
-  if (g.quiet_zone) o.quiet_zone = named("--quiet-zone", [&] { return output::parse_quiet_zone(*g.quiet_zone); });
+  if (g.quiet_zone)
+    o.quiet_zone = named("--quiet-zone", [&] { return output::parse_quiet_zone(*g.quiet_zone); });
   if (g.dark) o.dark = colour_of("--dark", *g.dark);
   if (g.light) o.light = colour_of("--light", *g.light);
 }
@@ -49,7 +51,8 @@ void check_combination(const arguments& a, const given& g) {
   const bool request = a.keyword || a.gid;
   if (a.what == arguments::action::batch) {
     if (!a.out_dir) throw usage_error("--batch needs --out-dir");
-    if (request || a.text) throw usage_error("--batch takes its keywords and IDs from the file, not from --keyword, --gid or --text");
+    if (request || a.text)
+      throw usage_error("--batch takes its keywords and IDs from the file, not from --keyword, --gid or --text");
     if (a.output) throw usage_error("--batch writes into --out-dir; -o does not apply");
     if (a.info) throw usage_error("--info describes one code; it does not apply to --batch");
     if (a.no_color) throw usage_error("--no-color is for drawing in the terminal; it does not apply to --batch");

@@ -57,7 +57,8 @@ int run_single(const arguments& args) {
   if (args.output) {
     const bool to_stdout = *args.output == "-";
     if (to_stdout && ::isatty(STDOUT_FILENO) != 0)
-      throw output::error("standard output is a terminal; send the BMP to a file or a pipe, or leave out -o to see the code");
+      throw output::error(
+          "standard output is a terminal; send the BMP to a file or a pipe, or leave out -o to see the code");
     const output::image_format format = to_stdout ? output::image_format::bmp : *output::format_from_path(*args.output);
     字节集 file;
     const output::placed_symbol picture = output::make_image(request, format, args.image, file);

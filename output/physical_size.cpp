@@ -84,7 +84,8 @@ double mm_from_pixels(double pixels, int dpi) noexcept { return pixels * mm_per_
 pixel_size resolve(const size_request& size, int dpi) {
   if (!size.millimetres) return {static_cast<std::int32_t>(size.width), static_cast<std::int32_t>(size.height)};
   const pixel_size pixels{pixels_from_mm(size.width, dpi), pixels_from_mm(size.height, dpi)};
-  const std::string asked = mm_text(size.width, 4) + "x" + mm_text(size.height, 4) + "mm at " + std::to_string(dpi) + " dpi";
+  const std::string asked =
+      mm_text(size.width, 4) + "x" + mm_text(size.height, 4) + "mm at " + std::to_string(dpi) + " dpi";
   if (pixels.width < 1 || pixels.height < 1) throw option_error(asked + " is less than a pixel");
   if (pixels.width > largest_size || pixels.height > largest_size)
     throw option_error(asked + " is more than " + std::to_string(largest_size) + " pixels across");

@@ -31,7 +31,9 @@ class bit_row {
   png_bytep data() noexcept { return bytes_.data(); }
 
  private:
-  void clear(std::int32_t x) noexcept { bytes_[static_cast<std::size_t>(x / 8)] &= static_cast<png_byte>(~(0x80u >> (x % 8))); }
+  void clear(std::int32_t x) noexcept {
+    bytes_[static_cast<std::size_t>(x / 8)] &= static_cast<png_byte>(~(0x80u >> (x % 8)));
+  }
 
   std::vector<png_byte> bytes_;
 };
@@ -154,7 +156,8 @@ bool encode(png_structp png, png_infop info, const placed_symbol& picture, const
     const std::int32_t module_row = picture.module_row(y);
     if (module_row != shown) {
       row.light();
-      if (module_row >= 0) picture.dark_runs(module_row, [&](std::int32_t begin, std::int32_t end) { row.dark(begin, end); });
+      if (module_row >= 0)
+        picture.dark_runs(module_row, [&](std::int32_t begin, std::int32_t end) { row.dark(begin, end); });
       shown = module_row;
     }
     png_write_row(png, row.data());

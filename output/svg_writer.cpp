@@ -34,7 +34,8 @@ class svg_text {
 
 std::string fill(colour c) {
   std::string hex = hex_text(c);
-  std::transform(hex.begin(), hex.end(), hex.begin(), [](char h) { return h >= 'A' && h <= 'F' ? static_cast<char>(h - 'A' + 'a') : h; });
+  std::transform(hex.begin(), hex.end(), hex.begin(),
+                 [](char h) { return h >= 'A' && h <= 'F' ? static_cast<char>(h - 'A' + 'a') : h; });
   return "#" + hex;
 }
 

@@ -41,8 +41,8 @@ constexpr std::int32_t 图像行的模块行(const 符号布局& 布局, std::in
 // A cell counts as dark only when it is 1.
 template <class 处理>
 void 遍历暗段(const 字节矩阵类& 符号, std::int32_t y, const 符号布局& 布局, std::int32_t 图像宽, 处理&& 段) {
-  const std::uint8_t* 行 = 符号.单元().单元.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(符号.取宽度());
   const std::int32_t 宽 = 符号.取宽度();
+  const std::uint8_t* 行 = 符号.单元().单元.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(宽);
   for (std::int32_t x = 0; x < 宽;) {
     if (行[x] != 1) {
       ++x;

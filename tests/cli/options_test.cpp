@@ -196,7 +196,10 @@ TEST(OptionCombinations, AreRefusedWithTheirMessageAndLeaveNothing) {
     write_bytes(dir / "items.csv", "boots,1\n");
     std::vector<std::string> args{"--text", "hello"};
     if (c.args.front() == "--batch") args.clear();
-    for (const std::string& a : c.args) args.push_back(a == "c.bmp" || a == "c.png" || a == "c.svg" || a == "items.csv" || a == "out" ? dir / a : a);
+    for (const std::string& a : c.args) {
+      const bool in_folder = a == "c.bmp" || a == "c.png" || a == "c.svg" || a == "items.csv" || a == "out";
+      args.push_back(in_folder ? dir / a : a);
+    }
     const cli_result r = run_cli(args);
     SCOPED_TRACE(c.message);
     EXPECT_EQ(r.status, 2);

@@ -51,8 +51,9 @@ TEST(BatchJob, MakesOneRowACallWithAResultForEach) {
   ASSERT_TRUE(second);
   EXPECT_EQ(second->row, 2u);
   EXPECT_EQ(second->path, "");
-  EXPECT_EQ(second->error, "the code could not be made:\n" +
-                               utf8(u8"异常来源：[二维码模块]\n方法名称：创建二维码()\n异常信息：容错等级必须为L、M、Q、H四个之一。"));
+  EXPECT_EQ(second->error,
+            "the code could not be made:\n" + utf8(u8"异常来源：[二维码模块]\n方法名称：创建二维码()\n") +
+                utf8(u8"异常信息：容错等级必须为L、M、Q、H四个之一。"));
 
   const std::optional<output::row_result> third = job.next();
   ASSERT_TRUE(third);
@@ -72,7 +73,10 @@ TEST(BatchJob, MakesOneRowACallWithAResultForEach) {
 TEST(BatchJob, StopsBetweenRows) {
   const scratch_folder dir;
   std::string rows;
-  for (int i = 1; i <= 50; ++i) rows.append("k").append(std::to_string(i)).append(",").append(std::to_string(i)).append("\n");
+  for (int i = 1; i <= 50; ++i) {
+    const std::string n = std::to_string(i);
+    rows.append("k").append(n).append(",").append(n).append("\n");
+  }
   write_bytes(dir / "items.csv", rows);
   output::batch_settings s = settings_for(dir);
   s.format = output::image_format::svg;
