@@ -1,107 +1,119 @@
 #include "cli/arguments.h"
 
-#include <algorithm>
-#include <charconv>
 #include <functional>
 #include <map>
+
+#include "output/error.h"
 
 namespace cli {
 
 namespace {
 
-std::string lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  return out;
+// The options as written, before they are checked together.
+struct given {
+  std::optional<std::string> size, dpi, quiet_zone, dark, light, format;
+};
+
+// Reads a value with the output library; what it refuses is named by the
+// option it came with.
+template <class F>
+auto named(std::string_view option, F read) {
+  try {
+    return read();
+  } catch (const output::option_error& e) {
+    throw usage_error(std::string(option) + " " + e.what());
+  }
 }
 
-// "WxH" with whole numbers from 1 to largest_size.
-std::pair<std::int32_t, std::int32_t> parse_size(std::string_view text) {
-  const std::string message = "--size wants WxH in pixels, each from 1 to " + std::to_string(largest_size) +
-                              ", e.g. 500x500; got \"" + std::string(text) + "\"";
-  const std::size_t x = text.find_first_of("xX");
-  if (x == std::string_view::npos) throw usage_error(message);
-  auto number = [&](std::string_view part) {
-    std::int64_t value = 0;
-    if (part.empty() || part.size() > 9 || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      throw usage_error(message);
-    std::from_chars(part.data(), part.data() + part.size(), value);
-    if (value < 1 || value > largest_size) throw usage_error(message);
-    return static_cast<std::int32_t>(value);
-  };
-  return {number(text.substr(0, x)), number(text.substr(x + 1))};
+output::colour colour_of(std::string_view option, const std::string& text) {
+  const auto c = output::parse_colour(text);
+  if (!c)
+    throw usage_error(std::string(option) + " wants a colour as RRGGBB in hex, e.g. 1A237E; got \"" + text + "\"");
+  return *c;
 }
 
-void check_combination(const arguments& a) {
+void read_image_options(const given& g, arguments& a) {
+  output::image_options& o = a.image;
+  if (g.dpi) o.dpi = named("--dpi", [&] { return output::parse_dpi(*g.dpi); });
+  if (g.size) {
+    const output::size_request size = named("--size", [&] { return output::parse_size(*g.size); });
+    o.size = named("--size", [&] { return output::resolve(size, o.dpi); });
+    o.millimetres = size.millimetres;
+  }
+  o.physical = g.dpi || o.millimetres;
+  if (g.quiet_zone)
+    o.quiet_zone = named("--quiet-zone", [&] { return output::parse_quiet_zone(*g.quiet_zone); });
+  if (g.dark) o.dark = colour_of("--dark", *g.dark);
+  if (g.light) o.light = colour_of("--light", *g.light);
+}
+
+void check_combination(const arguments& a, const given& g) {
   const bool request = a.keyword || a.gid;
   if (a.what == arguments::action::batch) {
     if (!a.out_dir) throw usage_error("--batch needs --out-dir");
-    if (request || a.text) throw usage_error("--batch takes its keywords and IDs from the file, not from --keyword, --gid or --text");
+    if (request || a.text)
+      throw usage_error("--batch takes its keywords and IDs from the file, not from --keyword, --gid or --text");
     if (a.output) throw usage_error("--batch writes into --out-dir; -o does not apply");
     if (a.info) throw usage_error("--info describes one code; it does not apply to --batch");
     if (a.no_color) throw usage_error("--no-color is for drawing in the terminal; it does not apply to --batch");
+  } else {
+    if (a.out_dir) throw usage_error("--out-dir belongs to --batch");
+    if (g.format) throw usage_error("--format belongs to --batch; with -o the extension names the format");
+    if (a.text && request) throw usage_error("use either --text or --keyword with --gid, not both");
+    if (!a.text && !request) throw usage_error("nothing to encode: give --keyword and --gid, --text, or --batch");
+    if (request && !a.keyword) throw usage_error("--gid needs --keyword");
+    if (request && !a.gid) throw usage_error("--keyword needs --gid");
+    if (a.host && !request) throw usage_error("--host belongs to --keyword and --gid");
+    if (a.output && *a.output != "-" && !output::format_from_path(*a.output))
+      throw usage_error("cannot tell the format of \"" + *a.output + "\": name it .bmp, .png or .svg");
+    if (a.output && a.no_color) throw usage_error("--no-color is for drawing in the terminal; it does not apply to -o");
+  }
+
+  if (a.what != arguments::action::batch && !a.output) {
+    // The terminal drawing: modules as characters, black on white.
+    if (g.dark || g.light)
+      throw usage_error("--dark and --light colour image files (.png, .svg); the terminal drawing is black on white");
+    if (a.image.physical)
+      throw usage_error("--dpi and sizes in millimetres are for image files (.png, .svg); the terminal drawing has no "
+                        "physical size");
     return;
   }
-  if (a.out_dir) throw usage_error("--out-dir belongs to --batch");
-  if (a.format_given) throw usage_error("--format belongs to --batch; with -o the extension names the format");
-  if (a.text && request) throw usage_error("use either --text or --keyword with --gid, not both");
-  if (!a.text && !request) throw usage_error("nothing to encode: give --keyword and --gid, --text, or --batch");
-  if (request && !a.keyword) throw usage_error("--gid needs --keyword");
-  if (request && !a.gid) throw usage_error("--keyword needs --gid");
-  if (a.host && !request) throw usage_error("--host belongs to --keyword and --gid");
-  if (a.output && *a.output != "-" && !format_from_path(*a.output))
-    throw usage_error("cannot tell the format of \"" + *a.output + "\": name it .bmp, .png or .svg");
-  if (a.output && a.no_color) throw usage_error("--no-color is for drawing in the terminal; it does not apply to -o");
+  const output::image_format format = a.what == arguments::action::batch ? a.format
+                                      : *a.output == "-"                 ? output::image_format::bmp
+                                                                         : *output::format_from_path(*a.output);
+  try {
+    output::check_options(format, a.image);
+  } catch (const output::option_error& e) {
+    throw usage_error(e.what());
+  }
 }
 
 }  // namespace
 
-std::string_view extension_of(image_format format) noexcept {
-  switch (format) {
-    case image_format::bmp: return ".bmp";
-    case image_format::png: return ".png";
-    case image_format::svg: return ".svg";
-  }
-  return "";
-}
-
-std::optional<image_format> format_from_name(std::string_view name) {
-  const std::string n = lower(name);
-  if (n == "bmp") return image_format::bmp;
-  if (n == "png") return image_format::png;
-  if (n == "svg") return image_format::svg;
-  return std::nullopt;
-}
-
-std::optional<image_format> format_from_path(std::string_view path) {
-  const std::size_t dot = path.rfind('.');
-  const std::size_t slash = path.rfind('/');
-  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return std::nullopt;
-  return format_from_name(path.substr(dot + 1));
-}
-
 arguments parse_arguments(const std::vector<std::string_view>& args) {
   arguments result;
+  given g;
 
-  bool format_given = false;
   auto once = [](std::optional<std::string>& slot, std::string_view name, std::string_view value) {
     if (slot) throw usage_error(std::string(name) + " is given twice");
     slot = std::string(value);
   };
-  std::optional<std::string> size, format;
   const std::map<std::string_view, std::function<void(std::string_view, std::string_view)>> valued{
       {"--keyword", [&](auto n, auto v) { once(result.keyword, n, v); }},
       {"--gid", [&](auto n, auto v) { once(result.gid, n, v); }},
       {"--host", [&](auto n, auto v) { once(result.host, n, v); }},
       {"--text", [&](auto n, auto v) { once(result.text, n, v); }},
       {"--level", [&](auto n, auto v) { once(result.level, n, v); }},
-      {"--size", [&](auto n, auto v) { once(size, n, v); }},
+      {"--size", [&](auto n, auto v) { once(g.size, n, v); }},
+      {"--dpi", [&](auto n, auto v) { once(g.dpi, n, v); }},
+      {"--quiet-zone", [&](auto n, auto v) { once(g.quiet_zone, n, v); }},
+      {"--dark", [&](auto n, auto v) { once(g.dark, n, v); }},
+      {"--light", [&](auto n, auto v) { once(g.light, n, v); }},
       {"-o", [&](auto, auto v) { once(result.output, "-o", v); }},
       {"--output", [&](auto, auto v) { once(result.output, "-o", v); }},
       {"--batch", [&](auto n, auto v) { once(result.batch, n, v); }},
       {"--out-dir", [&](auto n, auto v) { once(result.out_dir, n, v); }},
-      {"--format", [&](auto n, auto v) { once(format, n, v); }},
+      {"--format", [&](auto n, auto v) { once(g.format, n, v); }},
   };
 
   // Help and version win over everything else on the line, but only where
@@ -143,19 +155,14 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
     it->second(name, *value);
   }
 
-  if (size) {
-    std::tie(result.width, result.height) = parse_size(*size);
-    result.size_given = true;
-  }
-  if (format) {
-    const auto f = format_from_name(*format);
-    if (!f) throw usage_error("--format wants png, bmp or svg; got \"" + *format + "\"");
+  read_image_options(g, result);
+  if (g.format) {
+    const auto f = output::format_from_name(*g.format);
+    if (!f) throw usage_error("--format wants png, bmp or svg; got \"" + *g.format + "\"");
     result.format = *f;
-    format_given = true;
   }
   if (result.batch) result.what = arguments::action::batch;
-  result.format_given = format_given;
-  check_combination(result);
+  check_combination(result, g);
   return result;
 }
 

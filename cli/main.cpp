@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/atomic_file.h"
 #include "cli/batch_run.h"
 #include "cli/files.h"
-#include "cli/module_failure.h"
+#include "cli/messages.h"
 #include "cli/single_run.h"
 #include "cli/usage.h"
+#include "output/atomic_file.h"
+#include "output/error.h"
+#include "output/module_failure.h"
 #include "qrcode/module_lifetime.h"
 
 namespace {
@@ -19,26 +21,20 @@ namespace {
 constexpr int exit_failure = 1;
 constexpr int exit_usage = 2;
 
-void complain(std::string_view text) {
-  std::fputs("quorvane-cli: ", stderr);
-  std::fwrite(text.data(), 1, text.size(), stderr);
-  std::fputc('\n', stderr);
-}
-
 int run(const cli::arguments& args) {
   const 模块生命周期 module;
   // The module's default report ends the program with 0; a script must see
   // the failure, and a batch must be able to go on after a bad row.
-  const cli::throwing_report_sink sink;
+  const output::throwing_report_sink sink;
   try {
     return args.what == cli::arguments::action::batch ? cli::run_batch(args) : cli::run_single(args);
-  } catch (const cli::module_failure& f) {
+  } catch (const output::module_failure& f) {
     std::fputs(f.text().c_str(), stderr);
     std::fputc('\n', stderr);
-  } catch (const cli::error& e) {
-    complain(e.what());
+  } catch (const output::error& e) {
+    cli::complain(e.what());
   } catch (const std::bad_alloc&) {
-    complain("out of memory");
+    cli::complain("out of memory");
   }
   return exit_failure;
 }
@@ -51,7 +47,7 @@ int main(int argc, char** argv) {
   try {
     args = cli::parse_arguments(words);
   } catch (const cli::usage_error& e) {
-    complain(e.what());
+    cli::complain(e.what());
     std::fputs(cli::usage_text().c_str(), stderr);
     return exit_usage;
   }
@@ -61,10 +57,10 @@ int main(int argc, char** argv) {
       case cli::arguments::action::version: cli::write_standard_output(cli::version_text()); return 0;
       default: break;
     }
-  } catch (const cli::error& e) {
-    complain(e.what());
+  } catch (const output::error& e) {
+    cli::complain(e.what());
     return exit_failure;
   }
-  cli::remove_temporary_files_on_signals();
+  output::remove_temporary_files_on_signals();
   return run(args);
 }

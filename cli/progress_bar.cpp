@@ -1,5 +1,6 @@
 #include "cli/progress_bar.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -11,7 +12,8 @@ constexpr std::size_t bar_width = 30;
 constexpr auto redraw_interval = std::chrono::milliseconds(100);
 }  // namespace
 
-progress_bar::progress_bar(std::size_t total, bool enabled) : total_(total), enabled_(enabled && total > 0) {
+progress_bar::progress_bar(std::optional<std::size_t> total, bool enabled)
+    : total_(total), enabled_(enabled && total != 0u) {
   draw(true);
 }
 
@@ -47,11 +49,17 @@ void progress_bar::draw(bool force) {
   const auto now = std::chrono::steady_clock::now();
   if (!force && shown_ && now - last_draw_ < redraw_interval) return;
   last_draw_ = now;
-  const std::size_t filled = total_ == 0 ? bar_width : done_ * bar_width / total_;
-  std::string line = "\r[";
-  line.append(filled, '#');
-  line.append(bar_width - filled, '.');
-  line += "] " + std::to_string(done_) + "/" + std::to_string(total_);
+  std::string line = "\r";
+  if (total_) {
+    // The file may have grown since its rows were counted.
+    const std::size_t filled = std::min(done_, *total_) * bar_width / *total_;
+    line += "[";
+    line.append(filled, '#');
+    line.append(bar_width - filled, '.');
+    line += "] " + std::to_string(done_) + "/" + std::to_string(*total_);
+  } else {
+    line += std::to_string(done_) + (done_ == 1 ? " row" : " rows");
+  }
   line += "\x1b[K";
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);

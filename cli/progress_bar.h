@@ -4,14 +4,16 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace cli {
 
 class progress_bar {
  public:
-  // Shown when enabled; normally enabled = stderr is a terminal.
-  progress_bar(std::size_t total, bool enabled);
+  // Shown when enabled; normally enabled = stderr is a terminal. Without a
+  // total (rows read from a pipe) only the count is drawn.
+  progress_bar(std::optional<std::size_t> total, bool enabled);
   ~progress_bar();
   progress_bar(const progress_bar&) = delete;
   progress_bar& operator=(const progress_bar&) = delete;
@@ -24,7 +26,7 @@ class progress_bar {
   void draw(bool force);
   void erase();
 
-  std::size_t total_;
+  std::optional<std::size_t> total_;
   std::size_t done_ = 0;
   bool enabled_;
   bool shown_ = false;

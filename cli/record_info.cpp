@@ -1,6 +1,6 @@
 #include "cli/record_info.h"
 
-#include "platform/encoding.h"
+#include "output/module_text.h"
 #include "tables/qr_code.h"
 
 namespace cli {
@@ -30,7 +30,7 @@ std::string escape_control(std::string_view text) {
 }
 
 std::string info_line(const 二维码类& record, std::string_view content_utf8) {
-  const auto utf8 = [](const std::string& gbk) { return platform::gbk_to_utf8(gbk).value_or(gbk); };
+  const auto utf8 = [](const std::string& gbk) { return output::utf8_text(gbk); };
   std::string line;
   line += "version=" + std::to_string(record.取版本号());
   line += " mask=" + std::to_string(record.取掩码());

@@ -6,13 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/atomic_file.h"
-#include "cli/code_maker.h"
 #include "cli/files.h"
-#include "cli/module_failure.h"
+#include "cli/messages.h"
 #include "cli/record_info.h"
-#include "cli/terminal_writer.h"
-#include "platform/encoding.h"
+#include "output/atomic_file.h"
+#include "output/code_maker.h"
+#include "output/error.h"
+#include "output/module_text.h"
+#include "output/terminal_writer.h"
 #include "qrcode/request.h"
 #include "qrcode/shared_record.h"
 
@@ -21,6 +22,7 @@ namespace cli {
 namespace {
 
 std::string content_of(const arguments& args) {
+  using output::module_text;
   if (args.text) {
     if (*args.text == "-") return module_text(read_standard_input(), "standard input");
     return module_text(*args.text, "--text");
@@ -47,34 +49,39 @@ void warn_if_too_wide(int columns_needed) {
 }  // namespace
 
 int run_single(const arguments& args) {
-  code_request request;
+  output::code_request request;
   request.content = content_of(args);
-  if (args.level) request.level = module_text(*args.level, "--level");
-  request.width = args.width;
-  request.height = args.height;
+  if (args.level) request.level = output::module_text(*args.level, "--level");
+  const auto info = [&] { return info_line(共享二维码, output::utf8_text(request.content)); };
 
-  const 字节集 bmp = make_code(request);
-  const auto info = [&] { return info_line(共享二维码, platform::gbk_to_utf8(request.content).value_or("")); };
-
-  if (args.output && *args.output == "-") {
-    if (::isatty(STDOUT_FILENO) != 0)
-      throw error("standard output is a terminal; send the BMP to a file or a pipe, or leave out -o to see the code");
-    write_standard_output({reinterpret_cast<const char*>(bmp.data()), bmp.size()});
-    if (args.info) std::fputs(info().c_str(), stderr);  // stdout carries the image
-    return 0;
-  }
   if (args.output) {
-    const image_file file(*format_from_path(*args.output), bmp, 共享二维码, request.width, request.height);
-    write_file_atomically(*args.output, file.bytes());
+    const bool to_stdout = *args.output == "-";
+    if (to_stdout && ::isatty(STDOUT_FILENO) != 0)
+      throw output::error(
+          "standard output is a terminal; send the BMP to a file or a pipe, or leave out -o to see the code");
+    const output::image_format format = to_stdout ? output::image_format::bmp : *output::format_from_path(*args.output);
+    字节集 file;
+    const output::placed_symbol picture = output::make_image(request, format, args.image, file);
+    if (to_stdout) {
+      write_standard_output({reinterpret_cast<const char*>(file.data()), file.size()});
+      if (args.info) std::fputs(info().c_str(), stderr);  // stdout carries the image
+      return 0;
+    }
+    warn_if_modules_small(args.image, output::module_mm(picture, args.image), picture.scale());
+    output::write_file_atomically(*args.output, file, output::durability::ordered);
     if (args.info) write_standard_output(info());
     return 0;
   }
+
+  output::encode(request);
+  output::place_encoded_symbol(args.image);  // a size too small is refused here too
   if (args.info) {
     write_standard_output(info());
     return 0;
   }
-  warn_if_too_wide(terminal_columns_for(共享二维码.矩阵()));
-  write_standard_output(terminal_from_symbol(共享二维码.矩阵(), colour_wanted(args)));
+  const 字节矩阵类& symbol = 共享二维码.矩阵();
+  warn_if_too_wide(output::terminal_columns_for(symbol, args.image.quiet_zone));
+  write_standard_output(output::terminal_from_symbol(symbol, colour_wanted(args), args.image.quiet_zone));
   return 0;
 }
 

@@ -9,7 +9,7 @@ namespace cli {
 std::string usage_text() {
   return "Usage: quorvane-cli --keyword K --gid G [--host H] [options]\n"
          "       quorvane-cli --text T|- [options]\n"
-         "       quorvane-cli --batch FILE.csv --out-dir DIR [--format png|bmp|svg] [--host H] [--level L] [--size WxH]\n"
+         "       quorvane-cli --batch FILE.csv --out-dir DIR [--format png|bmp|svg] [--host H] [options]\n"
          "Try 'quorvane-cli --help' for more.\n";
 }
 
@@ -17,7 +17,7 @@ std::string help_text() {
   std::string host(默认主机);
   return "Usage: quorvane-cli --keyword K --gid G [--host H] [options]\n"
          "       quorvane-cli --text T|- [options]\n"
-         "       quorvane-cli --batch FILE.csv --out-dir DIR [--format png|bmp|svg] [--host H] [--level L] [--size WxH]\n"
+         "       quorvane-cli --batch FILE.csv --out-dir DIR [--format png|bmp|svg] [--host H] [options]\n"
          "\n"
          "Makes the QR codes of the Quorvane window without a window: the shop's mobile\n"
          "search address for a keyword, followed by &gid= and the item ID.\n"
@@ -30,9 +30,18 @@ std::string help_text() {
          "\n"
          "How:\n"
          "  --level L|M|Q|H    error correction: 7%, 15%, 25% or 30% (default L)\n"
-         "  --size WxH         image size in pixels (default 500x500, at most 16384x16384)\n"
+         "  --size WxH         image size in pixels (default 500x500, at most 16384x16384),\n"
+         "                     or in millimetres: 30mm or 30x40mm, made whole pixels at --dpi\n"
+         "  --dpi N            printing resolution in dots per inch (default 96), stored\n"
+         "                     in PNG files; with it or a size in mm, SVG sizes are in mm.\n"
+         "                     Modules under 0.4 mm get a warning.\n"
+         "  --quiet-zone N     light modules around the code (default 2, as the window)\n"
+         "  --dark RRGGBB      colour of the dark modules (default 000000)\n"
+         "  --light RRGGBB     colour of the light modules and the margin (default FFFFFF);\n"
+         "                     PNG and SVG only, dark on light with enough contrast\n"
          "  -o FILE            write FILE; .bmp, .png or .svg names the format;\n"
-         "                     '-o -' writes the BMP to standard output.\n"
+         "                     '-o -' writes the BMP to standard output. A BMP is the\n"
+         "                     window's own: black on white, quiet zone 2, no dpi.\n"
          "                     Without -o the code is drawn in the terminal.\n"
          "  --no-color         draw in the terminal without ANSI colours (as does a\n"
          "                     non-empty NO_COLOR in the environment)\n"
@@ -42,7 +51,8 @@ std::string help_text() {
          "Batches:\n"
          "  --batch FILE.csv   rows of keyword,gid[,level] (RFC 4180, UTF-8, optional header)\n"
          "  --out-dir DIR      one file per row, named NNNN-<gid>.<ext>\n"
-         "  --format F         png (default), bmp or svg\n"
+         "  --format F         png (default), bmp or svg; the options above apply to\n"
+         "                     every row\n"
          "\n"
          "  --help             show this text\n"
          "  --version          show the version\n"
@@ -53,6 +63,7 @@ std::string help_text() {
          "Examples:\n"
          "  quorvane-cli --keyword 'rain boots' --gid 12345 -o boots.png\n"
          "  quorvane-cli --text 'http://example.com/' --level H -o code.svg\n"
+         "  quorvane-cli --keyword boots --gid 7 --size 30mm --dpi 300 -o label.png\n"
          "  quorvane-cli --batch items.csv --out-dir codes --format png\n"
          "  echo -n hello | quorvane-cli --text - --info\n";
 }

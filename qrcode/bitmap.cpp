@@ -19,17 +19,13 @@ void 写32位(std::uint8_t* p, std::uint32_t 值) noexcept {
   写16位(p + 2, 值 >> 16);
 }
 
-}  // namespace
-
-std::int64_t 位图文件大小(std::int64_t 宽度, std::int64_t 高度) noexcept {
-  return static_cast<std::int64_t>(头部大小) + 行字节数(宽度) * 高度;
-}
-
-字节集 矩阵到位图(const 字节网格& 单元, std::int32_t 宽度, std::int32_t 高度) {
-  const auto 行长 = static_cast<std::size_t>(行字节数(宽度));
+// Starts the file: room for all of it (so the rows are appended without
+// first being zeroed) and the header.
+void 开始文件(字节集& 文件, std::int32_t 宽度, std::int32_t 高度) {
   const auto 文件大小 = static_cast<std::size_t>(位图文件大小(宽度, 高度));
-  字节集 文件(文件大小, 0);
-  std::uint8_t* 头 = 文件.data();
+  文件.clear();
+  文件.reserve(文件大小);
+  std::uint8_t 头[头部大小] = {};
   头[0] = 'B';
   头[1] = 'M';
   写32位(头 + 2, static_cast<std::uint32_t>(文件大小));
@@ -39,31 +35,84 @@ std::int64_t 位图文件大小(std::int64_t 宽度, std::int64_t 高度) noexce
   写32位(头 + 22, static_cast<std::uint32_t>(高度));
   写16位(头 + 26, 1);
   写16位(头 + 28, 24);
+  文件.insert(文件.end(), 头, 头 + 头部大小);
+}
 
-  const std::int32_t 可读列数 = std::max(0, std::min(宽度, 单元.列数));
-  const std::uint8_t* 上一行 = nullptr;
-  const std::uint8_t* 上一像素 = nullptr;
-  for (std::int32_t y = 0; y < 高度; ++y) {
-    // The bottom row comes first in the file.
-    std::uint8_t* 像素 = 文件.data() + 头部大小 + static_cast<std::size_t>(高度 - 1 - y) * 行长;
-    const std::uint8_t* 行 =
-        y < 单元.行数 ? 单元.单元.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(单元.列数) : nullptr;
-    // A scaled symbol repeats each row many times; a repeated row is copied whole.
-    if (上一像素 != nullptr && (行 == 上一行 || (行 != nullptr && 上一行 != nullptr &&
-                                                std::memcmp(行, 上一行, static_cast<std::size_t>(可读列数)) == 0))) {
-      std::memcpy(像素, 上一像素, static_cast<std::size_t>(宽度) * 3);
-    } else {
-      std::int32_t x = 0;
-      for (; 行 != nullptr && x < 可读列数; ++x) {
-        const std::uint8_t 值 = 行[x] == 1 ? 0 : 255;
-        像素[3 * x] = 值;
-        像素[3 * x + 1] = 值;
-        像素[3 * x + 2] = 值;
-      }
-      std::memset(像素 + static_cast<std::size_t>(x) * 3, 255, static_cast<std::size_t>(宽度 - x) * 3);
-    }
-    上一行 = 行;
-    上一像素 = 像素;
+// One stored row: blue, green, red a pixel, then the zero padding.
+class 像素行 {
+ public:
+  explicit 像素行(std::int32_t 宽度)
+      : 像素字节数_(static_cast<std::size_t>(宽度) * 3), 字节_(static_cast<std::size_t>(行字节数(宽度)), 0) {}
+
+  void 全白() noexcept { std::memset(字节_.data(), 255, 像素字节数_); }
+  void 涂黑(std::int32_t 开始, std::int32_t 结束) noexcept {
+    std::memset(字节_.data() + static_cast<std::size_t>(开始) * 3, 0, static_cast<std::size_t>(结束 - 开始) * 3);
   }
+  std::uint8_t* 像素() noexcept { return 字节_.data(); }
+  void 追加到(字节集& 文件) const { 文件.insert(文件.end(), 字节_.begin(), 字节_.end()); }
+
+ private:
+  std::size_t 像素字节数_;
+  字节集 字节_;
+};
+
+}  // namespace
+
+std::int64_t 位图文件大小(std::int64_t 宽度, std::int64_t 高度) noexcept {
+  return static_cast<std::int64_t>(头部大小) + 行字节数(宽度) * 高度;
+}
+
+字节集 矩阵到位图(const 字节网格& 单元, std::int32_t 宽度, std::int32_t 高度) {
+  字节集 文件;
+  开始文件(文件, 宽度, 高度);
+  const std::int32_t 可读列数 = std::max(0, std::min(宽度, 单元.列数));
+  像素行 行(宽度);
+  bool 已有行 = false;
+  const std::uint8_t* 上一单元行 = nullptr;
+  // The bottom row comes first in the file. A scaled symbol repeats each
+  // row many times; a row whose cells equal the last one's is not made again.
+  for (std::int32_t y = 高度 - 1; y >= 0; --y) {
+    const std::uint8_t* 单元行 =
+        y < 单元.行数 ? 单元.单元.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(单元.列数) : nullptr;
+    const bool 同上 = 已有行 && (单元行 == 上一单元行 ||
+                                 (单元行 != nullptr && 上一单元行 != nullptr &&
+                                  std::memcmp(单元行, 上一单元行, static_cast<std::size_t>(可读列数)) == 0));
+    if (!同上) {
+      行.全白();
+      std::uint8_t* 像素 = 行.像素();
+      for (std::int32_t x = 0; 单元行 != nullptr && x < 可读列数; ++x) {
+        if (单元行[x] != 1) continue;
+        像素[3 * x] = 0;
+        像素[3 * x + 1] = 0;
+        像素[3 * x + 2] = 0;
+      }
+      已有行 = true;
+    }
+    行.追加到(文件);
+    上一单元行 = 单元行;
+  }
+  return 文件;
+}
+
+void 符号到位图(const 字节矩阵类& 符号, std::int32_t 宽度, std::int32_t 高度, std::int32_t 静区, 字节集& 文件) {
+  开始文件(文件, 宽度, 高度);
+  const 符号布局 布局 = 布置符号(符号.取宽度(), 符号.取高度(), 宽度, 高度, 静区);
+  像素行 行(宽度);
+  std::int32_t 所示模块行 = -2;  // none made yet
+  for (std::int32_t y = 高度 - 1; y >= 0; --y) {
+    const std::int32_t 模块行 = 图像行的模块行(布局, 符号.取高度(), y);
+    if (模块行 != 所示模块行) {
+      行.全白();
+      if (模块行 >= 0)
+        遍历暗段(符号, 模块行, 布局, 宽度, [&](std::int32_t 开始, std::int32_t 结束) { 行.涂黑(开始, 结束); });
+      所示模块行 = 模块行;
+    }
+    行.追加到(文件);
+  }
+}
+
+字节集 符号到位图(const 字节矩阵类& 符号, std::int32_t 宽度, std::int32_t 高度, std::int32_t 静区) {
+  字节集 文件;
+  符号到位图(符号, 宽度, 高度, 静区, 文件);
   return 文件;
 }

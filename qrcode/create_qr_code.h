@@ -13,3 +13,8 @@
 // overlap: they share the one symbol record.
 字节集 创建二维码(std::string_view 内容, std::optional<std::string_view> 级别 = std::nullopt,
                   std::optional<std::int64_t> 宽度 = std::nullopt, std::optional<std::int32_t> 高度 = std::nullopt);
+
+// 创建二维码 without the picture: the same checks of content and level,
+// reported the same way, and the encoder, which leaves the symbol in
+// 共享二维码. For callers that draw the symbol themselves.
+void 编码二维码(std::string_view 内容, std::optional<std::string_view> 级别 = std::nullopt);

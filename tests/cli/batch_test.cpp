@@ -24,6 +24,17 @@ gray_image read_image(const std::string& path) {
   return gray_from_bmp(bytes);
 }
 
+// Each pixel as a factor by factor square, so zbar reads a code made at one
+// pixel a module.
+gray_image scaled(const gray_image& image, int factor) {
+  gray_image out;
+  out.width = image.width * factor;
+  out.height = image.height * factor;
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) out.pixels.push_back(image.at(x / factor, y / factor));
+  return out;
+}
+
 TEST(Batch, MakesTheRightFilesAndGoesOnAfterBadRows) {
   const scratch_folder dir;
   const std::string too_long(3000, 'a');
@@ -184,6 +195,63 @@ TEST(Batch, AnExistingFolderIsUsedAndOldFilesAreReplaced) {
   ASSERT_EQ(run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out"}).status, 0);
   EXPECT_EQ(dir.names("out"), std::vector<std::string>{"0001-1.png"});
   EXPECT_EQ(decode(read_image(dir / "out/0001-1.png")), std::vector<std::string>{url("new", "1")});
+}
+
+// Rows are read as they are made, a chunk of the file at a time: broken
+// rows far into a large file, and a quoted line break across a chunk's
+// end, are reported with their numbers while every other row is made.
+TEST(Batch, ALargeFileStreamsAndItsBrokenRowsAreReportedAlone) {
+  const scratch_folder dir;
+  std::string csv = "keyword,gid\n";
+  const std::string filler(100, 'k');
+  std::size_t line = 2;
+  std::vector<std::size_t> broken_lines;
+  for (int row = 1; row <= 1300; ++row, ++line) {
+    if (row == 900) {
+      csv += "bro\"ken,900\n";
+      broken_lines.push_back(line);
+    } else if (row == 1250) {
+      csv += "only-one-field\n";
+      broken_lines.push_back(line);
+    } else if (row == 800) {
+      csv += "\"two\nlines\",800\n";
+      ++line;
+    } else {
+      csv += filler + std::to_string(row) + "," + std::to_string(row) + "\n";
+    }
+  }
+  ASSERT_GT(csv.size(), 2 * 65536u) << "the broken rows lie past the first chunks";
+  write_bytes(dir / "items.csv", csv);
+  const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out", "--size", "60x60"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "quorvane-cli: row 900 (line " + std::to_string(broken_lines[0]) +
+                "): a double quote inside a field that does not start with one\n"
+                "quorvane-cli: row 1250 (line " + std::to_string(broken_lines[1]) +
+                "): expected keyword,gid or keyword,gid,level, found 1 field\n"
+                "quorvane-cli: 2 of 1300 rows failed\n");
+  const std::vector<std::string> names = dir.names("out");
+  EXPECT_EQ(names.size(), 1298u);
+  EXPECT_EQ(names.back(), "1300-1300.png");
+  EXPECT_EQ(decode(scaled(read_image(dir / "out/0800-800.png"), 8)), std::vector<std::string>{url("two\nlines", "800")});
+  EXPECT_EQ(decode(scaled(read_image(dir / "out/1300-1300.png"), 8)),
+            std::vector<std::string>{url(filler + "1300", "1300")});
+}
+
+// The options of a single code apply to every row.
+TEST(Batch, QuietZoneColoursAndPhysicalSizeApplyToEveryRow) {
+  const scratch_folder dir;
+  write_bytes(dir / "items.csv", "boots,1\nhat,2\n");
+  const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out", "--format", "svg", "--size",
+                                "15mm", "--dpi", "300", "--quiet-zone", "4", "--dark", "003300"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "quorvane-cli: warning: 2 of 2 codes have modules under 0.4 mm (the smallest 0.34 mm); phones at "
+                   "hand distance struggle below 0.4 mm: give a larger --size or a lower --level\n");
+  for (const std::string name : {"0001-1.svg", "0002-2.svg"}) {
+    const std::string svg = read_bytes(dir / ("out/" + name));
+    EXPECT_NE(svg.find("width=\"14.986mm\" height=\"14.986mm\" viewBox=\"0 0 177 177\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<path fill=\"#003300\""), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// A report of the module as a C++ exception, so that a caller can say what
+// failed and go on (a batch with its next row, the window with its input);
+// the module is exception-safe.
+
+#include <exception>
+#include <string>
+
+#include "platform/report_sink.h"
+
+namespace output {
+
+// A report of the module, its three lines already in UTF-8.
+class module_failure : public std::exception {
+ public:
+  explicit module_failure(const platform::failure_report& report);
+  const char* what() const noexcept override { return text_.c_str(); }
+  // Source, method and message, one per line (LF), without a final newline;
+  // a line of explanation follows where the module's own message is empty.
+  const std::string& text() const noexcept { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// While it lives, every module report throws module_failure.
+class throwing_report_sink {
+ public:
+  throwing_report_sink();
+
+ private:
+  platform::scoped_report_sink guard_;
+};
+
+}  // namespace output
