@@ -2,9 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QDrag>
+#include <QFileInfo>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QPainter>
 #include <QPixmap>
 #include <QSettings>
@@ -18,17 +25,37 @@
 #include <utility>
 #include <vector>
 
+#include "app/code_file.h"
 #include "app/failure_box.h"
+#include "app/picture_size.h"
 #include "app/qt_text.h"
+#include "app/save_dialog.h"
 #include "app/settings_dialog.h"
 #include "app/wording.h"
 #include "containers/byte_array.h"
 #include "platform/text.h"
 #include "qrcode/capacity.h"
 #include "qrcode/create_qr_code.h"
+#include "output/error.h"
 #include "qrcode/request.h"
+#include "qrcode/shared_record.h"
 
 namespace {
+
+const QString 保存格式键 = QStringLiteral("save/format");
+const QString 保存文件夹键 = QStringLiteral("save/folder");
+
+// Where the save dialog opens the first time.
+QString 默认文件夹() {
+  const QString 图片 = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return !图片.isEmpty() && QFileInfo(图片).isDir() ? 图片 : QDir::homePath();
+}
+
+output::image_format 读取保存格式(const QSettings& 存储) {
+  const QByteArray 名 = 存储.value(保存格式键).toString().toLatin1();
+  return output::format_from_name(std::string_view(名.constData(), static_cast<std::size_t>(名.size())))
+      .value_or(output::image_format::png);
+}
 
 // SimSun at the given pixel size. Where SimSun is missing, a CJK font is
 // preferred over fontconfig's Latin default, so Chinese text never shows as
@@ -149,16 +176,17 @@ QPixmap 淡化(const QImage& 图像) {
   打印动作.setShortcuts(QKeySequence::Print);
   设置动作.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
   QObject::connect(&复制动作, &QAction::triggered, this, [this] { 复制图片(); });
+  QObject::connect(&保存动作, &QAction::triggered, this, [this] { 保存图片(); });
   QObject::connect(&设置动作, &QAction::triggered, this, [this] { 打开设置(); });
-  // Saving and printing write through the output library, which is not
-  // wired in yet: until it is, both entries show but stay disabled.
-  保存动作.setEnabled(false);
+  // Printing draws the label the PDF writer draws, which is not wired in
+  // yet: until it is, the entry shows but stays disabled.
   打印动作.setEnabled(false);
   addActions({&复制动作, &保存动作, &打印动作, &设置动作});
   图片菜单.addActions({&复制动作, &保存动作, &打印动作});
   图片菜单.addSeparator();
   图片菜单.addAction(&设置动作);
   图片框1.setContextMenuPolicy(Qt::CustomContextMenu);
+  图片框1.installEventFilter(this);
   QObject::connect(&图片框1, &QWidget::customContextMenuRequested, this,
                    [this](const QPoint& 位置) { 图片菜单.popup(图片框1.mapToGlobal(位置)); });
 
@@ -208,7 +236,8 @@ void 主窗口类::生成二维码() {
     const std::int64_t 宽度 = 图片框1.width();
     const std::int32_t 高度 = 图片框1.height();
     const 字节集 位图 = 创建二维码(本次.内容, 本次.级别, 宽度, 高度);
-    所示_ = 所示二维码{本次, QImage::fromData(位图.data(), static_cast<int>(位图.size()), "BMP")};
+    所示_ = 所示二维码{本次, 编辑框1.text(), 编辑框2.text(),
+                       QImage::fromData(位图.data(), static_cast<int>(位图.size()), "BMP"), 共享二维码};
   } catch (const 请求已失败&) {
     // The user has seen the box. The texts stay as typed and the last code
     // stays shown, marked out of date when it no longer matches them.
@@ -229,6 +258,79 @@ void 主窗口类::复制图片() {
   数据->setImageData(所示_->图像);
   数据->setText(到界面文本(所示_->来源.内容));
   QGuiApplication::clipboard()->setMimeData(数据.release());  // the clipboard owns it
+}
+
+void 主窗口类::保存图片() {
+  if (请求中_ || !二维码为当前()) return;
+  QSettings 存储;
+  QString 文件夹 = 存储.value(保存文件夹键).toString();
+  if (文件夹.isEmpty() || !QFileInfo(文件夹).isDir()) 文件夹 = 默认文件夹();
+  保存对话框 对话框(*所示_, 文件夹, 读取保存格式(存储), 读取图片大小(存储), this);
+  if (对话框.exec() != QDialog::Accepted) return;
+
+  存储.setValue(保存格式键, QString::fromLatin1(output::extension_of(对话框.格式()).substr(1).data()));
+  存储.setValue(保存文件夹键, QFileInfo(对话框.路径()).absolutePath());
+  保存图片大小(存储, 对话框.大小());
+  try {
+    写入文件(对话框.路径(), 二维码文件(所示_->符号, 对话框.格式(), 对话框.选项()));
+  } catch (const std::exception& 错误) {
+    QMessageBox 框(QMessageBox::Warning, QStringLiteral("保存图片"),
+                   QStringLiteral("图片没有保存：%1").arg(QDir::toNativeSeparators(对话框.路径())), QMessageBox::Ok,
+                   this);
+    框.setInformativeText(QString::fromUtf8(错误.what()));
+    框.exec();
+  }
+}
+
+std::unique_ptr<QMimeData> 主窗口类::拖出数据() {
+  if (请求中_ || !二维码为当前()) return nullptr;
+  if (!拖出目录_) {
+    拖出目录_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quorvane-XXXXXX"));
+    if (!拖出目录_->isValid()) {
+      拖出目录_.reset();
+      return nullptr;
+    }
+  }
+  const QString 路径 = 拖出目录_->filePath(建议文件名(所示_->关键词, 所示_->宝贝ID) + QStringLiteral(".png"));
+  output::image_options 选项;
+  选项.size = {所示_->图像.width(), 所示_->图像.height()};
+  try {
+    写入文件(路径, 二维码文件(所示_->符号, output::image_format::png, 选项));
+  } catch (const std::exception&) {
+    return nullptr;  // a full temporary folder: no drag rather than a box in the middle of one
+  }
+  auto 数据 = std::make_unique<QMimeData>();
+  数据->setUrls({QUrl::fromLocalFile(路径)});
+  数据->setImageData(所示_->图像);
+  return 数据;
+}
+
+bool 主窗口类::拖动图片(QEvent* 事件) {
+  switch (事件->type()) {
+    case QEvent::MouseButtonPress: {
+      const auto* const 鼠标 = static_cast<QMouseEvent*>(事件);
+      if (鼠标->button() == Qt::LeftButton) 按下处_ = 鼠标->position().toPoint();
+      break;
+    }
+    case QEvent::MouseButtonRelease: 按下处_.reset(); break;
+    case QEvent::MouseMove: {
+      const auto* const 鼠标 = static_cast<QMouseEvent*>(事件);
+      if (!按下处_ || !(鼠标->buttons() & Qt::LeftButton) ||
+          (鼠标->position().toPoint() - *按下处_).manhattanLength() < QApplication::startDragDistance())
+        break;
+      按下处_.reset();
+      std::unique_ptr<QMimeData> 数据 = 拖出数据();
+      if (!数据) break;
+      auto* const 拖动 = new QDrag(&图片框1);
+      拖动->setMimeData(数据.release());  // the drag owns it
+      拖动->setPixmap(QPixmap::fromImage(所示_->图像).scaledToWidth(96, Qt::SmoothTransformation));
+      拖动->setHotSpot(QPoint(48, 48));
+      拖动->exec(Qt::CopyAction);  // Qt deletes the drag once it is over
+      return true;
+    }
+    default: break;
+  }
+  return false;
 }
 
 void 主窗口类::打开设置() {
@@ -255,6 +357,7 @@ void 主窗口类::刷新状态() {
   if (所示_) 图片框1.setPixmap(当前 ? QPixmap::fromImage(所示_->图像) : 淡化(所示_->图像));
   过时说明.setVisible(所示_ && !当前);
   复制动作.setEnabled(当前 && !请求中_);
+  保存动作.setEnabled(当前 && !请求中_);
   刷新提示();
 }
 
@@ -278,6 +381,7 @@ void 主窗口类::刷新提示() {
 }
 
 bool 主窗口类::eventFilter(QObject* 对象, QEvent* 事件) {
+  if (对象 == &图片框1 && 拖动图片(事件)) return true;
   if (事件->type() == QEvent::ShortcutOverride) {
     const auto* const 框 = qobject_cast<const QLineEdit*>(对象);
     if (框 != nullptr && !框->hasSelectedText() && static_cast<QKeyEvent*>(事件)->matches(QKeySequence::Copy)) {
