@@ -2,12 +2,10 @@
 
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 
 #include <array>
-#include <cmath>
 
 #include "app/code_file.h"
 
@@ -32,8 +30,6 @@ std::optional<output::image_format> 文件名格式(const QString& 文件名) {
   return output::format_from_path(std::string_view(名.constData(), static_cast<std::size_t>(名.size())));
 }
 
-constexpr double 毫米每英寸 = output::mm_per_inch;
-
 }  // namespace
 
 QString 格式过滤器(output::image_format 格式) {
@@ -50,7 +46,7 @@ std::optional<output::image_format> 过滤器格式(const QString& 过滤器) {
 
 保存对话框::保存对话框(const 所示二维码& 二维码, const QString& 文件夹, output::image_format 格式,
                        const 图片大小& 大小, QWidget* 父)
-    : QFileDialog(父, QStringLiteral("保存图片")), 符号_(二维码.符号) {
+    : QFileDialog(父, QStringLiteral("保存图片")), 大小框(大小), 符号_(二维码.符号) {
   setOption(QFileDialog::DontUseNativeDialog);
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
@@ -59,44 +55,22 @@ std::optional<output::image_format> 过滤器格式(const QString& 过滤器) {
   setNameFilters(过滤器);
   setDirectory(文件夹);
 
-  边长框.setObjectName(QStringLiteral("边长框"));
-  边长框.setRange(0.1, output::largest_size);
-  边长框.setToolTip(QStringLiteral("整张图片的边长，包括二维码四周的空白"));
-  单位框.setObjectName(QStringLiteral("单位框"));
-  单位框.addItems({QStringLiteral("像素"), QStringLiteral("毫米")});
-  分辨率框.setObjectName(QStringLiteral("分辨率框"));
-  分辨率框.setRange(1, output::largest_dpi);
-  分辨率框.setSuffix(QStringLiteral(" dpi"));
-  分辨率框.setToolTip(QStringLiteral("打印时每英寸的点数：毫米换成像素按它算，PNG 和 SVG 也记下它，打印出来就是这个大小"));
   大小说明.setObjectName(QStringLiteral("大小说明"));
   // Two lines at most, broken where they should be: a wrapping label gets no
   // height in the file dialog's grid.
   大小说明.setMinimumHeight(2 * 大小说明.fontMetrics().lineSpacing());
   大小说明.setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  上次单位_ = 大小.单位;
-  单位框.setCurrentIndex(大小.单位 == 大小单位::毫米 ? 1 : 0);
-  分辨率框.setValue(大小.dpi);
-  边长框.setDecimals(大小.单位 == 大小单位::毫米 ? 1 : 0);
-  边长框.setValue(大小.边长);
-
-  auto* const 行 = new QHBoxLayout;
-  行->addWidget(&边长框);
-  行->addWidget(&单位框);
-  行->addSpacing(12);
-  行->addWidget(new QLabel(QStringLiteral("分辨率：")));
-  行->addWidget(&分辨率框);
-  行->addStretch();
   auto* const 大小标签 = new QLabel(QStringLiteral("大小："));
   if (auto* const 网格 = qobject_cast<QGridLayout*>(layout())) {
     // Qt's own dialog is a grid: the size goes under the file type.
     const int 下一行 = 网格->rowCount();
     网格->addWidget(大小标签, 下一行, 0);
-    网格->addLayout(行, 下一行, 1);
+    网格->addWidget(&大小框, 下一行, 1);
     网格->addWidget(&大小说明, 下一行 + 1, 1, 1, 2);
   } else {
-    行->insertWidget(0, 大小标签);
-    layout()->addItem(行);
+    layout()->addWidget(大小标签);
+    layout()->addWidget(&大小框);
     layout()->addWidget(&大小说明);
   }
 
@@ -105,17 +79,15 @@ std::optional<output::image_format> 过滤器格式(const QString& 过滤器) {
   });
   if (auto* const 文件名框 = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
     connect(文件名框, &QLineEdit::textChanged, this, [this] { 刷新大小(); });
-  connect(&单位框, &QComboBox::currentIndexChanged, this, [this](int 索引) { 单位已改(索引); });
-  connect(&边长框, &QDoubleSpinBox::valueChanged, this, [this] { 刷新大小(); });
-  connect(&分辨率框, &QSpinBox::valueChanged, this, [this] { 刷新大小(); });
+  connect(&大小框.单位框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
+  connect(&大小框.边长框, &QDoubleSpinBox::valueChanged, this, [this] { 刷新大小(); });
+  connect(&大小框.分辨率框, &QSpinBox::valueChanged, this, [this] { 刷新大小(); });
 
   selectFile(建议文件名(二维码.关键词, 二维码.宝贝ID) + 扩展名(格式));
   选择格式(格式);
 }
 
-图片大小 保存对话框::大小() const { return {边长框.value(), 单位(), 分辨率框.value()}; }
-
-大小单位 保存对话框::单位() const { return 单位框.currentIndex() == 1 ? 大小单位::毫米 : 大小单位::像素; }
+图片大小 保存对话框::大小() const { return 大小框.大小(); }
 
 QString 保存对话框::所填文件名() const {
   const QStringList 文件 = selectedFiles();
@@ -140,25 +112,10 @@ void 保存对话框::格式已选(output::image_format 格式) {
   刷新大小();
 }
 
-void 保存对话框::单位已改(int 索引) {
-  const 大小单位 新单位 = 索引 == 1 ? 大小单位::毫米 : 大小单位::像素;
-  if (新单位 == 上次单位_) return;
-  // The same size in the other unit, at the resolution shown.
-  const double 旧值 = 边长框.value();
-  const double dpi = 分辨率框.value();
-  上次单位_ = 新单位;
-  边长框.setDecimals(新单位 == 大小单位::毫米 ? 1 : 0);
-  边长框.setValue(新单位 == 大小单位::毫米 ? 旧值 * 毫米每英寸 / dpi : std::round(旧值 * dpi / 毫米每英寸));
-  刷新大小();
-}
-
 void 保存对话框::刷新大小() {
   const output::image_format 格式 = 生效格式();
   // A BMP carries neither millimetres nor a resolution.
-  const bool 位图 = 格式 == output::image_format::bmp;
-  if (位图 && 单位框.currentIndex() != 0) 单位框.setCurrentIndex(0);
-  单位框.setEnabled(!位图);
-  分辨率框.setEnabled(!位图);
+  大小框.只用像素(格式 == output::image_format::bmp);
   const 大小结果 结果 = 计算大小(大小(), 格式, 符号_);
   大小说明.setText(结果.说明);
   大小说明.setStyleSheet(结果.状况 == 大小结果::状态::不可用 ? QStringLiteral("color: #b00000")
@@ -180,7 +137,7 @@ void 保存对话框::accept() {
   const 大小结果 结果 = 计算大小(大小(), 格式, 符号_);
   if (结果.状况 == 大小结果::状态::不可用) {
     QMessageBox::warning(this, QStringLiteral("保存图片"), 结果.说明);
-    边长框.setFocus();
+    大小框.边长框.setFocus();
     return;
   }
   路径_ = 路径;

@@ -5,17 +5,14 @@
 // with what that gives for the shown code. The dialog is Qt's own (not the
 // desktop's), so that part can sit in it.
 
-#include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QSpinBox>
-#include <QWidget>
 
 #include <optional>
 
 #include "app/picture_size.h"
 #include "app/shown_code.h"
+#include "app/size_editor.h"
 #include "output/image_format.h"
 #include "output/image_options.h"
 
@@ -44,23 +41,18 @@ class 保存对话框 : public QFileDialog {
   // a file to overwrite.
   void accept() override;
 
-  QDoubleSpinBox 边长框;
-  QComboBox 单位框;  // 像素, 毫米
-  QSpinBox 分辨率框;
-  QLabel 大小说明;
+  大小编辑器 大小框;
+  QLabel 大小说明;  // what the size gives for this code
 
  private:
   void 格式已选(output::image_format 格式);
-  void 单位已改(int 索引);
   void 刷新大小();
-  大小单位 单位() const;
   QString 所填文件名() const;
 
   const 二维码类 符号_;  // its own copy: the code may change behind a dialog
   QString 路径_;
   output::image_format 格式_ = output::image_format::png;
   output::image_options 选项_;
-  大小单位 上次单位_ = 大小单位::像素;
 };
 
 // The file type's text in the dialog's list, and back.

@@ -85,10 +85,10 @@ TEST_F(保存测试, TheDialogOffersPngFirstAndNamesTheFileAfterKeywordAndId) {
     EXPECT_EQ(对话框.directory().absolutePath(), QDir(文件夹.path()).absolutePath());
     EXPECT_EQ(QFileInfo(对话框.selectedFiles().value(0)).fileName(), QStringLiteral("雨靴_女款-600123456789.png"));
     // The picture's own size, and what it gives for this code.
-    EXPECT_EQ(对话框.边长框.value(), 500);
-    EXPECT_EQ(对话框.单位框.currentText(), QStringLiteral("像素"));
+    EXPECT_EQ(对话框.大小框.边长框.value(), 500);
+    EXPECT_EQ(对话框.大小框.单位框.currentText(), QStringLiteral("像素"));
     EXPECT_TRUE(对话框.大小说明.text().startsWith(QStringLiteral("500×500 像素，每个模块")));
-    EXPECT_TRUE(对话框.边长框.isVisible());
+    EXPECT_TRUE(对话框.大小框.边长框.isVisible());
     对话框.reject();
   }));
   EXPECT_TRUE(QDir(文件夹.path()).isEmpty());
@@ -123,9 +123,9 @@ TEST_F(保存测试, AMillimetreSizeIsCarriedByThePngAndTheSvg) {
     SCOPED_TRACE(名);
     const QString 路径 = 文件夹.filePath(QString::fromLatin1(名));
     ASSERT_TRUE(保存([&](保存对话框& 对话框) {
-      对话框.单位框.setCurrentIndex(1);
-      对话框.分辨率框.setValue(300);
-      对话框.边长框.setValue(30);
+      对话框.大小框.单位框.setCurrentIndex(1);
+      对话框.大小框.分辨率框.setValue(300);
+      对话框.大小框.边长框.setValue(30);
       对话框.selectFile(路径);
       // 30 mm at 300 dpi: 354 pixels; this code (version 5 at L, 41 modules
       // with the quiet zone) gets 8 pixels, 0.68 mm a module.
@@ -151,14 +151,14 @@ TEST_F(保存测试, AMillimetreSizeIsCarriedByThePngAndTheSvg) {
 
 TEST_F(保存测试, ABmpIsThePicturesOwnPixels) {
   ASSERT_TRUE(保存([&](保存对话框& 对话框) {
-    对话框.单位框.setCurrentIndex(1);
-    对话框.边长框.setValue(30);
+    对话框.大小框.单位框.setCurrentIndex(1);
+    对话框.大小框.边长框.setValue(30);
     对话框.选择格式(output::image_format::bmp);
     // No millimetres and no resolution in a BMP: back to whole pixels.
-    EXPECT_EQ(对话框.单位框.currentIndex(), 0);
-    EXPECT_FALSE(对话框.单位框.isEnabled());
-    EXPECT_FALSE(对话框.分辨率框.isEnabled());
-    对话框.边长框.setValue(500);
+    EXPECT_EQ(对话框.大小框.单位框.currentIndex(), 0);
+    EXPECT_FALSE(对话框.大小框.单位框.isEnabled());
+    EXPECT_FALSE(对话框.大小框.分辨率框.isEnabled());
+    对话框.大小框.边长框.setValue(500);
     对话框.selectFile(文件夹.filePath(QStringLiteral("a.bmp")));
     对话框.accept();
   }));
@@ -190,12 +190,12 @@ TEST_F(保存测试, ASizeTheCodeDoesNotFitIsRefusedBeforeAnythingIsWritten) {
   bool 仍开着 = false;
   所见异常框 所见;
   ASSERT_TRUE(保存([&](保存对话框& 对话框) {
-    对话框.边长框.setValue(40);
+    对话框.大小框.边长框.setValue(40);
     EXPECT_EQ(对话框.大小说明.text(), QStringLiteral("太小：至少要 41×41 像素。\n这个二维码（版本 5）连同四周的空白有 41 个模块宽。"));
     对话框.selectFile(路径);
     所见 = 读取并关闭异常框([&] { 对话框.accept(); });
     仍开着 = 对话框.isVisible();
-    对话框.边长框.setValue(41);
+    对话框.大小框.边长框.setValue(41);
     对话框.accept();
   }));
   EXPECT_TRUE(所见.出现);
@@ -244,9 +244,9 @@ TEST_F(保存测试, AFileThatCannotBeWrittenIsSaidAndTheWindowStays) {
 TEST_F(保存测试, FormatSizeAndFolderAreRememberedForTheNextSave) {
   ASSERT_TRUE(保存([&](保存对话框& 对话框) {
     对话框.选择格式(output::image_format::svg);
-    对话框.单位框.setCurrentIndex(1);
-    对话框.分辨率框.setValue(600);
-    对话框.边长框.setValue(25);
+    对话框.大小框.单位框.setCurrentIndex(1);
+    对话框.大小框.分辨率框.setValue(600);
+    对话框.大小框.边长框.setValue(25);
     对话框.selectFile(文件夹.filePath(QStringLiteral("first.svg")));
     对话框.accept();
   }));
@@ -255,21 +255,21 @@ TEST_F(保存测试, FormatSizeAndFolderAreRememberedForTheNextSave) {
   ASSERT_TRUE(保存([&](保存对话框& 对话框) {
     EXPECT_EQ(对话框.selectedNameFilter(), 格式过滤器(output::image_format::svg));
     EXPECT_TRUE(对话框.selectedFiles().value(0).endsWith(QStringLiteral(".svg")));
-    EXPECT_EQ(对话框.单位框.currentIndex(), 1);
-    EXPECT_EQ(对话框.分辨率框.value(), 600);
-    EXPECT_DOUBLE_EQ(对话框.边长框.value(), 25);
+    EXPECT_EQ(对话框.大小框.单位框.currentIndex(), 1);
+    EXPECT_EQ(对话框.大小框.分辨率框.value(), 600);
+    EXPECT_DOUBLE_EQ(对话框.大小框.边长框.value(), 25);
     对话框.reject();
   }));
 }
 
 TEST_F(保存测试, SwitchingTheUnitKeepsTheSize) {
   ASSERT_TRUE(保存([&](保存对话框& 对话框) {
-    对话框.分辨率框.setValue(254);
-    对话框.边长框.setValue(500);
-    对话框.单位框.setCurrentIndex(1);
-    EXPECT_DOUBLE_EQ(对话框.边长框.value(), 50);
-    对话框.单位框.setCurrentIndex(0);
-    EXPECT_DOUBLE_EQ(对话框.边长框.value(), 500);
+    对话框.大小框.分辨率框.setValue(254);
+    对话框.大小框.边长框.setValue(500);
+    对话框.大小框.单位框.setCurrentIndex(1);
+    EXPECT_DOUBLE_EQ(对话框.大小框.边长框.value(), 50);
+    对话框.大小框.单位框.setCurrentIndex(0);
+    EXPECT_DOUBLE_EQ(对话框.大小框.边长框.value(), 500);
     对话框.reject();
   }));
 }
