@@ -265,12 +265,12 @@ void 主窗口类::保存图片() {
   QSettings 存储;
   QString 文件夹 = 存储.value(保存文件夹键).toString();
   if (文件夹.isEmpty() || !QFileInfo(文件夹).isDir()) 文件夹 = 默认文件夹();
-  保存对话框 对话框(*所示_, 文件夹, 读取保存格式(存储), 读取图片大小(存储), this);
+  保存对话框 对话框(*所示_, 文件夹, 读取保存格式(存储), 读取图片大小(存储, QStringLiteral("save")), this);
   if (对话框.exec() != QDialog::Accepted) return;
 
   存储.setValue(保存格式键, QString::fromLatin1(output::extension_of(对话框.格式()).substr(1).data()));
   存储.setValue(保存文件夹键, QFileInfo(对话框.路径()).absolutePath());
-  保存图片大小(存储, 对话框.大小());
+  保存图片大小(存储, QStringLiteral("save"), 对话框.大小());
   try {
     写入文件(对话框.路径(), 二维码文件(所示_->符号, 对话框.格式(), 对话框.选项()));
   } catch (const std::exception& 错误) {

@@ -6,15 +6,13 @@
 
 namespace {
 
-const QString 边长键 = QStringLiteral("save/size");
-const QString 单位键 = QStringLiteral("save/unit");
-const QString 分辨率键 = QStringLiteral("save/dpi");
+QString 键(const QString& 组, const char* 名) { return 组 + u'/' + QLatin1String(名); }
 
 QString 毫米(double mm) { return QString::fromStdString(output::mm_text(mm, 1)); }
 
 }  // namespace
 
-大小结果 计算大小(const 图片大小& 大小, output::image_format 格式, const 二维码类& 符号) {
+大小结果 计算大小(const 图片大小& 大小, output::image_format 格式, const 二维码类* 符号) {
   大小结果 结果;
   const bool 位图 = 格式 == output::image_format::bmp;
   const bool 毫米制 = 大小.单位 == 大小单位::毫米 && !位图;
@@ -39,17 +37,23 @@ QString 毫米(double mm) { return QString::fromStdString(output::mm_text(mm, 1)
   选项.millimetres = 毫米制;
   选项.physical = !位图 && (毫米制 || dpi != output::default_dpi);
 
-  const output::placed_symbol 图(符号.矩阵(), 边, 边, 选项.quiet_zone);
+  QString 说明 = QStringLiteral("%1×%1 像素").arg(边);
+  if (符号 == nullptr) {
+    if (选项.physical)
+      说明 += QStringLiteral("，打印 %1×%1 毫米（%2 dpi）").arg(毫米(output::mm_from_pixels(边, dpi))).arg(dpi);
+    结果.说明 = 说明 + QStringLiteral("。");
+    return 结果;
+  }
+  const output::placed_symbol 图(符号->矩阵(), 边, 边, 选项.quiet_zone);
   if (!图.fits()) {
     const std::int32_t 最小 = 图.smallest_fit();
     QString 说明 = QStringLiteral("太小：至少要 %1×%1 像素").arg(最小);
     if (毫米制) 说明 += QStringLiteral("（%1 dpi 时 %2 毫米）").arg(dpi).arg(毫米(output::mm_from_pixels(最小, dpi)));
     return 不可用(说明 + QStringLiteral("。\n这个二维码（版本 %1）连同四周的空白有 %2 个模块宽。")
-                            .arg(符号.取版本号())
+                            .arg(符号->取版本号())
                             .arg(最小));
   }
 
-  QString 说明 = QStringLiteral("%1×%1 像素").arg(边);
   if (!选项.physical) {
     结果.说明 = 说明 + QStringLiteral("，每个模块 %1 像素。").arg(图.scale());
     return 结果;
@@ -68,20 +72,20 @@ QString 毫米(double mm) { return QString::fromStdString(output::mm_text(mm, 1)
   return 结果;
 }
 
-图片大小 读取图片大小(const QSettings& 存储) {
+图片大小 读取图片大小(const QSettings& 存储, const QString& 组) {
   图片大小 大小;
-  大小.单位 = 存储.value(单位键).toString() == QStringLiteral("mm") ? 大小单位::毫米 : 大小单位::像素;
+  大小.单位 = 存储.value(键(组, "unit")).toString() == QStringLiteral("mm") ? 大小单位::毫米 : 大小单位::像素;
   bool 可读 = false;
-  const double 边长 = 存储.value(边长键).toDouble(&可读);
+  const double 边长 = 存储.value(键(组, "size")).toDouble(&可读);
   if (可读 && 边长 > 0 && 边长 <= output::largest_size) 大小.边长 = 边长;
-  const int dpi = 存储.value(分辨率键).toInt(&可读);
+  const int dpi = 存储.value(键(组, "dpi")).toInt(&可读);
   if (可读 && dpi >= 1 && dpi <= output::largest_dpi) 大小.dpi = dpi;
   if (大小.单位 == 大小单位::像素) 大小.边长 = std::round(大小.边长);
   return 大小;
 }
 
-void 保存图片大小(QSettings& 存储, const 图片大小& 大小) {
-  存储.setValue(边长键, 大小.边长);
-  存储.setValue(单位键, 大小.单位 == 大小单位::毫米 ? QStringLiteral("mm") : QStringLiteral("px"));
-  存储.setValue(分辨率键, 大小.dpi);
+void 保存图片大小(QSettings& 存储, const QString& 组, const 图片大小& 大小) {
+  存储.setValue(键(组, "size"), 大小.边长);
+  存储.setValue(键(组, "unit"), 大小.单位 == 大小单位::毫米 ? QStringLiteral("mm") : QStringLiteral("px"));
+  存储.setValue(键(组, "dpi"), 大小.dpi);
 }

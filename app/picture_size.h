@@ -32,9 +32,11 @@ struct 大小结果 {
 
 // A BMP is the window's own picture: whole pixels, no resolution. A side
 // in millimetres, or a resolution other than the default, asks for a
-// physical size (the PNG's resolution, the SVG's millimetres).
-大小结果 计算大小(const 图片大小& 大小, output::image_format 格式, const 二维码类& 符号);
+// physical size (the PNG's resolution, the SVG's millimetres). Without a
+// symbol (a batch, whose codes differ) nothing is said about modules.
+大小结果 计算大小(const 图片大小& 大小, output::image_format 格式, const 二维码类* 符号);
 
-// Values that were never stored, or are out of range, give the defaults.
-图片大小 读取图片大小(const QSettings& 存储);
-void 保存图片大小(QSettings& 存储, const 图片大小& 大小);
+// Kept under 组 ("save", "batch"); values that were never stored, or are
+// out of range, give the defaults.
+图片大小 读取图片大小(const QSettings& 存储, const QString& 组);
+void 保存图片大小(QSettings& 存储, const QString& 组, const 图片大小& 大小);

@@ -116,7 +116,7 @@ void 保存对话框::刷新大小() {
   const output::image_format 格式 = 生效格式();
   // A BMP carries neither millimetres nor a resolution.
   大小框.只用像素(格式 == output::image_format::bmp);
-  const 大小结果 结果 = 计算大小(大小(), 格式, 符号_);
+  const 大小结果 结果 = 计算大小(大小(), 格式, &符号_);
   大小说明.setText(结果.说明);
   大小说明.setStyleSheet(结果.状况 == 大小结果::状态::不可用 ? QStringLiteral("color: #b00000")
                          : 结果.状况 == 大小结果::状态::提醒 ? QStringLiteral("color: #8a5a00")
@@ -134,7 +134,7 @@ void 保存对话框::accept() {
     路径 += 扩展名(格式);
     selectFile(QFileInfo(路径).fileName());
   }
-  const 大小结果 结果 = 计算大小(大小(), 格式, 符号_);
+  const 大小结果 结果 = 计算大小(大小(), 格式, &符号_);
   if (结果.状况 == 大小结果::状态::不可用) {
     QMessageBox::warning(this, QStringLiteral("保存图片"), 结果.说明);
     大小框.边长框.setFocus();

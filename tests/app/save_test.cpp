@@ -338,7 +338,7 @@ TEST(计算大小, SaysWhatASizeGivesForTheCode) {
   };
   for (const 大小格& 格 : 表) {
     SCOPED_TRACE(utf8(格.说明));
-    const 大小结果 结果 = 计算大小(格.大小, 格.格式, 符号);
+    const 大小结果 结果 = 计算大小(格.大小, 格.格式, &符号);
     EXPECT_EQ(结果.状况, 格.状况);
     EXPECT_EQ(结果.说明, 格.说明);
   }
@@ -347,13 +347,13 @@ TEST(计算大小, SaysWhatASizeGivesForTheCode) {
 TEST(计算大小, TheOptionsFollowTheUnitAndTheFormat) {
   编码二维码("0", "L");
   const 二维码类 符号 = 共享二维码;
-  const output::image_options 毫米 = 计算大小({30, 大小单位::毫米, 300}, output::image_format::svg, 符号).选项;
+  const output::image_options 毫米 = 计算大小({30, 大小单位::毫米, 300}, output::image_format::svg, &符号).选项;
   EXPECT_EQ(毫米.size.width, 354);
   EXPECT_TRUE(毫米.physical);
   EXPECT_TRUE(毫米.millimetres);
-  const output::image_options 像素 = 计算大小({500, 大小单位::像素, 96}, output::image_format::svg, 符号).选项;
+  const output::image_options 像素 = 计算大小({500, 大小单位::像素, 96}, output::image_format::svg, &符号).选项;
   EXPECT_FALSE(像素.physical);
-  const output::image_options 位图 = 计算大小({500, 大小单位::像素, 300}, output::image_format::bmp, 符号).选项;
+  const output::image_options 位图 = 计算大小({500, 大小单位::像素, 300}, output::image_format::bmp, &符号).选项;
   EXPECT_FALSE(位图.physical);
   EXPECT_EQ(位图.dpi, 96);
 }
