@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QDrag>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QPainter>
 #include <QPixmap>
@@ -25,6 +27,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/batch_dialog.h"
+#include "app/batch_job_setup.h"
+#include "app/batch_summary.h"
 #include "app/code_file.h"
 #include "app/failure_box.h"
 #include "app/picture_size.h"
@@ -177,12 +182,13 @@ QPixmap 淡化(const QImage& 图像) {
   设置动作.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
   QObject::connect(&复制动作, &QAction::triggered, this, [this] { 复制图片(); });
   QObject::connect(&保存动作, &QAction::triggered, this, [this] { 保存图片(); });
+  QObject::connect(&批量动作, &QAction::triggered, this, [this] { 批量生成(); });
   QObject::connect(&设置动作, &QAction::triggered, this, [this] { 打开设置(); });
   // Printing draws the label the PDF writer draws, which is not wired in
   // yet: until it is, the entry shows but stays disabled.
   打印动作.setEnabled(false);
-  addActions({&复制动作, &保存动作, &打印动作, &设置动作});
-  图片菜单.addActions({&复制动作, &保存动作, &打印动作});
+  addActions({&复制动作, &保存动作, &打印动作, &批量动作, &设置动作});
+  图片菜单.addActions({&复制动作, &保存动作, &打印动作, &批量动作});
   图片菜单.addSeparator();
   图片菜单.addAction(&设置动作);
   图片框1.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -228,7 +234,8 @@ bool 主窗口类::二维码为当前() const { return 所示_ && 所示_->来�
 bool 主窗口类::二维码已过时() const { return 所示_ && !(所示_->来源 == 当前请求()); }
 
 void 主窗口类::生成二维码() {
-  if (请求中_) return;
+  // The module is busy with the batch's rows.
+  if (请求中_ || 批量_) return;
   const 请求守卫 守卫(请求中_, 按钮1, [this] { 刷新状态(); });
   const 请求 本次 = 当前请求();
   try {
@@ -333,6 +340,55 @@ bool 主窗口类::拖动图片(QEvent* 事件) {
   return false;
 }
 
+void 主窗口类::批量生成() {
+  if (请求中_ || 批量_) return;
+  QSettings 存储;
+  const QString 级别 = 组合框1.currentText().left(1);
+  批量对话框 对话框(读取批量选择(存储), 设置_, 级别, this);
+  if (对话框.exec() != QDialog::Accepted) return;
+  const 批量选择 选择 = 对话框.选择();
+  保存批量选择(存储, 选择);
+  std::unique_ptr<output::batch_job> 任务;
+  try {
+    任务 = 创建批量任务(选择, 设置_, 级别);
+  } catch (const std::exception& 错误) {
+    QMessageBox 框(QMessageBox::Warning, QStringLiteral("批量生成"), QStringLiteral("批量生成没有开始。"),
+                   QMessageBox::Ok, this);
+    框.setInformativeText(QString::fromUtf8(错误.what()));
+    框.exec();
+    return;
+  }
+  std::optional<std::size_t> 总数;
+  if (对话框.概况().行数) 总数 = static_cast<std::size_t>(*对话框.概况().行数);
+  批量_ = std::make_unique<批量运行器>(std::move(任务), 选择.文件夹, 总数, QStringList(), this);
+  按钮1.setEnabled(false);
+  刷新状态();
+  批量_->开始([this](const 批量结果& 结果) { 批量已结束(结果); });
+}
+
+void 主窗口类::批量已结束(const 批量结果& 结果) {
+  批量_.release()->deleteLater();  // its call is still on the stack
+  按钮1.setEnabled(true);
+  刷新状态();
+  QTimer::singleShot(0, this, [this, 结果] {
+    批量结果框 框(结果, this);
+    框.exec();
+  });
+}
+
+void 主窗口类::closeEvent(QCloseEvent* 事件) {
+  if (批量_) {
+    const auto 回答 = QMessageBox::question(this, QStringLiteral("批量生成"),
+                                            QStringLiteral("批量生成还没有完成。停止并关闭窗口吗？已生成的文件会保留。"));
+    if (回答 != QMessageBox::Yes) {
+      事件->ignore();
+      return;
+    }
+    批量_->取消();
+  }
+  QWidget::closeEvent(事件);
+}
+
 void 主窗口类::打开设置() {
   设置对话框 对话框(设置_, this);
   if (对话框.exec() == QDialog::Accepted) 应用设置(对话框.结果());
@@ -358,6 +414,7 @@ void 主窗口类::刷新状态() {
   过时说明.setVisible(所示_ && !当前);
   复制动作.setEnabled(当前 && !请求中_);
   保存动作.setEnabled(当前 && !请求中_);
+  批量动作.setEnabled(!请求中_ && !批量_);
   刷新提示();
 }
 

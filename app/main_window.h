@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 
+#include "app/batch_runner.h"
 #include "app/settings.h"
 #include "app/shown_code.h"
 #include "platform/report_sink.h"
@@ -52,6 +53,13 @@ class 主窗口类 : public QWidget {
   // a temporary folder that lives as long as the window (its URL), and the
   // image itself. Nothing unless the code is current.
   std::unique_ptr<QMimeData> 拖出数据();
+
+  // "批量生成…": the batch dialog, then the batch, run between the window's
+  // events with a progress dialog, and its summary. No code is made by the
+  // button while it runs.
+  void 批量生成();
+  // The batch running now, if any.
+  批量运行器* 批量() noexcept { return 批量_.get(); }
 
   // "设置…": the modal settings dialog; what it accepts is kept and used.
   void 打开设置();
@@ -92,6 +100,7 @@ class 主窗口类 : public QWidget {
   QAction 复制动作{QStringLiteral("复制图片"), this};
   QAction 保存动作{QStringLiteral("保存图片…"), this};
   QAction 打印动作{QStringLiteral("打印…"), this};
+  QAction 批量动作{QStringLiteral("批量生成…"), this};
   QAction 设置动作{QStringLiteral("设置…"), this};
   QMenu 图片菜单{this};
 
@@ -104,6 +113,8 @@ class 主窗口类 : public QWidget {
   // Ctrl+C in a box without a selection copies the code, not nothing; a
   // drag that starts on the picture takes the code out.
   bool eventFilter(QObject* 对象, QEvent* 事件) override;
+  // Closing while a batch runs asks first; what was made is kept.
+  void closeEvent(QCloseEvent* 事件) override;
 
  private:
   using 请求 = 二维码请求;
@@ -115,6 +126,7 @@ class 主窗口类 : public QWidget {
   // the boxes, the settings and the shown code.
   void 刷新状态();
   void 刷新提示();
+  void 批量已结束(const 批量结果& 结果);
   QString 补充说明(const platform::failure_report& 报告, const 请求& 请求内容) const;
 
   商店设置 设置_;
@@ -122,4 +134,5 @@ class 主窗口类 : public QWidget {
   bool 请求中_ = false;
   std::optional<QPoint> 按下处_;           // of a drag that may start on the picture
   std::unique_ptr<QTemporaryDir> 拖出目录_;  // made at the first drag
+  std::unique_ptr<批量运行器> 批量_;
 };

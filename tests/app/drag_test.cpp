@@ -57,8 +57,11 @@ TEST_F(窗口测试, ADragWithTheMouseStartsOnThePicture) {
   点击按钮();
   const QString 文件 = QUrl(窗口.拖出数据()->urls().front()).toLocalFile();
   ASSERT_TRUE(QFile::remove(文件));
-  // On a real X server the drag runs until the button is let go.
-  QTimer::singleShot(50, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+  // On a real X server the drag runs until the button is let go or Escape.
+  // On the offscreen platform it ends at once, and the timer goes with the window.
+  QTimer::singleShot(50, &窗口, [] {
+    if (QWidget* const 焦点 = QApplication::focusWidget()) QTest::keyClick(焦点, Qt::Key_Escape);
+  });
   QTest::mousePress(&窗口.图片框1, Qt::LeftButton, {}, QPoint(100, 100));
   QTest::mouseMove(&窗口.图片框1, QPoint(140, 140));
   QApplication::processEvents();

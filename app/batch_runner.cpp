@@ -1,0 +1,126 @@
+#include "app/batch_runner.h"
+
+#include <QElapsedTimer>
+
+#include <exception>
+#include <utility>
+
+#include "output/error.h"
+
+namespace {
+
+// Rows are made for about this long before the window's events get their
+// turn: short enough that the window answers at once, long enough that the
+// event loop's turns cost little of a batch's time.
+constexpr qint64 一步毫秒 = 15;
+
+int 进度值(std::size_t 行数, std::optional<std::size_t> 总数) {
+  // QProgressDialog counts in int; a huge list is shown in proportion.
+  if (!总数 || *总数 == 0) return 0;
+  return static_cast<int>(行数 * 10000 / *总数);
+}
+
+}  // namespace
+
+批量运行器::批量运行器(std::unique_ptr<output::batch_job> 任务, const QString& 文件夹,
+                       std::optional<std::size_t> 总数, QStringList 说明, QWidget* 父窗口)
+    : 任务_(std::move(任务)), 进度_(父窗口) {
+  结果_.文件夹 = 文件夹;
+  结果_.总数 = 总数;
+  结果_.说明 = std::move(说明);
+  进度_.setWindowTitle(QStringLiteral("批量生成"));
+  进度_.setCancelButtonText(QStringLiteral("取消"));
+  // Not modal: the window stays usable (all but a new code) while it runs.
+  进度_.setWindowModality(Qt::NonModal);
+  进度_.setMinimumDuration(0);
+  进度_.setAutoClose(false);
+  进度_.setAutoReset(false);
+  进度_.setRange(0, 总数 && *总数 > 0 ? 10000 : 0);
+  进度_.setValue(0);
+  进度_.setLabelText(QStringLiteral("正在读取清单…"));
+  connect(&进度_, &QProgressDialog::canceled, this, [this] { 取消(); });
+  计时器_.setInterval(0);
+  connect(&计时器_, &QTimer::timeout, this, [this] { 一步(); });
+}
+
+批量运行器::~批量运行器() {
+  // A window closed in the middle: what was made is kept and synced.
+  if (任务_) {
+    try {
+      任务_->finish();
+    } catch (const std::exception&) {
+      // Nobody is left to tell; the files are whole either way.
+    }
+  }
+}
+
+void 批量运行器::开始(std::function<void(const 批量结果&)> 完成时) {
+  完成时_ = std::move(完成时);
+  进度_.show();
+  计时器_.start();
+}
+
+void 批量运行器::取消() {
+  取消_ = true;
+  结果_.已取消 = true;
+}
+
+void 批量运行器::一步() {
+  if (一步中_ || !任务_) return;
+  一步中_ = true;
+  QElapsedTimer 用时;
+  用时.start();
+  bool 完 = false;
+  try {
+    do {
+      if (取消_) {
+        完 = true;
+        break;
+      }
+      const std::optional<output::row_result> 行 = 任务_->next();
+      if (!行) {
+        完 = true;
+        break;
+      }
+      记下(*行);
+    } while (用时.elapsed() < 一步毫秒);
+  } catch (const std::exception& 错误) {
+    结果_.停止原因 = QString::fromUtf8(错误.what());
+    完 = true;
+  }
+  一步中_ = false;
+  if (完) {
+    结束();
+    return;
+  }
+  进度_.setValue(进度值(结果_.行数, 结果_.总数));
+  进度_.setLabelText(结果_.总数 ? QStringLiteral("已处理 %1 行，共 %2 行").arg(结果_.行数).arg(*结果_.总数)
+                                : QStringLiteral("已处理 %1 行").arg(结果_.行数));
+}
+
+void 批量运行器::记下(const output::row_result& 行) {
+  结果_.行数 = 任务_->rows();
+  结果_.成功 = 任务_->made();
+  if (行.error.empty()) return;
+  if (static_cast<std::size_t>(结果_.失败行.size()) < 批量结果::最多列出) {
+    QString 原因 = QString::fromUtf8(行.error);
+    原因.replace(u'\n', QStringLiteral(" "));
+    结果_.失败行 << QStringLiteral("row %1 (line %2): %3").arg(行.row).arg(行.line).arg(原因);
+  } else {
+    ++结果_.未列出;
+  }
+}
+
+void 批量运行器::结束() {
+  计时器_.stop();
+  结果_.行数 = 任务_->rows();
+  结果_.成功 = 任务_->made();
+  try {
+    任务_->finish();
+  } catch (const std::exception& 错误) {
+    if (结果_.停止原因.isEmpty()) 结果_.停止原因 = QString::fromUtf8(错误.what());
+  }
+  任务_.reset();
+  进度_.hide();
+  if (完成时_) 完成时_(结果_);
+}

@@ -1,0 +1,191 @@
+// "批量生成…" run from the window: the files it makes, the summary with
+// the failed rows, cancelling in the middle, and the window kept
+// responsive (but its button blocked) while the batch runs.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <string>
+#include <vector>
+
+#include "app/batch_dialog.h"
+#include "app/batch_summary.h"
+#include "readers.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Catches what the summary's button would open (moc wants ASCII names).
+class url_catcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void open(const QUrl& url) { urls << url; }
+};
+
+struct 所见结果 {
+  bool 出现 = false;
+  QString 总结;
+  QString 说明;
+  QStringList 失败;
+  bool 能打开文件夹 = false;
+};
+
+class 批量运行测试 : public 窗口测试 {
+ protected:
+  void SetUp() override {
+    窗口测试::SetUp();
+    ASSERT_TRUE(临时.isValid());
+    输出 = 临时.filePath(QStringLiteral("out"));
+    // Never a file manager from a test.
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &记录, "open");
+  }
+  void TearDown() override {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    窗口测试::TearDown();
+  }
+
+  QString 写清单(const QString& 名, const std::string& 内容) {
+    const QString 路径 = 临时.filePath(名);
+    QFile 文件(路径);
+    EXPECT_TRUE(文件.open(QIODevice::WriteOnly));
+    文件.write(内容.data(), static_cast<qint64>(内容.size()));
+    return 路径;
+  }
+
+  // Runs a batch of the list through the menu's entry and the dialog;
+  // 运行中 is called once the progress shows; the summary is read and
+  // closed.
+  所见结果 运行(const QString& 清单, const std::function<void()>& 运行中 = {}) {
+    所见结果 所见;
+    操作模态窗口<批量结果框>(
+        [&] {
+          EXPECT_TRUE(操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); },
+                                               [&](批量对话框& 对话框) {
+                                                 对话框.清单框.setText(清单);
+                                                 对话框.查看();
+                                                 对话框.文件夹框.setText(输出);
+                                                 对话框.accept();
+                                               }));
+          if (运行中 && 窗口.批量() != nullptr) 运行中();
+          QTest::qWaitFor([&] { return 所见.出现; }, 20000);
+        },
+        [&](批量结果框& 框) {
+          所见.出现 = true;
+          所见.总结 = 框.总结.text();
+          所见.说明 = 框.说明.text();
+          if (!框.失败列表.toPlainText().isEmpty()) 所见.失败 = 框.失败列表.toPlainText().split(u'\n');
+          所见.能打开文件夹 = 框.打开文件夹按钮.isEnabled();
+          框.打开文件夹按钮.click();
+          框.reject();
+        });
+    return 所见;
+  }
+
+  std::vector<QString> 文件() const {
+    std::vector<QString> 名;
+    for (const QString& n : QDir(输出).entryList(QDir::Files | QDir::Hidden, QDir::Name)) 名.push_back(n);
+    return 名;
+  }
+
+  std::string 扫描PNG(const QString& 名) const {
+    QFile 文件(QDir(输出).filePath(名));
+    if (!文件.open(QIODevice::ReadOnly)) return {};
+    const QByteArray 内容 = 文件.readAll();
+    const std::vector<std::string> 读出 = decode_rgb(rgb_from_png(字节集(内容.begin(), 内容.end())));
+    return 读出.size() == 1 ? 读出.front() : std::string();
+  }
+
+  QTemporaryDir 临时;
+  QString 输出;
+  url_catcher 记录;
+};
+
+std::string 清单文本(int 行数) {
+  std::string 文本 = "keyword,gid\n";
+  for (int i = 1; i <= 行数; ++i) 文本 += "boots " + std::to_string(i) + "," + std::to_string(600000 + i) + "\n";
+  return 文本;
+}
+
+TEST_F(批量运行测试, ABatchMakesAFileARowAndEndsOnASummary) {
+  const 所见结果 所见 = 运行(写清单(QStringLiteral("items.csv"), 清单文本(20)));
+  ASSERT_TRUE(所见.出现);
+  EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 20 个二维码文件。"));
+  EXPECT_TRUE(所见.失败.isEmpty());
+  EXPECT_TRUE(所见.能打开文件夹);
+  EXPECT_EQ(记录.urls, QList<QUrl>{QUrl::fromLocalFile(输出)});
+
+  const std::vector<QString> 名 = 文件();
+  ASSERT_EQ(名.size(), 20u);
+  EXPECT_EQ(名.front(), QStringLiteral("0001-600001.png"));
+  for (int i : {1, 7, 20}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(扫描PNG(名[static_cast<std::size_t>(i - 1)]),
+              "http://m.example.com/search_result.html?search_key=boots " + std::to_string(i) +
+                  "&gid=" + std::to_string(600000 + i));
+  }
+  // The window is itself again.
+  EXPECT_EQ(窗口.批量(), nullptr);
+  EXPECT_TRUE(窗口.按钮1.isEnabled());
+  EXPECT_TRUE(窗口.批量动作.isEnabled());
+}
+
+TEST_F(批量运行测试, FailedRowsAreListedWithTheirReasons) {
+  const std::string 长 = std::string(3000, 'x');
+  const 所见结果 所见 =
+      运行(写清单(QStringLiteral("bad.csv"), "keyword,gid,level\nboots,1,L\nshoes,2,X\n" + 长 + ",3,H\nsocks,4,M\n"));
+  EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 2 个二维码文件，2 行没有生成。"));
+  ASSERT_EQ(所见.失败.size(), 2);
+  EXPECT_TRUE(所见.失败[0].startsWith(QStringLiteral("row 2 (line 3): "))) << utf8(所见.失败[0]);
+  EXPECT_TRUE(所见.失败[1].startsWith(QStringLiteral("row 3 (line 4): "))) << utf8(所见.失败[1]);
+  EXPECT_EQ(文件().size(), 2u);
+}
+
+TEST_F(批量运行测试, CancellingKeepsTheFilesMadeWhole) {
+  bool 按钮被挡 = false;
+  bool 点击无效 = false;
+  const 所见结果 所见 = 运行(写清单(QStringLiteral("many.csv"), 清单文本(3000)), [&] {
+    QProgressDialog& 进度 = 窗口.批量()->进度框();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return 进度.value() > 0; }, 10000));
+    // Meanwhile the window answers, but makes no code of its own.
+    按钮被挡 = !窗口.按钮1.isEnabled();
+    const auto 之前 = 窗口.所示().has_value();
+    窗口.生成二维码();
+    点击无效 = 窗口.所示().has_value() == 之前;
+    QTest::mouseClick(进度.findChild<QPushButton*>(), Qt::LeftButton);
+  });
+  EXPECT_TRUE(按钮被挡);
+  EXPECT_TRUE(点击无效);
+  ASSERT_TRUE(所见.出现);
+  EXPECT_TRUE(所见.总结.startsWith(QStringLiteral("已取消：处理了 "))) << utf8(所见.总结);
+  const std::vector<QString> 名 = 文件();
+  EXPECT_GT(名.size(), 0u);
+  EXPECT_LT(名.size(), 3000u);
+  EXPECT_EQ(所见.总结, QStringLiteral("已取消：处理了 %1 行（共 3000 行），生成了 %1 个二维码文件。").arg(名.size()));
+  // Every file there is whole: nothing half-written, nothing temporary.
+  for (const QString& n : 名) {
+    ASSERT_TRUE(n.endsWith(QStringLiteral(".png"))) << utf8(n);
+    EXPECT_EQ(rgb_from_png([&] {
+                QFile f(QDir(输出).filePath(n));
+                f.open(QIODevice::ReadOnly);
+                const QByteArray b = f.readAll();
+                return 字节集(b.begin(), b.end());
+              }()).width,
+              500);
+  }
+  EXPECT_FALSE(扫描PNG(名.back()).empty());
+  EXPECT_TRUE(窗口.按钮1.isEnabled());
+}
+
+}  // namespace
+
+#include "batch_run_test.moc"
