@@ -17,17 +17,30 @@ void paint_code(cairo_t* cr, const qv_label& l) {
   box(cr, l.fill_label ? l.label : l.code);
   cairo_fill(cr);
   // Every dark module in one path filled once: a renderer covers shared
-  // edges as one area, so no hairline shows between modules.
-  const double module = pt(l.code.width) / (l.modules + 2 * l.quiet_zone);
-  const double left = pt(l.code.x) + l.quiet_zone * module;
-  const double top = pt(l.code.y) + l.quiet_zone * module;
+  // edges as one area, so no hairline shows between modules. The path is
+  // drawn in module units into a recording, which a PDF keeps as a form of
+  // whole numbers (a third of the bytes of page coordinates) placed by one
+  // matrix.
+  const cairo_rectangle_t extents{0, 0, static_cast<double>(l.modules), static_cast<double>(l.modules)};
+  cairo_surface_t* modules = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+  cairo_t* m = cairo_create(modules);
   for (std::size_t i = 0; i < l.dark_count; ++i) {
     const qv_cells& c = l.dark[i];
-    cairo_rectangle(cr, left + c.x * module, top + c.y * module, c.width * module, c.height * module);
+    cairo_rectangle(m, c.x, c.y, c.width, c.height);
   }
-  set_colour(cr, l.dark_colour);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_fill(cr);
+  set_colour(m, l.dark_colour);
+  cairo_set_fill_rule(m, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(m);
+  cairo_destroy(m);
+
+  const double module = pt(l.code.width) / (l.modules + 2 * l.quiet_zone);
+  cairo_save(cr);
+  cairo_translate(cr, pt(l.code.x) + l.quiet_zone * module, pt(l.code.y) + l.quiet_zone * module);
+  cairo_scale(cr, module, module);
+  cairo_set_source_surface(cr, modules, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(modules);
 }
 
 std::size_t paint_caption(cairo_t* cr, PangoContext* text, const qv_label& l) {
