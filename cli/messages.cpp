@@ -35,8 +35,9 @@ void warn_if_printed_modules_small(double module_mm, std::string_view larger) {
 
 void warn_of_unknown_glyphs(std::size_t count) {
   if (count == 0) return;
-  complain("warning: " + std::to_string(count) + (count == 1 ? " character" : " characters") +
-           " of the caption are in no installed font and print as boxes; " + font_advice);
+  complain("warning: " + std::to_string(count) +
+           (count == 1 ? " character of the caption is" : " characters of the caption are") +
+           " in no installed font and print as boxes; " + font_advice);
 }
 
 std::string unknown_glyphs_warning(std::size_t captions, std::size_t first_row) {

@@ -82,6 +82,21 @@ TEST(LabelSheet, OneCodeFillsAPage) {
   EXPECT_EQ(occurrences(text, "600123456789"), 21u);
 }
 
+// A caption character that no installed font has would print as a box.
+TEST(LabelSheet, CaptionCharactersInNoFontAreWarnedOf) {
+  const scratch_folder dir;
+  const std::string keyword = utf8(u8"雨靴 👢 x\u0378");
+  const cli_result r = run_cli({"--keyword", keyword, "--gid", "1", "--size", "60x30mm",
+                                "--caption", "both", "-o", dir / "a.pdf"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "quorvane-cli: warning: 1 character of the caption is in no installed font and print as boxes; install "
+            "a font that has them (for Chinese: fonts-noto-cjk or fonts-wqy-zenhei; for emoji: "
+            "fonts-noto-color-emoji)\n");
+  EXPECT_EQ(decode_region(rasterise(dir / "a.pdf", 1, 200), {0, 0, 60, 30}),
+            std::vector<std::string>{url(keyword, "1")});
+}
+
 // A row that cannot be made is reported and left out, and the next good
 // row takes its place; a code too large for the labels is such a row.
 TEST(LabelSheet, BatchLeavesOutBadRowsWithoutGaps) {
