@@ -46,7 +46,8 @@ void check_combination(const arguments& a, const given& g) {
     if (request || a.text)
       throw usage_error("--batch takes its keywords and IDs from the file, not from --keyword, --gid or --text");
     if (g.print.sheet && (a.out_dir || g.format))
-      throw usage_error("--sheet puts the batch's labels into one PDF, named by -o; --out-dir and --format do not apply");
+      throw usage_error(
+          "--sheet puts the batch's labels into one PDF, named by -o; --out-dir and --format do not apply");
     if (a.output && !g.print.sheet) throw usage_error("--batch writes into --out-dir; -o does not apply");
     if (a.info) throw usage_error("--info describes one code; it does not apply to --batch");
     if (a.no_color) throw usage_error("--no-color is for drawing in the terminal; it does not apply to --batch");

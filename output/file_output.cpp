@@ -9,8 +9,9 @@ namespace output {
 
 void file_output::make(const code_request& request, const batch_item& item, row_result& result) {
   if (settings_.format == image_format::pdf) {
-    const printed_code made =
-        make_pdf(request, settings_.image, caption_lines(settings_.caption, item.keyword, item.gid, item.caption), file_);
+    const std::vector<std::string> caption =
+        caption_lines(settings_.caption, item.keyword, item.gid, item.caption);
+    const printed_code made = make_pdf(request, settings_.image, caption, file_);
     result.module_mm = made.module_mm;
     result.unknown_glyphs = made.unknown_glyphs;
   } else {

@@ -10,7 +10,9 @@ double pt(double mm) noexcept { return mm * points_per_mm; }
 
 void box(cairo_t* cr, const qv_box& b) { cairo_rectangle(cr, pt(b.x), pt(b.y), pt(b.width), pt(b.height)); }
 
-void set_colour(cairo_t* cr, const qv_rgb& c) { cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0); }
+void set_colour(cairo_t* cr, const qv_rgb& c) {
+  cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0);
+}
 
 void paint_code(cairo_t* cr, const qv_label& l) {
   set_colour(cr, l.light_colour);

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "output/error.h"
+#include "output/physical_size.h"
 
 namespace output {
 
@@ -74,6 +75,8 @@ std::size_t print_module::draw(cairo_t* context, const printed_label& label) con
 }
 
 label_raster print_module::render(const printed_label& label, int dpi) const {
+  if (dpi < 1 || dpi > largest_dpi)
+    throw error("a label is drawn at 1 to " + std::to_string(largest_dpi) + " dpi, not " + std::to_string(dpi));
   label_raster r;
   r.width = static_cast<int>(std::ceil(label.frame.label.width * dpi / 25.4));
   r.height = static_cast<int>(std::ceil(label.frame.label.height * dpi / 25.4));

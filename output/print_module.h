@@ -52,7 +52,8 @@ class print_module {
   // show as boxes). error when cairo fails.
   std::size_t draw(cairo_t* context, const printed_label& label) const;
 
-  // The label alone in pixels at dpi, its top left at the first pixel.
+  // The label alone in pixels at dpi (1 to largest_dpi), its top left at
+  // the first pixel.
   label_raster render(const printed_label& label, int dpi) const;
 
  private:

@@ -59,7 +59,8 @@ TEST(PdfOutput, BatchOfPdfFiles) {
                                 "20mm"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.pdf", "0002-2.pdf"}));
-  EXPECT_EQ(decode_region(rasterise(dir / "out/0002-2.pdf", 1), {0, 0, 20, 20}), std::vector<std::string>{url("b", "2")});
+  EXPECT_EQ(decode_region(rasterise(dir / "out/0002-2.pdf", 1), {0, 0, 20, 20}),
+            std::vector<std::string>{url("b", "2")});
 }
 
 TEST(LabelSheet, OneCodeFillsAPage) {
@@ -102,7 +103,10 @@ TEST(LabelSheet, CaptionCharactersInNoFontAreWarnedOf) {
 TEST(LabelSheet, BatchLeavesOutBadRowsWithoutGaps) {
   const scratch_folder dir;
   std::string csv = "keyword,gid\n";
-  for (int i = 1; i <= 26; ++i) csv.append("k").append(std::to_string(i)).append(",").append(std::to_string(i)).append("\n");
+  for (int i = 1; i <= 26; ++i) {
+    const std::string n = std::to_string(i);
+    csv.append("k").append(n).append(",").append(n).append("\n");
+  }
   csv.append(1500, 'x').append(",27\n");  // version 29: too small a module on 12 mm labels
   csv += "last,28\n";
   write_bytes(dir / "items.csv", csv);
@@ -170,7 +174,8 @@ TEST(LabelSheet, RefusalsBeforeAnythingIsWritten) {
       {{"--sheet", "custom", "--grid", "10x20", "--label", "14x9mm", "--margins", "0,0", "-o", out},
        "labels of 14x9mm are too small for a code with its caption: they leave 6.2 mm for it, and the smallest "
        "code (version 1, 21 modules and a quiet zone of 2) needs 6.25 mm at 0.25 mm a module"},
-      {{"--sheet", "a4-3x8", "-o", dir / "s.png"}, "--sheet writes a PDF: name the file .pdf, not \"" + (dir / "s.png") + "\""},
+      {{"--sheet", "a4-3x8", "-o", dir / "s.png"},
+       "--sheet writes a PDF: name the file .pdf, not \"" + (dir / "s.png") + "\""},
       {{"--sheet", "a4-3x8"}, "--sheet writes one PDF: name it with -o FILE.pdf"},
       {{"--sheet", "a4-3x8", "--size", "30mm", "-o", out},
        "--size and --dpi do not apply to --sheet: the labels' size decides the code's"},
@@ -181,7 +186,8 @@ TEST(LabelSheet, RefusalsBeforeAnythingIsWritten) {
       {{"--size", "8mm", "--caption", "both", "-o", out},
        "--size: labels of 8x8mm are too small for a code with its caption: they leave 2.6 mm for it, and the smallest "
        "code (version 1, 21 modules and a quiet zone of 2) needs 6.25 mm at 0.25 mm a module"},
-      {{"-o", dir / "a.pdfx"}, "cannot tell the format of \"" + (dir / "a.pdfx") + "\": name it .bmp, .png, .svg or .pdf"},
+      {{"-o", dir / "a.pdfx"},
+       "cannot tell the format of \"" + (dir / "a.pdfx") + "\": name it .bmp, .png, .svg or .pdf"},
       {{"--batch", dir / "items.csv", "--sheet", "a4-3x8", "--out-dir", dir / "o", "-o", out},
        "--sheet puts the batch's labels into one PDF, named by -o; --out-dir and --format do not apply"},
       {{"--batch", dir / "items.csv", "--sheet", "a4-3x8"}, "--sheet writes one PDF: name it with -o FILE.pdf"},

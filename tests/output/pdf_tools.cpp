@@ -79,7 +79,8 @@ page_raster rasterise(const std::string& pdf, int page, int dpi, bool colour) {
   const std::size_t size = static_cast<std::size_t>(r.width) * r.height * r.channels;
   const std::size_t at = static_cast<std::size_t>(in.tellg());
   if (bytes.size() < at + size) return {};
-  r.samples.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
+  const auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+  r.samples.assign(begin, begin + static_cast<std::ptrdiff_t>(size));
   return r;
 }
 
@@ -109,7 +110,8 @@ std::size_t dark_pixels(const page_raster& page, const mm_region& r, mm_region* 
   }
   if (extent != nullptr) {
     const double mm = 25.4 / page.dpi;
-    *extent = count == 0 ? mm_region{} : mm_region{left * mm, top * mm, (right + 1 - left) * mm, (bottom + 1 - top) * mm};
+    *extent = count == 0 ? mm_region{}
+                         : mm_region{left * mm, top * mm, (right + 1 - left) * mm, (bottom + 1 - top) * mm};
   }
   return count;
 }

@@ -209,7 +209,8 @@ TEST(LabelSheet, ChineseAndEmojiCaptionsRender) {
   const mm_region line = region(frame.lines[0]);
   int colourful = 0;
   for (int y = raster.px(line.y); y < raster.px(line.y + line.height); ++y)
-    for (int x = raster.px(line.x); x < raster.px(line.x + line.width); ++x) colourful += raster.colourfulness(x, y) > 80;
+    for (int x = raster.px(line.x); x < raster.px(line.x + line.width); ++x)
+      colourful += raster.colourfulness(x, y) > 80;
   EXPECT_GT(colourful, 20);
   EXPECT_EQ(decode_region(raster, region(frame.label)), std::vector<std::string>{url(items[1].keyword, "2")});
 }
