@@ -13,11 +13,12 @@
 #include <optional>
 #include <string>
 
-#include "containers/byte_array.h"
-#include "output/atomic_file.h"
+#include "output/batch_output.h"
 #include "output/image_format.h"
 #include "output/image_options.h"
+#include "output/label_layout.h"
 #include "output/row_source.h"
+#include "output/sheet_writer.h"
 #include "qrcode/module_lifetime.h"
 #include "qrcode/request.h"
 
@@ -29,28 +30,39 @@ struct batch_settings {
   image_format format = image_format::png;
   image_options image;
   std::string out_dir;  // made when missing, at the first file
+  // What PDFs show beside or under each code (the row's caption column in
+  // place of the keyword, when the list has one).
+  caption_choice caption = caption_choice::none;
+  // Labels on one sheet PDF instead of a file a row (format and out_dir
+  // then do not apply).
+  std::optional<label_sheet_settings> sheet;
 };
 
 struct row_result {
   std::size_t row = 0;   // from 1, in the order of the rows
   std::size_t line = 0;  // where the row starts in its file
-  std::string path;      // the file made; empty when the row failed
+  std::string path;      // the file made (or the sheet); empty when the row failed
   // Why the row failed: one line, or "the code could not be made:" and the
   // module's report below it. Empty when the file was made.
   std::string error;
   std::int32_t version = 0;  // of the code made
   double module_mm = 0;      // the module size at the resolution
+  std::size_t page = 0;      // on a sheet: the label's page, from 1
+  std::size_t place = 0;     // and its place on the page, from 1, row by row
+  std::size_t unknown_glyphs = 0;  // caption characters no installed font has
 };
 
 class batch_job {
  public:
-  // option_error when the settings cannot be used (see check_options), or
-  // error when the host or level is not valid UTF-8.
+  // option_error when the settings cannot be used (see check_options, and
+  // sheet_writer for sheets), or error when the host or level is not valid
+  // UTF-8 or a PDF is asked for and the print module is missing.
   batch_job(batch_settings settings, std::unique_ptr<row_source> rows);
   batch_job(const batch_job&) = delete;
   batch_job& operator=(const batch_job&) = delete;
 
-  // Reads the next row and makes its file; nothing when the rows are done.
+  // Reads the next row and makes its file (or label); nothing when the rows
+  // are done.
   // Throws error when the folder cannot be made or a file cannot be
   // written: the rows after it would fail the same way. The module must
   // not be in use by anyone else during the call (it encodes into
@@ -58,8 +70,9 @@ class batch_job {
   std::optional<row_result> next();
 
   // Makes every file written so far durable: one sync of the out-dir's
-  // file system. Call it once at the end, also after stopping early;
-  // error when the system reports that data did not reach the disk.
+  // file system (a sheet is finished and takes its name first). Call it
+  // once at the end, also after stopping early; error when the system
+  // reports that data did not reach the disk.
   void finish();
 
   std::size_t rows() const noexcept { return rows_; }
@@ -68,15 +81,13 @@ class batch_job {
 
  private:
   row_result make(const batch_item& item);
-  void write(row_result& result, std::string_view gid);
 
   模块生命周期 module_;
   batch_settings settings_;
   std::string prefix_;               // GBK
   std::optional<std::string> level_;  // GBK
   std::unique_ptr<row_source> rows_source_;
-  std::unique_ptr<durable_folder> folder_;  // once the first file is made
-  字节集 file_;  // the row's file, its room kept from row to row
+  std::unique_ptr<batch_output> output_;
   std::size_t rows_ = 0;
   std::size_t made_ = 0;
 };

@@ -14,6 +14,7 @@ struct batch_item {
   std::string keyword;   // UTF-8
   std::string gid;       // UTF-8
   std::optional<std::string> level;  // UTF-8; nothing when the row leaves it to the batch
+  std::optional<std::string> caption;  // UTF-8; a label's text when the list has a caption column
   // Not empty when the row could not be read as an item: what is wrong
   // with it. The other fields then hold what could be read.
   std::string fault;

@@ -33,8 +33,13 @@ struct pipe_pair {
 
 cli_result run_cli(const std::vector<std::string>& args, const std::string& input,
                    const std::vector<std::string>& env) {
+  return run_cli_program(QUORVANE_CLI, args, input, env);
+}
+
+cli_result run_cli_program(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+                           const std::vector<std::string>& env) {
   pipe_pair in, out, err;
-  std::vector<std::string> words{QUORVANE_CLI};
+  std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());

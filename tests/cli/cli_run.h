@@ -17,6 +17,10 @@ struct cli_result {
 cli_result run_cli(const std::vector<std::string>& args, const std::string& input = {},
                    const std::vector<std::string>& env = {});
 
+// The same for a copy of the program elsewhere.
+cli_result run_cli_program(const std::string& program, const std::vector<std::string>& args,
+                           const std::string& input = {}, const std::vector<std::string>& env = {});
+
 // Runs the program with standard error on a terminal of its own (a
 // pseudo-terminal) and standard input and output on /dev/null; returns what
 // it drew there in err. The terminal turns each "\n" into "\r\n".
