@@ -7,6 +7,7 @@
 #include "output/atomic_file.h"
 #include "output/bmp_writer.h"
 #include "output/error.h"
+#include "output/pdf_writer.h"
 #include "output/png_writer.h"
 #include "output/safe_name.h"
 #include "output/svg_writer.h"
@@ -38,15 +39,21 @@ QString 安全关键词(const QString& 关键词) {
 
 }  // namespace
 
-字节集 二维码文件(const 二维码类& 符号, output::image_format 格式, const output::image_options& 选项) {
+字节集 二维码文件(const 二维码类& 符号, output::image_format 格式, const output::image_options& 选项,
+                  const std::vector<std::string>& 标题) {
   output::check_options(格式, 选项);
+  字节集 字节;
+  if (格式 == output::image_format::pdf) {
+    output::write_pdf(符号.矩阵(), 符号.取版本号(), 选项, 标题, 字节);
+    return 字节;
+  }
   const output::placed_symbol 图(符号.矩阵(), 选项.size.width, 选项.size.height, 选项.quiet_zone);
   if (!图.fits()) throw output::error("the picture is too small for the code");
-  字节集 字节;
   switch (格式) {
     case output::image_format::png: output::write_png(图, 选项, 字节); break;
     case output::image_format::svg: output::write_svg(图, 选项, 字节); break;
     case output::image_format::bmp: output::write_bmp(图, 字节); break;
+    case output::image_format::pdf: break;  // above
   }
   return 字节;
 }

@@ -49,6 +49,7 @@ namespace {
 
 const QString 保存格式键 = QStringLiteral("save/format");
 const QString 保存文件夹键 = QStringLiteral("save/folder");
+const QString 保存标题键 = QStringLiteral("save/caption");
 
 // Where the save dialog opens the first time.
 QString 默认文件夹() {
@@ -272,14 +273,16 @@ void 主窗口类::保存图片() {
   QSettings 存储;
   QString 文件夹 = 存储.value(保存文件夹键).toString();
   if (文件夹.isEmpty() || !QFileInfo(文件夹).isDir()) 文件夹 = 默认文件夹();
-  保存对话框 对话框(*所示_, 文件夹, 读取保存格式(存储), 读取图片大小(存储, QStringLiteral("save")), this);
+  保存对话框 对话框(*所示_, 文件夹, 读取保存格式(存储), 读取图片大小(存储, QStringLiteral("save")),
+                    存储.value(保存标题键, true).toBool(), this);
   if (对话框.exec() != QDialog::Accepted) return;
 
   存储.setValue(保存格式键, QString::fromLatin1(output::extension_of(对话框.格式()).substr(1).data()));
   存储.setValue(保存文件夹键, QFileInfo(对话框.路径()).absolutePath());
   保存图片大小(存储, QStringLiteral("save"), 对话框.大小());
+  存储.setValue(保存标题键, 对话框.带标题());
   try {
-    写入文件(对话框.路径(), 二维码文件(所示_->符号, 对话框.格式(), 对话框.选项()));
+    写入文件(对话框.路径(), 二维码文件(所示_->符号, 对话框.格式(), 对话框.选项(), 对话框.标题()));
   } catch (const std::exception& 错误) {
     QMessageBox 框(QMessageBox::Warning, QStringLiteral("保存图片"),
                    QStringLiteral("图片没有保存：%1").arg(QDir::toNativeSeparators(对话框.路径())), QMessageBox::Ok,

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <cstddef>
+
 #include "output/image_format.h"
 #include "output/image_options.h"
 #include "output/physical_size.h"
@@ -32,9 +34,12 @@ struct 大小结果 {
 
 // A BMP is the window's own picture: whole pixels, no resolution. A side
 // in millimetres, or a resolution other than the default, asks for a
-// physical size (the PNG's resolution, the SVG's millimetres). Without a
-// symbol (a batch, whose codes differ) nothing is said about modules.
-大小结果 计算大小(const 图片大小& 大小, output::image_format 格式, const 二维码类* 符号);
+// physical size (the PNG's resolution, the SVG's millimetres). A PDF is
+// the code's side in millimetres (pixels at the resolution), on a page
+// that holds 标题行数 caption lines under it. Without a symbol (a batch,
+// whose codes differ) nothing is said about modules.
+大小结果 计算大小(const 图片大小& 大小, output::image_format 格式, const 二维码类* 符号,
+                  std::size_t 标题行数 = 0);
 
 // Kept under 组 ("save", "batch"); values that were never stored, or are
 // out of range, give the defaults.

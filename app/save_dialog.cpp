@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/code_file.h"
+#include "app/code_label.h"
 
 namespace {
 
@@ -17,9 +18,10 @@ struct 格式项 {
 };
 
 // The order of the file-type list; the first is the default.
-constexpr std::array<格式项, 3> 格式表{{
+constexpr std::array<格式项, 4> 格式表{{
     {output::image_format::png, "PNG 图片"},
     {output::image_format::svg, "SVG 矢量图"},
+    {output::image_format::pdf, "PDF 文档"},
     {output::image_format::bmp, "BMP 位图"},
 }};
 
@@ -45,8 +47,8 @@ std::optional<output::image_format> 过滤器格式(const QString& 过滤器) {
 }
 
 保存对话框::保存对话框(const 所示二维码& 二维码, const QString& 文件夹, output::image_format 格式,
-                       const 图片大小& 大小, QWidget* 父)
-    : QFileDialog(父, QStringLiteral("保存图片")), 大小框(大小), 符号_(二维码.符号) {
+                       const 图片大小& 大小, bool 带标题, QWidget* 父)
+    : QFileDialog(父, QStringLiteral("保存图片")), 大小框(大小), 二维码_(二维码) {
   setOption(QFileDialog::DontUseNativeDialog);
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
@@ -61,16 +63,23 @@ std::optional<output::image_format> 过滤器格式(const QString& 过滤器) {
   大小说明.setMinimumHeight(2 * 大小说明.fontMetrics().lineSpacing());
   大小说明.setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+  标题框.setObjectName(QStringLiteral("标题框"));
+  标题框.setText(QStringLiteral("PDF：二维码下写上关键词和宝贝ID"));
+  标题框.setToolTip(QStringLiteral("与“打印…”印出的标签相同"));
+  标题框.setChecked(带标题);
+
   auto* const 大小标签 = new QLabel(QStringLiteral("大小："));
   if (auto* const 网格 = qobject_cast<QGridLayout*>(layout())) {
     // Qt's own dialog is a grid: the size goes under the file type.
     const int 下一行 = 网格->rowCount();
     网格->addWidget(大小标签, 下一行, 0);
     网格->addWidget(&大小框, 下一行, 1);
-    网格->addWidget(&大小说明, 下一行 + 1, 1, 1, 2);
+    网格->addWidget(&标题框, 下一行 + 1, 1, 1, 2);
+    网格->addWidget(&大小说明, 下一行 + 2, 1, 1, 2);
   } else {
     layout()->addWidget(大小标签);
     layout()->addWidget(&大小框);
+    layout()->addWidget(&标题框);
     layout()->addWidget(&大小说明);
   }
 
@@ -82,12 +91,17 @@ std::optional<output::image_format> 过滤器格式(const QString& 过滤器) {
   connect(&大小框.单位框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
   connect(&大小框.边长框, &QDoubleSpinBox::valueChanged, this, [this] { 刷新大小(); });
   connect(&大小框.分辨率框, &QSpinBox::valueChanged, this, [this] { 刷新大小(); });
+  connect(&标题框, &QCheckBox::toggled, this, [this] { 刷新大小(); });
 
   selectFile(建议文件名(二维码.关键词, 二维码.宝贝ID) + 扩展名(格式));
   选择格式(格式);
 }
 
 图片大小 保存对话框::大小() const { return 大小框.大小(); }
+
+std::vector<std::string> 保存对话框::标题() const {
+  return 生效格式() == output::image_format::pdf ? 标题行(二维码_, 带标题()) : std::vector<std::string>();
+}
 
 QString 保存对话框::所填文件名() const {
   const QStringList 文件 = selectedFiles();
@@ -116,7 +130,8 @@ void 保存对话框::刷新大小() {
   const output::image_format 格式 = 生效格式();
   // A BMP carries neither millimetres nor a resolution.
   大小框.只用像素(格式 == output::image_format::bmp);
-  const 大小结果 结果 = 计算大小(大小(), 格式, &符号_);
+  标题框.setEnabled(格式 == output::image_format::pdf);
+  const 大小结果 结果 = 计算大小(大小(), 格式, &二维码_.符号, 标题().size());
   大小说明.setText(结果.说明);
   大小说明.setStyleSheet(结果.状况 == 大小结果::状态::不可用 ? QStringLiteral("color: #b00000")
                          : 结果.状况 == 大小结果::状态::提醒 ? QStringLiteral("color: #8a5a00")
@@ -134,7 +149,7 @@ void 保存对话框::accept() {
     路径 += 扩展名(格式);
     selectFile(QFileInfo(路径).fileName());
   }
-  const 大小结果 结果 = 计算大小(大小(), 格式, &符号_);
+  const 大小结果 结果 = 计算大小(大小(), 格式, &二维码_.符号, 标题().size());
   if (结果.状况 == 大小结果::状态::不可用) {
     QMessageBox::warning(this, QStringLiteral("保存图片"), 结果.说明);
     大小框.边长框.setFocus();

@@ -77,7 +77,7 @@ class 批量运行测试 : public 窗口测试 {
                                                  对话框.accept();
                                                }));
           if (运行中 && 窗口.批量() != nullptr) 运行中();
-          QTest::qWaitFor([&] { return 所见.出现; }, 20000);
+          EXPECT_TRUE(QTest::qWaitFor([&] { return 所见.出现; }, 20000));
         },
         [&](批量结果框& 框) {
           所见.出现 = true;

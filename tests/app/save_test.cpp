@@ -17,9 +17,11 @@
 
 #include "app/code_file.h"
 #include "app/save_dialog.h"
+#include "output/pdf_writer.h"
 #include "output/physical_size.h"
 #include "qrcode/create_qr_code.h"
 #include "qrcode/shared_record.h"
+#include "pdf_tools.h"
 #include "readers.h"
 #include "support/zbar_decode.h"
 #include "window_fixture.h"
@@ -43,6 +45,9 @@ std::string 扫描文件(const QString& 路径) {
     读出 = decode_rgb(rgb_from_svg(字节, 500, 500));
   } else if (路径.endsWith(QStringLiteral(".bmp"))) {
     读出 = zbar_decode_bmp(字节);
+  } else if (路径.endsWith(QStringLiteral(".pdf"))) {
+    const page_raster 页 = rasterise(QFile::encodeName(路径).toStdString(), 1, 300);
+    读出 = decode_region(页, {0, 0, 页.width * 25.4 / 300, 页.height * 25.4 / 300});
   }
   return 读出.size() == 1 ? 读出.front() : std::string();
 }
@@ -77,10 +82,11 @@ TEST_F(保存测试, TheDialogOffersPngFirstAndNamesTheFileAfterKeywordAndId) {
     EXPECT_EQ(对话框.windowTitle(), QStringLiteral("保存图片"));
     EXPECT_EQ(对话框.acceptMode(), QFileDialog::AcceptSave);
     const QStringList 过滤器 = 对话框.nameFilters();
-    ASSERT_EQ(过滤器.size(), 3);
+    ASSERT_EQ(过滤器.size(), 4);
     EXPECT_TRUE(过滤器[0].startsWith(QStringLiteral("PNG")));
     EXPECT_TRUE(过滤器[1].startsWith(QStringLiteral("SVG")));
-    EXPECT_TRUE(过滤器[2].startsWith(QStringLiteral("BMP")));
+    EXPECT_TRUE(过滤器[2].startsWith(QStringLiteral("PDF")));
+    EXPECT_TRUE(过滤器[3].startsWith(QStringLiteral("BMP")));
     EXPECT_EQ(对话框.selectedNameFilter(), 过滤器[0]);
     EXPECT_EQ(对话框.directory().absolutePath(), QDir(文件夹.path()).absolutePath());
     EXPECT_EQ(QFileInfo(对话框.selectedFiles().value(0)).fileName(), QStringLiteral("雨靴_女款-600123456789.png"));
@@ -102,6 +108,7 @@ struct 格式格 {
 TEST_F(保存测试, EachFormatIsWrittenAndScansToTheShownCode) {
   const 格式格 表[] = {{output::image_format::png, "code.png"},
                        {output::image_format::svg, "code.svg"},
+                       {output::image_format::pdf, "code.pdf"},
                        {output::image_format::bmp, "code.bmp"}};
   for (const 格式格& 格 : 表) {
     SCOPED_TRACE(格.文件名);
@@ -115,7 +122,7 @@ TEST_F(保存测试, EachFormatIsWrittenAndScansToTheShownCode) {
     EXPECT_EQ(扫描文件(路径), 期望);
   }
   // Only the files, nothing temporary left beside them.
-  EXPECT_EQ(QDir(文件夹.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+  EXPECT_EQ(QDir(文件夹.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 TEST_F(保存测试, AMillimetreSizeIsCarriedByThePngAndTheSvg) {
@@ -147,6 +154,37 @@ TEST_F(保存测试, AMillimetreSizeIsCarriedByThePngAndTheSvg) {
       EXPECT_EQ(decode_rgb(rgb_from_svg(字节, 354, 354)), std::vector<std::string>{期望});
     }
   }
+}
+
+TEST_F(保存测试, APdfIsALabelOfTheAskedMillimetresWithTheKeywordAndIdUnderTheCode) {
+  const QString 路径 = 文件夹.filePath(QStringLiteral("label.pdf"));
+  ASSERT_TRUE(保存([&](保存对话框& 对话框) {
+    对话框.选择格式(output::image_format::pdf);
+    EXPECT_TRUE(对话框.标题框.isEnabled());
+    EXPECT_TRUE(对话框.标题框.isChecked());
+    对话框.大小框.单位框.setCurrentIndex(1);
+    对话框.大小框.边长框.setValue(30);
+    对话框.selectFile(路径);
+    // 41 modules with the quiet zone in 30 mm.
+    EXPECT_TRUE(对话框.大小说明.text().startsWith(QStringLiteral("二维码 30×30 毫米（连同四周空白），页面 ")))
+        << utf8(对话框.大小说明.text());
+    EXPECT_TRUE(对话框.大小说明.text().endsWith(QStringLiteral("，每个模块 0.73 毫米。")));
+    对话框.accept();
+  }));
+  const std::string 文件 = QFile::encodeName(路径).toStdString();
+  const pdf_info 信息 = read_pdf_info(文件);
+  EXPECT_EQ(信息.pages, 1);
+  EXPECT_GT(信息.width_mm, 30);
+  EXPECT_GT(信息.height_mm, 信息.width_mm);
+  EXPECT_EQ(扫描文件(路径), 期望);
+  const std::string 文字 = pdf_text(文件, 1);
+  EXPECT_NE(文字.find("雨靴 女款"), std::string::npos) << 文字;
+  EXPECT_NE(文字.find("600123456789"), std::string::npos) << 文字;
+  // The code itself is 30 mm with its quiet zone: 41 modules of 0.73 mm.
+  const page_raster 页 = rasterise(文件, 1, 300);
+  mm_region 范围;
+  dark_pixels(页, {0, 0, 信息.width_mm, 30}, &范围);
+  EXPECT_NEAR(范围.width, 30.0 * 37 / 41, 30.0 / 41);
 }
 
 TEST_F(保存测试, ABmpIsThePicturesOwnPixels) {
@@ -312,6 +350,7 @@ struct 大小格 {
   output::image_format 格式;
   大小结果::状态 状况;
   QString 说明;
+  std::size_t 标题行数 = 0;
 };
 
 TEST(计算大小, SaysWhatASizeGivesForTheCode) {
@@ -335,12 +374,37 @@ TEST(计算大小, SaysWhatASizeGivesForTheCode) {
        QStringLiteral("图片须在 1 到 16384 像素之间，300 dpi 时这是 23622 像素。")},
       // A BMP is pixels at the screen's resolution whatever is asked.
       {{100, 大小单位::毫米, 300}, output::image_format::bmp, 状态::可用, QStringLiteral("100×100 像素，每个模块 4 像素。")},
+      // A PDF is millimetres, its page as large as the caption needs.
+      {{20, 大小单位::毫米, 300}, output::image_format::pdf, 状态::可用,
+       QStringLiteral("二维码 20×20 毫米（连同四周空白），每个模块 0.8 毫米。")},
+      {{500, 大小单位::像素, 96}, output::image_format::pdf, 状态::可用,
+       QStringLiteral("二维码 132.3×132.3 毫米（连同四周空白），每个模块 5.29 毫米。")},
+      {{8, 大小单位::毫米, 300}, output::image_format::pdf, 状态::提醒,
+       QStringLiteral("二维码 8×8 毫米（连同四周空白），每个模块 0.32 毫米。\n模块小于 0.4 毫米，手机可能难以扫描。")},
+      {{6, 大小单位::毫米, 300}, output::image_format::pdf, 状态::不可用,
+       QStringLiteral("太小：每个模块只有 0.24 毫米，打印至少要 0.25 毫米。\n"
+                      "这个二维码（版本 1）连同四周的空白有 25 个模块宽，至少要 6.3 毫米。")},
   };
   for (const 大小格& 格 : 表) {
     SCOPED_TRACE(utf8(格.说明));
-    const 大小结果 结果 = 计算大小(格.大小, 格.格式, &符号);
+    const 大小结果 结果 = 计算大小(格.大小, 格.格式, &符号, 格.标题行数);
     EXPECT_EQ(结果.状况, 格.状况);
     EXPECT_EQ(结果.说明, 格.说明);
+  }
+}
+
+TEST(计算大小, APdfPageWithACaptionHoldsTheCodeAtItsSide) {
+  编码二维码("0", "L");
+  const 二维码类 符号 = 共享二维码;
+  for (const double 边长 : {10.0, 30.0, 80.0}) {
+    SCOPED_TRACE(边长);
+    const 大小结果 结果 = 计算大小({边长, 大小单位::毫米, 300}, output::image_format::pdf, &符号, 2);
+    ASSERT_EQ(结果.状况, 大小结果::状态::可用);
+    const output::label_frame 框 = output::lay_out_pdf_page(结果.选项, 2);
+    EXPECT_NEAR(框.code.width, 边长, 1e-6);
+    // No more page than the layout's padding around the code and the caption.
+    EXPECT_NEAR(框.label.width, 边长 + 2 * 框.code.x, 1e-6);
+    EXPECT_NEAR(框.lines.back().y + 框.lines.back().height + 框.code.y, 框.label.height, 1e-6);
   }
 }
 
