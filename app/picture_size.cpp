@@ -1,6 +1,7 @@
 #include "app/picture_size.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/code_label.h"
 #include "output/label_layout.h"
@@ -16,6 +17,17 @@ QString 键(const QString& 组, const char* 名) { return 组 + u'/' + QLatin1St
 QString 毫米(double mm) { return QString::fromStdString(output::mm_text(mm, 1)); }
 
 QString 模块说明(double 模块) { return QString::fromStdString(output::mm_text(模块, 2)); }
+
+// The module's size at the end of the line, and a second line when it is
+// too small for phones at hand distance.
+大小结果 带模块(大小结果 结果, const QString& 说明, double 模块) {
+  结果.说明 = 说明 + QStringLiteral("，每个模块 %1 毫米。").arg(模块说明(模块));
+  if (模块 < output::smallest_module_mm) {
+    结果.状况 = 大小结果::状态::提醒;
+    结果.说明 += QStringLiteral("\n模块小于 %1 毫米，手机可能难以扫描。").arg(output::smallest_module_mm);
+  }
+  return 结果;
+}
 
 // A PDF is millimetres: the code's side, and the page the caption needs.
 大小结果 PDF大小(const 图片大小& 大小, const 二维码类* 符号, std::size_t 标题行数) {
@@ -47,14 +59,7 @@ QString 模块说明(double 模块) { return QString::fromStdString(output::mm_t
                     .arg(毫米(std::ceil(模块数 * output::smallest_printed_module_mm * 10) / 10));
     return 结果;
   }
-  说明 += QStringLiteral("，每个模块 %1 毫米").arg(模块说明(模块));
-  if (模块 < output::smallest_module_mm) {
-    结果.状况 = 大小结果::状态::提醒;
-    结果.说明 = 说明 + QStringLiteral("。\n模块小于 %1 毫米，手机可能难以扫描。").arg(output::smallest_module_mm);
-    return 结果;
-  }
-  结果.说明 = 说明 + QStringLiteral("。");
-  return 结果;
+  return 带模块(std::move(结果), 说明, 模块);
 }
 
 }  // namespace
@@ -106,18 +111,8 @@ QString 模块说明(double 模块) { return QString::fromStdString(output::mm_t
     结果.说明 = 说明 + QStringLiteral("，每个模块 %1 像素。").arg(图.scale());
     return 结果;
   }
-  const double 模块 = output::mm_from_pixels(图.scale(), dpi);
-  说明 += QStringLiteral("，打印 %1×%1 毫米（%2 dpi），每个模块 %3 毫米")
-              .arg(毫米(output::mm_from_pixels(边, dpi)))
-              .arg(dpi)
-              .arg(模块说明(模块));
-  if (模块 < output::smallest_module_mm) {
-    结果.状况 = 大小结果::状态::提醒;
-    结果.说明 = 说明 + QStringLiteral("。\n模块小于 %1 毫米，手机可能难以扫描。").arg(output::smallest_module_mm);
-    return 结果;
-  }
-  结果.说明 = 说明 + QStringLiteral("。");
-  return 结果;
+  说明 += QStringLiteral("，打印 %1×%1 毫米（%2 dpi）").arg(毫米(output::mm_from_pixels(边, dpi))).arg(dpi);
+  return 带模块(std::move(结果), 说明, output::mm_from_pixels(图.scale(), dpi));
 }
 
 图片大小 读取图片大小(const QSettings& 存储, const QString& 组) {
