@@ -254,8 +254,7 @@ void 批量对话框::查看() {
 void 批量对话框::刷新大小() {
   const 批量格式 格式 = 格式框.currentIndex() == 1 ? 批量格式::svg : 批量格式::png;
   const 大小结果 结果 = 计算大小(大小框.大小(), 图像格式(格式), nullptr);
-  大小说明.setText(结果.说明);
-  大小说明.setStyleSheet(结果.状况 == 大小结果::状态::不可用 ? QStringLiteral("color: #b00000") : QString());
+  显示大小(大小说明, 结果);
 }
 
 void 批量对话框::accept() {

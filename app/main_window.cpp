@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrintDialog>
 #include <QSettings>
 #include <QStringList>
 #include <QStyle>
@@ -31,8 +32,11 @@
 #include "app/batch_job_setup.h"
 #include "app/batch_summary.h"
 #include "app/code_file.h"
+#include "app/code_label.h"
 #include "app/failure_box.h"
+#include "app/label_printer.h"
 #include "app/picture_size.h"
+#include "app/print_options.h"
 #include "app/qt_text.h"
 #include "app/save_dialog.h"
 #include "app/settings_dialog.h"
@@ -50,6 +54,16 @@ namespace {
 const QString 保存格式键 = QStringLiteral("save/format");
 const QString 保存文件夹键 = QStringLiteral("save/folder");
 const QString 保存标题键 = QStringLiteral("save/caption");
+const QString 打印边长键 = QStringLiteral("print/size");
+const QString 打印标题键 = QStringLiteral("print/caption");
+constexpr double 默认打印边长 = 30;  // mm: a code a phone reads at arm's length
+
+// A box that says what could not be done and why, and leaves the window.
+void 说明失败(QWidget* 窗口, const QString& 标题, const QString& 文本, const QString& 原因) {
+  QMessageBox 框(QMessageBox::Warning, 标题, 文本, QMessageBox::Ok, 窗口);
+  框.setInformativeText(原因);
+  框.exec();
+}
 
 // Where the save dialog opens the first time.
 QString 默认文件夹() {
@@ -185,9 +199,7 @@ QPixmap 淡化(const QImage& 图像) {
   QObject::connect(&保存动作, &QAction::triggered, this, [this] { 保存图片(); });
   QObject::connect(&批量动作, &QAction::triggered, this, [this] { 批量生成(); });
   QObject::connect(&设置动作, &QAction::triggered, this, [this] { 打开设置(); });
-  // Printing draws the label the PDF writer draws, which is not wired in
-  // yet: until it is, the entry shows but stays disabled.
-  打印动作.setEnabled(false);
+  QObject::connect(&打印动作, &QAction::triggered, this, [this] { 打印(); });
   addActions({&复制动作, &保存动作, &打印动作, &批量动作, &设置动作});
   图片菜单.addActions({&复制动作, &保存动作, &打印动作, &批量动作});
   图片菜单.addSeparator();
@@ -284,11 +296,38 @@ void 主窗口类::保存图片() {
   try {
     写入文件(对话框.路径(), 二维码文件(所示_->符号, 对话框.格式(), 对话框.选项(), 对话框.标题()));
   } catch (const std::exception& 错误) {
-    QMessageBox 框(QMessageBox::Warning, QStringLiteral("保存图片"),
-                   QStringLiteral("图片没有保存：%1").arg(QDir::toNativeSeparators(对话框.路径())), QMessageBox::Ok,
-                   this);
-    框.setInformativeText(QString::fromUtf8(错误.what()));
-    框.exec();
+    说明失败(this, QStringLiteral("保存图片"), QStringLiteral("图片没有保存：%1").arg(QDir::toNativeSeparators(对话框.路径())),
+             QString::fromUtf8(错误.what()));
+  }
+}
+
+QPrinter& 主窗口类::打印机() {
+  if (!打印机_) 打印机_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *打印机_;
+}
+
+void 主窗口类::打印() {
+  if (请求中_ || !二维码为当前()) return;
+  QSettings 存储;
+  // The dialog owns its tabs and deletes them with itself.
+  auto* const 选项页 = new 打印选项页(*所示_, 存储.value(打印边长键, 默认打印边长).toDouble(),
+                                      存储.value(打印标题键, true).toBool());
+  QPrintDialog 对话框(&打印机(), this);
+  对话框.setWindowTitle(QStringLiteral("打印"));
+  对话框.setOptionTabs({选项页});
+  if (对话框.exec() != QDialog::Accepted) return;
+  存储.setValue(打印边长键, 选项页->边长());
+  存储.setValue(打印标题键, 选项页->带标题());
+  const 大小结果 结果 = 选项页->结果();
+  const QString 没有打印 = QStringLiteral("二维码没有打印。");
+  if (结果.状况 == 大小结果::状态::不可用) {
+    说明失败(this, QStringLiteral("打印"), 没有打印, 结果.说明);
+    return;
+  }
+  try {
+    打印标签(打印机(), 标签(所示_->符号, 选项页->边长(), 标题行(*所示_, 选项页->带标题())));
+  } catch (const std::exception& 错误) {
+    说明失败(this, QStringLiteral("打印"), 没有打印, QString::fromUtf8(错误.what()));
   }
 }
 
@@ -355,10 +394,7 @@ void 主窗口类::批量生成() {
   try {
     任务 = 创建批量任务(选择, 设置_, 级别);
   } catch (const std::exception& 错误) {
-    QMessageBox 框(QMessageBox::Warning, QStringLiteral("批量生成"), QStringLiteral("批量生成没有开始。"),
-                   QMessageBox::Ok, this);
-    框.setInformativeText(QString::fromUtf8(错误.what()));
-    框.exec();
+    说明失败(this, QStringLiteral("批量生成"), QStringLiteral("批量生成没有开始。"), QString::fromUtf8(错误.what()));
     return;
   }
   std::optional<std::size_t> 总数;
@@ -417,6 +453,7 @@ void 主窗口类::刷新状态() {
   过时说明.setVisible(所示_ && !当前);
   复制动作.setEnabled(当前 && !请求中_);
   保存动作.setEnabled(当前 && !请求中_);
+  打印动作.setEnabled(当前 && !请求中_);
   批量动作.setEnabled(!请求中_ && !批量_);
   刷新提示();
 }

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <QPoint>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -48,6 +49,14 @@ class 主窗口类 : public QWidget {
   // said in a box; the window stays as it was. Does nothing unless the
   // code is current.
   void 保存图片();
+
+  // "打印…": the print dialog with a tab for the label (the code's side in
+  // millimetres, the keyword and ID under it), then the label printed as
+  // the PDF draws it. Failures are said in a box; the window stays.
+  void 打印();
+  // The printer of this window: the print dialog starts from what was
+  // chosen last.
+  QPrinter& 打印机();
 
   // What dragging the picture out carries: a PNG file of the shown code in
   // a temporary folder that lives as long as the window (its URL), and the
@@ -135,4 +144,5 @@ class 主窗口类 : public QWidget {
   std::optional<QPoint> 按下处_;           // of a drag that may start on the picture
   std::unique_ptr<QTemporaryDir> 拖出目录_;  // made at the first drag
   std::unique_ptr<批量运行器> 批量_;
+  std::unique_ptr<QPrinter> 打印机_;  // made at the first print
 };

@@ -132,10 +132,7 @@ void 保存对话框::刷新大小() {
   大小框.只用像素(格式 == output::image_format::bmp);
   标题框.setEnabled(格式 == output::image_format::pdf);
   const 大小结果 结果 = 计算大小(大小(), 格式, &二维码_.符号, 标题().size());
-  大小说明.setText(结果.说明);
-  大小说明.setStyleSheet(结果.状况 == 大小结果::状态::不可用 ? QStringLiteral("color: #b00000")
-                         : 结果.状况 == 大小结果::状态::提醒 ? QStringLiteral("color: #8a5a00")
-                                                              : QString());
+  显示大小(大小说明, 结果);
 }
 
 void 保存对话框::accept() {

@@ -55,3 +55,10 @@ void 大小编辑器::单位已改(int 索引) {
   边长框.setValue(新单位 == 大小单位::毫米 ? 旧值 * output::mm_per_inch / dpi
                                            : std::round(旧值 * dpi / output::mm_per_inch));
 }
+
+void 显示大小(QLabel& 标签, const 大小结果& 结果, const QString& 附注) {
+  标签.setText(附注.isEmpty() ? 结果.说明 : 结果.说明 + u'\n' + 附注);
+  标签.setStyleSheet(结果.状况 == 大小结果::状态::不可用 ? QStringLiteral("color: #b00000")
+                     : 结果.状况 == 大小结果::状态::提醒 ? QStringLiteral("color: #8a5a00")
+                                                          : QString());
+}

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QWidget>
 
@@ -28,3 +29,6 @@ class 大小编辑器 : public QWidget {
 
   大小单位 上次单位_;
 };
+
+// What a size gives, in the label, coloured by how usable it is.
+void 显示大小(QLabel& 标签, const 大小结果& 结果, const QString& 附注 = {});
