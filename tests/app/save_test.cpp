@@ -23,7 +23,7 @@
 #include "qrcode/shared_record.h"
 #include "pdf_tools.h"
 #include "readers.h"
-#include "support/zbar_decode.h"
+#include "support/decoders.h"
 #include "window_fixture.h"
 
 namespace {
@@ -35,21 +35,35 @@ namespace {
   return 字节集(内容.begin(), 内容.end());
 }
 
-// What zbar reads from a saved file of any format (empty unless one code).
-std::string 扫描文件(const QString& 路径) {
+// A saved file of any format as the grey picture both decoders read: the
+// pixel formats by their own readers, a PDF rasterised at 300 dpi.
+decoders::gray_image 文件图像(const QString& 路径) {
   const 字节集 字节 = 读文件(路径);
-  std::vector<std::string> 读出;
+  rgb_image 图;
   if (路径.endsWith(QStringLiteral(".png"))) {
-    读出 = decode_rgb(rgb_from_png(字节));
+    图 = rgb_from_png(字节);
   } else if (路径.endsWith(QStringLiteral(".svg"))) {
-    读出 = decode_rgb(rgb_from_svg(字节, 500, 500));
+    图 = rgb_from_svg(字节, 500, 500);
   } else if (路径.endsWith(QStringLiteral(".bmp"))) {
-    读出 = zbar_decode_bmp(字节);
+    图 = rgb_from_bmp(字节);
   } else if (路径.endsWith(QStringLiteral(".pdf"))) {
     const page_raster 页 = rasterise(QFile::encodeName(路径).toStdString(), 1, 300);
-    读出 = decode_region(页, {0, 0, 页.width * 25.4 / 300, 页.height * 25.4 / 300});
+    decoders::gray_image 灰{页.width, 页.height, {}};
+    for (int y = 0; y < 页.height; ++y)
+      for (int x = 0; x < 页.width; ++x) 灰.pixels.push_back(页.grey(x, y));
+    return 灰;
   }
-  return 读出.size() == 1 ? 读出.front() : std::string();
+  decoders::gray_image 灰{图.width, 图.height, {}};
+  for (const std::uint32_t 点 : 图.pixels) {
+    const unsigned 和 = ((点 >> 16) & 0xFF) + ((点 >> 8) & 0xFF) + (点 & 0xFF);
+    灰.pixels.push_back(static_cast<std::uint8_t>(和 / 3));
+  }
+  return 灰;
+}
+
+// zbar and zxing-cpp both read the saved file as the text.
+testing::AssertionResult 读出(const QString& 路径, const std::string& 期望) {
+  return decoders::both_read(文件图像(路径), 期望);
 }
 
 class 保存测试 : public 窗口测试 {
@@ -119,7 +133,7 @@ TEST_F(保存测试, EachFormatIsWrittenAndScansToTheShownCode) {
       对话框.selectFile(路径);
       对话框.accept();
     }));
-    EXPECT_EQ(扫描文件(路径), 期望);
+    EXPECT_TRUE(读出(路径, 期望));
   }
   // Only the files, nothing temporary left beside them.
   EXPECT_EQ(QDir(文件夹.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
@@ -176,7 +190,7 @@ TEST_F(保存测试, APdfIsALabelOfTheAskedMillimetresWithTheKeywordAndIdUnderTh
   EXPECT_EQ(信息.pages, 1);
   EXPECT_GT(信息.width_mm, 30);
   EXPECT_GT(信息.height_mm, 信息.width_mm);
-  EXPECT_EQ(扫描文件(路径), 期望);
+  EXPECT_TRUE(读出(路径, 期望));
   const std::string 文字 = pdf_text(文件, 1);
   EXPECT_NE(文字.find("雨靴 女款"), std::string::npos) << 文字;
   EXPECT_NE(文字.find("600123456789"), std::string::npos) << 文字;
@@ -212,14 +226,14 @@ TEST_F(保存测试, TheTypedNameAndTheFileTypeAgree) {
     EXPECT_EQ(对话框.生效格式(), output::image_format::png);
     对话框.accept();
   }));
-  EXPECT_EQ(扫描文件(文件夹.filePath(QStringLiteral("v1.5.png"))), 期望);
+  EXPECT_TRUE(读出(文件夹.filePath(QStringLiteral("v1.5.png")), 期望));
   ASSERT_TRUE(保存([&](保存对话框& 对话框) {
     // A typed extension wins over the file type.
     对话框.selectFile(文件夹.filePath(QStringLiteral("typed.svg")));
     EXPECT_EQ(对话框.生效格式(), output::image_format::svg);
     对话框.accept();
   }));
-  EXPECT_EQ(扫描文件(文件夹.filePath(QStringLiteral("typed.svg"))), 期望);
+  EXPECT_TRUE(读出(文件夹.filePath(QStringLiteral("typed.svg")), 期望));
 }
 
 TEST_F(保存测试, ASizeTheCodeDoesNotFitIsRefusedBeforeAnythingIsWritten) {
@@ -255,7 +269,7 @@ TEST_F(保存测试, SavingUsesTheShownCodeNotWhatTheModuleMadeSince) {
     对话框.selectFile(路径);
     对话框.accept();
   }));
-  EXPECT_EQ(扫描文件(路径), 期望);
+  EXPECT_TRUE(读出(路径, 期望));
 }
 
 TEST_F(保存测试, AFileThatCannotBeWrittenIsSaidAndTheWindowStays) {
