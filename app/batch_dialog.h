@@ -1,12 +1,16 @@
 #pragma once
 // "批量生成…": the item list (CSV or XLSX), how to read it, what was
 // recognised in it (columns, notices, the first rows) before anything is
-// made, the format and size of the codes, and the folder they go to. The
-// address and escaping are the window's settings, shown here.
+// made, the format and size of the codes (or the label sheet, its caption
+// and cut marks), and the folder they go to. The address and escaping are
+// the window's settings, shown here.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,8 +20,12 @@
 #include "app/settings.h"
 #include "app/size_editor.h"
 #include "items/item_reader.h"
+#include "output/label_layout.h"
 
-enum class 批量格式 { png, svg };
+#include <string>
+
+// A file a code, or all the codes as labels on one sheet PDF.
+enum class 批量格式 { png, svg, 标签页 };
 
 // What a batch is asked to make. Kept between runs: how lists are read,
 // the format and size. Not the folder: each list gets its own, beside it,
@@ -29,7 +37,14 @@ struct 批量选择 {
   QString 文件夹;
   批量格式 格式 = 批量格式::png;
   图片大小 大小;
+  // A label sheet's: a built-in template, what the caption says, cut marks.
+  std::string 模板 = "a4-3x8";
+  output::caption_choice 标题 = output::caption_choice::both;
+  bool 裁切线 = false;
 };
+
+// The sheet PDF of a batch of labels: in its folder, named after the list.
+QString 标签页文件(const 批量选择& 选择);
 
 批量选择 读取批量选择(const QSettings& 存储);
 void 保存批量选择(QSettings& 存储, const 批量选择& 选择);
@@ -57,9 +72,12 @@ class 批量对话框 : public QDialog {
   QLabel 概况说明;   // kind, rows, notices; or why the list cannot be read
   QLabel 列说明;
   QTableWidget 开头表;
-  QComboBox 格式框;
+  QComboBox 格式框;  // PNG, SVG, PDF 标签页
   大小编辑器 大小框;
-  QLabel 大小说明;
+  QComboBox 模板框;   // the built-in sheets
+  QComboBox 标题框;   // 关键词和宝贝ID, 只有关键词, 只有宝贝ID, 不写
+  QCheckBox 裁切线框;
+  QLabel 大小说明;    // what the size or the sheet gives
   QLineEdit 文件夹框;
   QPushButton 选文件夹按钮;
   QLabel 地址说明;
@@ -70,12 +88,20 @@ class 批量对话框 : public QDialog {
   void 选清单();
   void 选文件夹();
   void 刷新大小();
+  // What the format and size (or sheet) come to; 不可用 with why.
+  大小结果 格式结果() const;
   items::read_options 读法() const;
 
+  QFormLayout* 表单_ = nullptr;     // the dialog's, which owns it
+  QHBoxLayout* 标签行_ = nullptr;  // the label sheet's row of it
   清单概况 概况_;
   QString 上次清单_;    // the list read last
   QString 自动文件夹_;  // the folder proposed for it, while not changed by hand
 };
+
+// A notice of the list's reader ("read as GB18030") in the window's words;
+// one it does not know as it is.
+QString 提示译文(const QString& 提示);
 
 // The folder proposed for a list's codes: beside it, named after it.
 QString 建议输出文件夹(const QString& 清单);

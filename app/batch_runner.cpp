@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -22,10 +23,11 @@ int 进度值(std::size_t 行数, std::optional<std::size_t> 总数) {
 
 }  // namespace
 
-批量运行器::批量运行器(std::unique_ptr<output::batch_job> 任务, const QString& 文件夹,
+批量运行器::批量运行器(std::unique_ptr<output::batch_job> 任务, const QString& 文件夹, const QString& 标签页,
                        std::optional<std::size_t> 总数, QStringList 说明, QWidget* 父窗口)
     : 任务_(std::move(任务)), 进度_(父窗口) {
   结果_.文件夹 = 文件夹;
+  结果_.标签页 = 标签页;
   结果_.总数 = 总数;
   结果_.说明 = std::move(说明);
   进度_.setWindowTitle(QStringLiteral("批量生成"));
@@ -101,6 +103,7 @@ void 批量运行器::一步() {
 void 批量运行器::记下(const output::row_result& 行) {
   结果_.行数 = 任务_->rows();
   结果_.成功 = 任务_->made();
+  结果_.页数 = std::max(结果_.页数, 行.page);
   if (行.error.empty()) return;
   if (static_cast<std::size_t>(结果_.失败行.size()) < 批量结果::最多列出) {
     QString 原因 = QString::fromUtf8(行.error);

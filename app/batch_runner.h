@@ -21,8 +21,10 @@
 
 struct 批量结果 {
   QString 文件夹;
+  QString 标签页;         // the sheet PDF of a batch of labels; empty for a file a row
+  std::size_t 页数 = 0;   // of the sheet
   std::size_t 行数 = 0;  // rows read
-  std::size_t 成功 = 0;  // files made
+  std::size_t 成功 = 0;  // files (or labels) made
   std::optional<std::size_t> 总数;  // rows in the list, when known
   bool 已取消 = false;
   // Why the batch stopped before the end (a file that could not be
@@ -39,9 +41,10 @@ struct 批量结果 {
 
 class 批量运行器 : public QObject {
  public:
-  // 说明 are the list's notices, said again in the summary.
-  批量运行器(std::unique_ptr<output::batch_job> 任务, const QString& 文件夹, std::optional<std::size_t> 总数,
-             QStringList 说明, QWidget* 父窗口);
+  // 说明 are the list's notices, said again in the summary; 标签页 is the
+  // sheet PDF of a batch of labels (empty for a file a row).
+  批量运行器(std::unique_ptr<output::batch_job> 任务, const QString& 文件夹, const QString& 标签页,
+             std::optional<std::size_t> 总数, QStringList 说明, QWidget* 父窗口);
   ~批量运行器() override;
 
   // Runs until the rows are done, the batch is cancelled or stops; then

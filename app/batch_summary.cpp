@@ -18,7 +18,8 @@ QString 批量总结(const 批量结果& 结果) {
   } else {
     总结 = QStringLiteral("完成：");
   }
-  总结 += QStringLiteral("生成了 %1 个二维码文件").arg(结果.成功);
+  总结 += 结果.标签页.isEmpty() ? QStringLiteral("生成了 %1 个二维码文件").arg(结果.成功)
+                                : QStringLiteral("%1 张标签排在 %2 页上").arg(结果.成功).arg(结果.页数);
   if (结果.失败() > 0) 总结 += QStringLiteral("，%1 行没有生成").arg(结果.失败());
   return 总结 + QStringLiteral("。");
 }
@@ -34,7 +35,9 @@ QString 批量总结(const 批量结果& 结果) {
   QStringList 各条;
   if (!结果.停止原因.isEmpty()) 各条 << 结果.停止原因;
   if (结果.成功 > 0)
-    各条 << QStringLiteral("文件在 %1，清单 index.csv 列出了每个文件。").arg(QDir::toNativeSeparators(结果.文件夹));
+    各条 << (结果.标签页.isEmpty()
+                 ? QStringLiteral("文件在 %1。").arg(QDir::toNativeSeparators(结果.文件夹))
+                 : QStringLiteral("标签页保存为 %1。").arg(QDir::toNativeSeparators(结果.标签页)));
   各条 << 结果.说明;
   说明.setText(各条.join(u'\n'));
   说明.setWordWrap(true);

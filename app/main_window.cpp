@@ -399,7 +399,10 @@ void 主窗口类::批量生成() {
   }
   std::optional<std::size_t> 总数;
   if (对话框.概况().行数) 总数 = static_cast<std::size_t>(*对话框.概况().行数);
-  批量_ = std::make_unique<批量运行器>(std::move(任务), 选择.文件夹, 总数, QStringList(), this);
+  const QString 标签页 = 选择.格式 == 批量格式::标签页 ? 标签页文件(选择) : QString();
+  QStringList 说明;
+  for (const QString& 提示 : 对话框.概况().提示) 说明 << 提示译文(提示);
+  批量_ = std::make_unique<批量运行器>(std::move(任务), 选择.文件夹, 标签页, 总数, 说明, this);
   按钮1.setEnabled(false);
   刷新状态();
   批量_->开始([this](const 批量结果& 结果) { 批量已结束(结果); });

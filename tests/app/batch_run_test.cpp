@@ -18,6 +18,8 @@
 
 #include "app/batch_dialog.h"
 #include "app/batch_summary.h"
+#include "output/sheet_template.h"
+#include "pdf_tools.h"
 #include "readers.h"
 #include "window_fixture.h"
 
@@ -65,7 +67,8 @@ class 批量运行测试 : public 窗口测试 {
   // Runs a batch of the list through the menu's entry and the dialog;
   // 运行中 is called once the progress shows; the summary is read and
   // closed.
-  所见结果 运行(const QString& 清单, const std::function<void()>& 运行中 = {}) {
+  所见结果 运行(const QString& 清单, const std::function<void()>& 运行中 = {},
+              const std::function<void(批量对话框&)>& 设置 = {}) {
     所见结果 所见;
     操作模态窗口<批量结果框>(
         [&] {
@@ -74,6 +77,7 @@ class 批量运行测试 : public 窗口测试 {
                                                  对话框.清单框.setText(清单);
                                                  对话框.查看();
                                                  对话框.文件夹框.setText(输出);
+                                                 if (设置) 设置(对话框);
                                                  对话框.accept();
                                                }));
           if (运行中 && 窗口.批量() != nullptr) 运行中();
@@ -184,6 +188,34 @@ TEST_F(批量运行测试, CancellingKeepsTheFilesMadeWhole) {
   }
   EXPECT_FALSE(扫描PNG(名.back()).empty());
   EXPECT_TRUE(窗口.按钮1.isEnabled());
+}
+
+TEST_F(批量运行测试, ALabelSheetHoldsEveryRowInOrderWithItsCaption) {
+  const 所见结果 所见 = 运行(写清单(QStringLiteral("labels.csv"), 清单文本(30)), {}, [](批量对话框& 对话框) {
+    对话框.格式框.setCurrentIndex(static_cast<int>(批量格式::标签页));
+    EXPECT_FALSE(对话框.大小框.isVisible() && 对话框.isVisible());
+    对话框.模板框.setCurrentIndex(0);  // A4, 24 labels of 70 x 37 mm
+    EXPECT_TRUE(对话框.大小说明.text().contains(QStringLiteral("labels-标签.pdf"))) << utf8(对话框.大小说明.text());
+  });
+  EXPECT_EQ(所见.总结, QStringLiteral("完成：30 张标签排在 2 页上。"));
+  const std::string 文件 = QFile::encodeName(QDir(输出).filePath(QStringLiteral("labels-标签.pdf"))).toStdString();
+  EXPECT_EQ(read_pdf_info(文件).pages, 2);
+  const output::sheet_template 模板 = *output::builtin_sheet("a4-3x8");
+  for (int 页 = 1; 页 <= 2; ++页) {
+    const page_raster 图 = rasterise(文件, 页, 300);
+    const int 张数 = 页 == 1 ? 24 : 6;
+    for (int i = 0; i < 张数; ++i) {
+      const int 行 = (页 - 1) * 24 + i + 1;
+      SCOPED_TRACE(行);
+      const output::mm_box 框 = output::label_box(模板, static_cast<std::size_t>(i));
+      const mm_region 区{框.x, 框.y, 框.width, 框.height};
+      EXPECT_EQ(decode_region(图, 区), std::vector<std::string>{"http://m.example.com/search_result.html?search_key=boots " +
+                                                                std::to_string(行) + "&gid=" + std::to_string(600000 + 行)});
+      const std::string 文字 = pdf_text(文件, 页, 区);
+      EXPECT_NE(文字.find("boots " + std::to_string(行)), std::string::npos) << 文字;
+      EXPECT_NE(文字.find(std::to_string(600000 + 行)), std::string::npos) << 文字;
+    }
+  }
 }
 
 }  // namespace
