@@ -412,6 +412,8 @@ void 主窗口类::批量已结束(const 批量结果& 结果) {
   批量_.release()->deleteLater();  // its call is still on the stack
   按钮1.setEnabled(true);
   刷新状态();
+  // Closed meanwhile: the user has chosen to stop and leave.
+  if (!isVisible()) return;
   QTimer::singleShot(0, this, [this, 结果] {
     批量结果框 框(结果, this);
     框.exec();
@@ -426,6 +428,8 @@ void 主窗口类::closeEvent(QCloseEvent* 事件) {
       事件->ignore();
       return;
     }
+    // Only the flag: this may run from inside a row (the encoder lets the
+    // window's events through), which must end before the batch does.
     批量_->取消();
   }
   QWidget::closeEvent(事件);

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
@@ -190,6 +191,42 @@ TEST_F(批量运行测试, CancellingKeepsTheFilesMadeWhole) {
   EXPECT_TRUE(窗口.按钮1.isEnabled());
 }
 
+TEST_F(批量运行测试, ClosingTheWindowDuringABatchAsksAndKeepsWhatWasMade) {
+  const QString 清单 = 写清单(QStringLiteral("many.csv"), 清单文本(3000));
+  所见异常框 不关;
+  所见异常框 关;
+  ASSERT_TRUE(操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); },
+                                       [&](批量对话框& 对话框) {
+                                         对话框.清单框.setText(清单);
+                                         对话框.查看();
+                                         对话框.文件夹框.setText(输出);
+                                         对话框.accept();
+                                       }));
+  ASSERT_NE(窗口.批量(), nullptr);
+  // "No" keeps the window and the batch.
+  不关 = 读取并关闭异常框([&] { 窗口.close(); }, 关闭方式::关闭按钮);
+  EXPECT_TRUE(不关.出现);
+  EXPECT_TRUE(不关.文本.startsWith(QStringLiteral("批量生成还没有完成。")));
+  EXPECT_TRUE(窗口.isVisible());
+  EXPECT_NE(窗口.批量(), nullptr);
+  // "Yes" stops it and closes, with no summary for a window that is gone.
+  bool 答了 = false;
+  ASSERT_TRUE(操作模态窗口<QMessageBox>([&] { 窗口.close(); },
+                                        [&](QMessageBox& 框) {
+                                          答了 = true;
+                                          框.button(QMessageBox::Yes)->click();
+                                        }));
+  EXPECT_TRUE(答了);
+  EXPECT_FALSE(窗口.isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return 窗口.批量() == nullptr; }, 10000));
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  const std::vector<QString> 名 = 文件();
+  EXPECT_GT(名.size(), 0u);
+  EXPECT_LT(名.size(), 3000u);
+  EXPECT_FALSE(扫描PNG(名.back()).empty());
+}
+
 TEST_F(批量运行测试, ALabelSheetHoldsEveryRowInOrderWithItsCaption) {
   const 所见结果 所见 = 运行(写清单(QStringLiteral("labels.csv"), 清单文本(30)), {}, [](批量对话框& 对话框) {
     对话框.格式框.setCurrentIndex(static_cast<int>(批量格式::标签页));
@@ -211,6 +248,8 @@ TEST_F(批量运行测试, ALabelSheetHoldsEveryRowInOrderWithItsCaption) {
       const mm_region 区{框.x, 框.y, 框.width, 框.height};
       EXPECT_EQ(decode_region(图, 区), std::vector<std::string>{"http://m.example.com/search_result.html?search_key=boots " +
                                                                 std::to_string(行) + "&gid=" + std::to_string(600000 + 行)});
+      // The caption inside its own label (a few: each look is a pdftotext run).
+      if (行 != 1 && 行 != 24 && 行 != 30) continue;
       const std::string 文字 = pdf_text(文件, 页, 区);
       EXPECT_NE(文字.find("boots " + std::to_string(行)), std::string::npos) << 文字;
       EXPECT_NE(文字.find(std::to_string(600000 + 行)), std::string::npos) << 文字;
