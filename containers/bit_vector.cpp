@@ -161,8 +161,6 @@ void 位向量子类::置位向量(const 位向量类& 向量) { 内部向量_ =
 
 位向量类 位向量子类::取位向量() const { return 内部向量_; }
 
-位向量类 位向量子类::交出位向量() { return std::exchange(内部向量_, 位向量类()); }
-
 void 位向量子类::追加位向量(const 位向量类& 向量) {
   // A word at a time at any offset; bytes past a storage set shorter than
   // the length read as zero, as in 取位值.

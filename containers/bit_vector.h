@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "containers/byte_array.h"
 
@@ -64,8 +65,8 @@ class 位向量子类 : public 位向量类 {
   void 追加位向量(const 位向量类& 向量);
   位向量类 异或(const 位向量类& 向量);
 
-  // Hands the inner vector out without a copy; the inner vector is left empty.
-  位向量类 交出位向量();
+  // Trades the inner vector for 向量 without copying either.
+  void 交换位向量(位向量类& 向量) noexcept { std::swap(内部向量_, 向量); }
   // 预留 on the inner vector.
   void 预留位向量(std::size_t 字节数) { 内部向量_.预留(字节数); }
 

@@ -1,16 +1,18 @@
 #include "encoder/encoder.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 #include "encoder/character_split.h"
-#include "encoder/data_block.h"
 #include "matrix/mask_selection.h"
 #include "matrix/matrix_builder.h"
 #include "platform/encoding.h"
 #include "qrcode/exception_report.h"
 #include "qrcode/field_global.h"
 #include "qrcode/table_globals.h"
+#include "reedsolomon/ec_codewords.h"
 #include "reedsolomon/rs_encoder.h"
 #include "tables/qr_code.h"
 
@@ -24,6 +26,15 @@ constexpr std::int32_t 填充字节2 = 0x11;
 const 模式类& 数字模式() { return 模式表[0]; }
 const 模式类& 字母数字模式() { return 模式表[1]; }
 const 模式类& 字节模式() { return 模式表[2]; }
+
+// At most this many bytes of data bits for a text of n bytes in the mode:
+// ten bits per three digits, eleven per two characters, and in byte mode
+// the UTF-8 form, which takes at most three bytes for two GBK bytes.
+std::size_t 数据字节上限(std::size_t n, const 模式类& 模式) {
+  if (模式.名称() == 数字模式().名称()) return (10 * n + 23) / 24 + 1;
+  if (模式.名称() == 字母数字模式().名称()) return (11 * n + 15) / 16 + 1;
+  return n + n / 2 + 1;
+}
 
 }  // namespace
 
@@ -41,6 +52,7 @@ void 编码类::编码(std::string_view 内容, const 容错级别类& 级别, �
   矩阵应用类 应用;
 
   const 模式类 模式 = 选择模式(内容);
+  数据位.预留(数据字节上限(内容.size(), 模式));
   追加数据字节(内容, 模式, 数据位);
   初始化二维码(数据位.取字节长度(), 级别, 模式, 记录);
   追加模式信息(模式, 头部位);
@@ -53,9 +65,11 @@ void 编码类::编码(std::string_view 内容, const 容错级别类& 级别, �
   }
   追加长度信息(数目, 记录.取版本号(), 模式, 头部位);
 
+  // The joined bits end as the data codewords: room for all of them now.
   连接.置位向量(头部位);
+  连接.预留位向量(static_cast<std::size_t>(记录.取数据字节数()));
   连接.追加位向量(数据位);
-  头部位 = 连接.交出位向量();
+  连接.交换位向量(头部位);
 
   结束数据位(记录.取数据字节数(), 头部位);
   交错容错字节(头部位, 记录.取总字节数(), 记录.取数据字节数(), 记录.取块数(), 最终位);
@@ -143,7 +157,7 @@ void 编码类::追加八位字节(std::string_view 文本, 位向量类& 位) {
   // empty: that would report success for a code that carries nothing.
   const std::optional<std::string> utf8 = platform::convert(文本, "GB2312", "UTF-8");
   if (!utf8) 引发异常(类名, "追加八位字节", "文本无法转换为UTF-8");
-  for (const char 字节 : *utf8) 位.追加位组(static_cast<unsigned char>(字节), 8);
+  位.追加字节串(reinterpret_cast<const std::uint8_t*>(utf8->data()), utf8->size());
 }
 
 模式类 编码类::选择模式(std::string_view 文本) {
@@ -213,35 +227,52 @@ void 编码类::交错容错字节(const 位向量类& 数据位, std::int32_t �
                           位向量类& 结果) {
   if (数据位.取字节长度() != 数据字节数) 引发异常(类名, "交错容错字节", "位数和数据字节数不匹配");
 
-  std::vector<数据块类> 块组;
-  块组.reserve(static_cast<std::size_t>(std::max(块数, 0)));
+  // Blocks 0 .. B1-1 hold D/B data codewords, the rest one more, and all
+  // the same number of EC codewords; so data codeword i of block b has its
+  // place in the interleaved order at once: i·B + b, and the one more at
+  // (D/B)·B + b - B1. EC codeword j follows all data at j·B + b.
+  const std::int32_t 长块数 = 块数 > 0 ? 总字节数 % 块数 : 0;
+  const std::int32_t 短块数 = 块数 - 长块数;
+  const std::int32_t 短块数据 = 块数 > 0 ? 数据字节数 / 块数 : 0;
+  const std::int32_t 全部数据 = 块数 > 0 ? 块数 * 短块数据 + 长块数 : 0;
+  // The tables made once per process serve the module's own field only.
+  const bool 查表 = 二维码域.标识() == "GF256:285";
+  const 字节集& 存储 = 数据位.存储();
+
+  字节集 交错;
   std::int32_t 偏移 = 0;
-  std::int32_t 最大数据 = 0;
-  std::int32_t 最大容错 = 0;
   for (std::int32_t id = 0; id < 块数; ++id) {
     std::int32_t d = 0;
     std::int32_t e = 0;
     根据块ID取数据字节数和容错字节数(总字节数, 数据字节数, 块数, id, d, e);
+    std::array<std::uint8_t, 查表最大次数> 表中容错{};
     字节数组类 数据;
-    数据.截取字节(数据位.存储(), 偏移, d);
-    字节数组类 容错 = 生成容错字节(数据, e);
-    最大数据 = std::max(最大数据, 数据.取长度());
-    最大容错 = std::max(最大容错, 容错.取长度());
-    块组.emplace_back().置值(std::move(数据), std::move(容错));
+    字节数组类 容错;
+    const std::uint8_t* 数据字节 = 存储.data() + 偏移;
+    const std::uint8_t* 容错字节 = 表中容错.data();
+    if (查表 && d > 0 && e > 0 && static_cast<std::size_t>(e) <= 查表最大次数 &&
+        static_cast<std::size_t>(偏移 + d) <= 存储.size()) {
+      计算容错码字(std::span(存储.data() + 偏移, static_cast<std::size_t>(d)),
+                   std::span(表中容错.data(), static_cast<std::size_t>(e)));
+    } else {
+      // Anything a QR block never is goes the plain way, which reports it.
+      数据.截取字节(存储, 偏移, d);
+      容错 = 生成容错字节(数据, e);
+      数据字节 = 数据.字节().data();
+      容错字节 = 容错.字节().data();
+    }
+    if (交错.empty()) 交错.resize(static_cast<std::size_t>(全部数据) + static_cast<std::size_t>(块数) * static_cast<std::size_t>(e));
+    const auto 放 = [&](std::int32_t 位置, std::uint8_t 值) { 交错[static_cast<std::size_t>(位置)] = 值; };
+    for (std::int32_t i = 0; i < d; ++i) {
+      放(i < 短块数据 ? i * 块数 + id : 短块数据 * 块数 + id - 短块数, 数据字节[i]);
+    }
+    for (std::int32_t j = 0; j < e; ++j) 放(全部数据 + j * 块数 + id, 容错字节[j]);
     偏移 += d;
   }
   if (偏移 != 数据字节数) 引发异常(类名, "交错容错字节", "数据字节数写偏移量不匹配");
 
-  for (std::int32_t i = 1; i <= 最大数据; ++i) {
-    for (const 数据块类& 块 : 块组) {
-      if (i <= 块.数据字节().取长度()) 结果.追加位组(块.数据字节().取字节(i), 8);
-    }
-  }
-  for (std::int32_t i = 1; i <= 最大容错; ++i) {
-    for (const 数据块类& 块 : 块组) {
-      if (i <= 块.容错字节().取长度()) 结果.追加位组(块.容错字节().取字节(i), 8);
-    }
-  }
+  结果.预留(static_cast<std::size_t>(结果.取字节长度()) + 交错.size());
+  结果.追加字节串(交错.data(), 交错.size());
   if (结果.取字节长度() != 总字节数) 引发异常(类名, "交错容错字节", "交错出错");
 }
 

@@ -4,9 +4,9 @@
 // no ECI header. A new object serves one request; 初始化编码器 sets it up.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "containers/bit_vector.h"
 #include "containers/byte_matrix.h"
@@ -53,5 +53,7 @@ class 编码类 {
   friend void 初始化编码器(编码类& 编码器);
 
   std::string 类名;
-  std::vector<std::int32_t> 字母数字表;
+  // The table parsed once for the process; read-only, so every encoder
+  // refers to the same one.
+  std::span<const std::int32_t> 字母数字表;
 };

@@ -127,7 +127,9 @@ TEST(BitVectorWords, RoomMadeAheadLeavesTheStorageAsAppendsMakeIt) {
   for (int i = 0; i < 2900; ++i) {
     v.追加位组(i * 31, 8);
     r.追加位组(i * 31, 8);
-    if (i % 100 == 0) ASSERT_TRUE(同样(v, r));
+    if (i % 100 == 0) {
+      ASSERT_TRUE(同样(v, r));
+    }
   }
   EXPECT_TRUE(同样(v, r));
 }
