@@ -49,9 +49,7 @@ std::size_t 位向量类::倍增后字节数(std::size_t n) const noexcept {
   return 大小;
 }
 
-void 位向量类::确保字节数(std::size_t n) {
-  if (存储_.size() < n) 存储_.resize(倍增后字节数(n), 0);
-}
+void 位向量类::扩大到(std::size_t n) { 存储_.resize(倍增后字节数(n), 0); }
 
 void 位向量类::预留(std::size_t 字节数) { 存储_.reserve(倍增后字节数(字节数)); }
 
@@ -78,27 +76,6 @@ void 位向量类::追加位(std::int32_t 位) {
   确保字节数(static_cast<std::size_t>(长度_ >> 3) + 1);
   存储_[static_cast<std::size_t>(长度_ >> 3)] |= static_cast<std::uint8_t>(位 << (7 - 余));
   ++长度_;
-}
-
-void 位向量类::写入位(std::uint64_t 值, std::int32_t 位数) {
-  if (位数 <= 0) return;
-  const auto 起 = static_cast<std::size_t>(长度_ >> 3);
-  const std::int32_t 余 = 长度_ & 7;
-  const std::int32_t 字节数 = (余 + 位数 + 7) >> 3;
-  确保字节数(起 + static_cast<std::size_t>(字节数));
-  // The bits at their place in a big-endian window over the bytes from 起.
-  const std::uint64_t 窗 = (值 & (~std::uint64_t{0} >> (64 - 位数))) << (64 - 余 - 位数);
-  std::uint8_t* d = 存储_.data() + 起;
-  // A byte already begun is merged into, as 追加位 does; a byte begun here
-  // starts afresh, as 追加字节 does.
-  d[0] = static_cast<std::uint8_t>((余 != 0 ? d[0] : 0) | (窗 >> 56));
-  for (std::int32_t i = 1; i < 字节数; ++i) d[i] = static_cast<std::uint8_t>(窗 >> (56 - 8 * i));
-  长度_ += 位数;
-}
-
-void 位向量类::追加位组(std::int32_t 值, std::int32_t 位数) {
-  if (位数 < 0 || 位数 > 32) return;
-  写入位(static_cast<std::uint32_t>(值), 位数);
 }
 
 void 位向量类::追加位串(const std::uint8_t* 源, std::size_t 源字节数, std::int64_t 位数) {

@@ -20,7 +20,9 @@ class 位向量类 {
   std::int32_t 取位值(std::int32_t 索引) const;
   void 追加位(std::int32_t 位);
   void 追加字节(std::int32_t 值);
-  void 追加位组(std::int32_t 值, std::int32_t 位数);
+  void 追加位组(std::int32_t 值, std::int32_t 位数) {
+    if (位数 >= 0 && 位数 <= 32) 写入位(static_cast<std::uint32_t>(值), 位数);
+  }
   void 清空();
   std::string 到字符串() const;
 
@@ -47,9 +49,26 @@ class 位向量类 {
   // The size doubling gives the storage once it holds n bytes.
   std::size_t 倍增后字节数(std::size_t n) const noexcept;
   // Grows the storage by doubling until it holds n bytes.
-  void 确保字节数(std::size_t n);
+  void 确保字节数(std::size_t n) {
+    if (存储_.size() < n) 扩大到(n);
+  }
+  void 扩大到(std::size_t n);
   // Appends the low 位数 (at most 57) bits of 值, most significant first.
-  void 写入位(std::uint64_t 值, std::int32_t 位数);
+  void 写入位(std::uint64_t 值, std::int32_t 位数) {
+    if (位数 <= 0) return;
+    const auto 起 = static_cast<std::size_t>(长度_ >> 3);
+    const std::int32_t 余 = 长度_ & 7;
+    const std::int32_t 字节数 = (余 + 位数 + 7) >> 3;
+    确保字节数(起 + static_cast<std::size_t>(字节数));
+    // The bits at their place in a big-endian window over the bytes from 起.
+    const std::uint64_t 窗 = (值 & (~std::uint64_t{0} >> (64 - 位数))) << (64 - 余 - 位数);
+    std::uint8_t* d = 存储_.data() + 起;
+    // A byte already begun is merged into, as 追加位 does; a byte begun here
+    // starts afresh, as 追加字节 does.
+    d[0] = static_cast<std::uint8_t>((余 != 0 ? d[0] : 0) | (窗 >> 56));
+    for (std::int32_t i = 1; i < 字节数; ++i) d[i] = static_cast<std::uint8_t>(窗 >> (56 - 8 * i));
+    长度_ += 位数;
+  }
   字节集 存储_;
   std::int32_t 长度_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "reedsolomon/ec_codewords.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <mutex>
@@ -61,14 +62,40 @@ const 除法表& 取除法表(std::size_t 次数) {
 // x^(n-1-j). Each data byte shifts it down a byte and adds the products of
 // the byte that falls out.
 template <std::size_t W>
-void 移位除(const 除法表& 表, std::span<const std::uint8_t> 数据, std::span<std::uint8_t> 容错) {
+struct 移位寄存器 {
   std::array<std::uint64_t, W> r{};
-  for (const std::uint8_t d : 数据) {
+
+  void 移入(const 除法表& 表, std::uint8_t d) noexcept {
     const auto& 行 = 表.积[static_cast<std::uint8_t>(d ^ r[0])];
     for (std::size_t i = 0; i + 1 < W; ++i) r[i] = ((r[i] >> 8) | (r[i + 1] << 56)) ^ 行[i];
     r[W - 1] = (r[W - 1] >> 8) ^ 行[W - 1];
   }
-  for (std::size_t j = 0; j < 容错.size(); ++j) 容错[j] = static_cast<std::uint8_t>(r[j / 8] >> (8 * (j % 8)));
+  void 写出(std::span<std::uint8_t> 容错) const noexcept {
+    for (std::size_t j = 0; j < 容错.size(); ++j) 容错[j] = static_cast<std::uint8_t>(r[j / 8] >> (8 * (j % 8)));
+  }
+};
+
+template <std::size_t W>
+void 移位除(const 除法表& 表, std::span<const std::uint8_t> 数据, std::span<std::uint8_t> 容错) {
+  移位寄存器<W> 寄存器;
+  for (const std::uint8_t d : 数据) 寄存器.移入(表, d);
+  寄存器.写出(容错);
+}
+
+template <std::size_t W>
+void 移位除两块(const 除法表& 表, std::span<const std::uint8_t> 数据1, std::span<std::uint8_t> 容错1,
+                std::span<const std::uint8_t> 数据2, std::span<std::uint8_t> 容错2) {
+  移位寄存器<W> 一;
+  移位寄存器<W> 二;
+  const std::size_t 共同 = std::min(数据1.size(), 数据2.size());
+  for (std::size_t i = 0; i < 共同; ++i) {
+    一.移入(表, 数据1[i]);
+    二.移入(表, 数据2[i]);
+  }
+  for (std::size_t i = 共同; i < 数据1.size(); ++i) 一.移入(表, 数据1[i]);
+  for (std::size_t i = 共同; i < 数据2.size(); ++i) 二.移入(表, 数据2[i]);
+  一.写出(容错1);
+  二.写出(容错2);
 }
 
 }  // namespace
@@ -85,5 +112,17 @@ void 计算容错码字(std::span<const std::uint8_t> 数据, std::span<std::uin
     case 2: 移位除<2>(表, 数据, 容错); break;
     case 3: 移位除<3>(表, 数据, 容错); break;
     default: 移位除<4>(表, 数据, 容错); break;
+  }
+}
+
+void 计算容错码字(std::span<const std::uint8_t> 数据1, std::span<std::uint8_t> 容错1,
+                  std::span<const std::uint8_t> 数据2, std::span<std::uint8_t> 容错2) {
+  const std::size_t n = 容错1.size();
+  const 除法表& 表 = 取除法表(n);
+  switch (字数(n)) {
+    case 1: 移位除两块<1>(表, 数据1, 容错1, 数据2, 容错2); break;
+    case 2: 移位除两块<2>(表, 数据1, 容错1, 数据2, 容错2); break;
+    case 3: 移位除两块<3>(表, 数据1, 容错1, 数据2, 容错2); break;
+    default: 移位除两块<4>(表, 数据1, 容错1, 数据2, 容错2); break;
   }
 }

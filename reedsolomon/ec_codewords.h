@@ -19,3 +19,8 @@ std::span<const std::uint8_t> 生成多项式系数(std::size_t 次数);
 // Writes the 容错.size() (1..查表最大次数) EC codewords of 数据 into 容错,
 // the remainder's highest coefficient first.
 void 计算容错码字(std::span<const std::uint8_t> 数据, std::span<std::uint8_t> 容错);
+
+// The same for two blocks with as many EC codewords each, side by side:
+// each division waits on its own table reads, and the other's fill the gaps.
+void 计算容错码字(std::span<const std::uint8_t> 数据1, std::span<std::uint8_t> 容错1,
+                  std::span<const std::uint8_t> 数据2, std::span<std::uint8_t> 容错2);
