@@ -48,7 +48,7 @@ class 汇总报告器 : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       if (r.error_occurred) continue;
       if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-      const double 纳秒 = r.GetAdjustedRealTime() * 倍数(r.time_unit);
+      const double 纳秒 = r.GetAdjustedCPUTime() * 倍数(r.time_unit);
       时间[r.run_name.str()] = 纳秒;
     }
   }
@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
                 i.版本号, 我们, qrencode, 比(我们, qrencode), qrcodegen, 比(我们, qrcodegen), zxing, i.zxing版本号,
                 比(我们, zxing), 创建, 比(创建, 我们), i.编码分配次数, static_cast<double>(i.峰值字节数) / 1024.0);
   }
-  std::printf("(medians of the runs in µs; ratio = 编码 over the peer; /编码 = 创建二维码 at %dx%d over 编码;\n"
+  std::printf("(medians of the runs in µs of CPU time; ratio = 编码 over the peer; /编码 = 创建二维码 at %dx%d over 编码;\n"
               " allocs = heap blocks one 编码 takes; peak = most heap bytes held at once by one 创建二维码,\n"
               " which takes %s blocks; zxing's writer picks its own version, shown under ver)\n",
               边长, 边长, "the number below");
