@@ -27,6 +27,11 @@ class 字节矩阵类 {
 
   // Read-only view of the cells, for callers that only read them.
   const 字节网格& 单元() const noexcept { return 单元_; }
+  // The cells of row y, for builders that write a whole row at a time;
+  // 0 <= y < height.
+  std::uint8_t* 行首(std::int32_t y) noexcept {
+    return 单元_.单元.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(单元_.列数);
+  }
 
   friend bool operator==(const 字节矩阵类& a, const 字节矩阵类& b) noexcept {
     return a.宽度_ == b.宽度_ && a.高度_ == b.高度_ && a.单元_ == b.单元_;

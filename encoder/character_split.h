@@ -21,10 +21,15 @@ inline std::size_t 字符长度(std::string_view 文本, std::size_t i) noexcept
 // as a view into 文本, and the events are pumped just as 分割字符 pumps them.
 template <typename 访问函数>
 void 逐个字符(std::string_view 文本, 访问函数&& 访问) {
-  for (std::size_t i = 0; i < 文本.size(); ++i) platform::pump_events();
+  // With no hook installed the calls would do nothing, and nothing in the
+  // walk can install one.
+  const bool 让出 = platform::has_event_pump();
+  if (让出) {
+    for (std::size_t i = 0; i < 文本.size(); ++i) platform::pump_events();
+  }
   for (std::size_t i = 0; i < 文本.size();) {
     const std::size_t n = 字符长度(文本, i);
-    platform::pump_events();
+    if (让出) platform::pump_events();
     访问(文本.substr(i, n));
     i += n;
   }

@@ -4,9 +4,9 @@
 // no ECI header. A new object serves one request; 初始化编码器 sets it up.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "containers/bit_vector.h"
 #include "containers/byte_matrix.h"
@@ -21,6 +21,11 @@ class 编码类 {
   // Runs the whole pipeline and leaves the symbol in 记录, which is written
   // only once the symbol is complete and valid.
   void 编码(std::string_view 内容, const 容错级别类& 级别, 二维码类& 记录);
+  // The first steps of 编码: mode and data bits, level, mode, version and
+  // counts into 记录, then the header (into 数据码字, empty on entry), the
+  // data joined to it, terminator and pad bytes: 数据码字 ends as the data
+  // codewords.
+  void 准备数据码字(std::string_view 内容, const 容错级别类& 级别, 二维码类& 记录, 位向量类& 数据码字);
 
   // Stores level and mode and the smallest version whose data capacity is
   // at least n + 3 codewords, with its counts.
@@ -53,5 +58,7 @@ class 编码类 {
   friend void 初始化编码器(编码类& 编码器);
 
   std::string 类名;
-  std::vector<std::int32_t> 字母数字表;
+  // The table parsed once for the process; read-only, so every encoder
+  // refers to the same one.
+  std::span<const std::int32_t> 字母数字表;
 };

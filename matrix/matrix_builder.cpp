@@ -6,6 +6,7 @@
 
 #include "containers/bit_vector.h"
 #include "matrix/mask_helper.h"
+#include "matrix/placement_walk.h"
 #include "matrix/unsigned_shift.h"
 #include "platform/text.h"
 #include "qrcode/exception_report.h"
@@ -92,6 +93,15 @@ std::string 分割图占用信息(std::int32_t i, std::int32_t x0, std::int32_t 
 
 void 矩阵应用类::构建矩阵(const 位向量类& 数据位, const 容错级别类& 级别, std::int32_t 版本号, std::int32_t 掩码,
                           字节矩阵类& 矩阵) const {
+  检查尺寸(版本号, 矩阵);
+  清空矩阵(矩阵);
+  插入基本图形(版本号, 矩阵);
+  插入类型信息(级别, 掩码, 矩阵);
+  插入版本信息(版本号, 矩阵);
+  插入数据信息位(数据位, 掩码, 矩阵);
+}
+
+void 矩阵应用类::检查尺寸(std::int32_t 版本号, const 字节矩阵类& 矩阵) const {
   // Every pattern is placed relative to the width, so a matrix of another
   // size would be written outside its cells.
   const std::int32_t 维长度 = 17 + 4 * 版本号;
@@ -104,11 +114,6 @@ void 矩阵应用类::构建矩阵(const 位向量类& 数据位, const 容错�
     信息 += platform::to_decimal(矩阵.取高度());
     引发异常(类名, "构建矩阵", 信息);
   }
-  清空矩阵(矩阵);
-  插入基本图形(版本号, 矩阵);
-  插入类型信息(级别, 掩码, 矩阵);
-  插入版本信息(版本号, 矩阵);
-  插入数据信息位(数据位, 掩码, 矩阵);
 }
 
 void 矩阵应用类::清空矩阵(字节矩阵类& 矩阵) const { 矩阵.清除(空值); }
@@ -292,35 +297,28 @@ void 矩阵应用类::插入版本信息(std::int32_t 版本号, 字节矩阵类
 
 namespace {
 
-// The zig-zag walk over the empty cells; 条件(x, y) is 1 where the mask
-// inverts the cell. Returns how many bits were placed.
+// The walk over the empty cells; 条件(x, y) is 1 where the mask inverts the
+// cell. Returns how many bits were placed.
 template <typename 条件类>
 std::int32_t 放置数据位(const 字节集& 存储, std::int32_t 位数, 字节矩阵类& 矩阵, 条件类 条件) {
-  const std::int32_t 宽 = 矩阵.取宽度();
-  const std::int32_t 高 = 矩阵.取高度();
   std::int32_t k = 0;
-  std::int32_t d = -1;
-  std::int32_t y = 高 - 1;
-  const auto 填入 = [&](std::int32_t x) {
+  const auto 填入 = [&](std::int32_t x, std::int32_t y) {
     if (!矩阵应用类::是否为空(矩阵.取单元值(x, y))) return;
     std::int32_t b = 0;
     if (k < 位数) {
-      b = (存储[static_cast<std::size_t>(k >> 3)] >> (7 - (k & 7))) & 1;
+      // A storage set shorter than the bits reads as zero bits, as 取位值
+      // reads it, not past its end.
+      const auto 字节 = static_cast<std::size_t>(k >> 3);
+      b = 字节 < 存储.size() ? (存储[字节] >> (7 - (k & 7))) & 1 : 0;
       ++k;
     }
     if (条件(x, y) == 1) b ^= 1;
     矩阵.置单元值(x, y, b);
   };
-  for (std::int32_t x = 宽 - 1; x > 0; x -= 2) {
-    // The vertical timing column carries no data.
-    if (x == 6) x = 5;
-    for (; y >= 0 && y < 高; y += d) {
-      填入(x);
-      填入(x - 1);
-    }
-    d = -d;
-    y += d;
-  }
+  按放置顺序(矩阵.取宽度(), 矩阵.取高度(), [&](std::int32_t x, std::int32_t y, std::int32_t) {
+    填入(x, y);
+    填入(x - 1, y);
+  });
   return k;
 }
 
@@ -351,9 +349,13 @@ void 矩阵应用类::插入数据信息位(const 位向量类& 数据位, std::
     k = 放置数据位(存储, 位数, 矩阵,
                    [&](std::int32_t x, std::int32_t y) { return 掩码辅助.取数据掩码位(掩码, x, y); });
   }
-  if (k != 位数) {
+  检查全部放置(k, 位数);
+}
+
+void 矩阵应用类::检查全部放置(std::int32_t 已放位数, std::int32_t 位数) const {
+  if (已放位数 != 位数) {
     std::string 信息 = "数据位未被全部填充，n：";
-    信息 += platform::to_decimal(k);
+    信息 += platform::to_decimal(已放位数);
     信息 += "；位向量大小：";
     信息 += platform::to_decimal(位数);
     引发异常(类名, "插入数据信息位", 信息);

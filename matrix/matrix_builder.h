@@ -20,6 +20,10 @@ class 矩阵应用类 {
   void 构建矩阵(const 位向量类& 数据位, const 容错级别类& 级别, std::int32_t 版本号, std::int32_t 掩码,
                 字节矩阵类& 矩阵) const;
   void 清空矩阵(字节矩阵类& 矩阵) const;
+  // What 构建矩阵 checks first: a version 1..40 and a matrix of its size.
+  void 检查尺寸(std::int32_t 版本号, const 字节矩阵类& 矩阵) const;
+  // What 插入数据信息位 checks last: every one of the 位数 bits was placed.
+  void 检查全部放置(std::int32_t 已放位数, std::int32_t 位数) const;
   void 插入基本图形(std::int32_t 版本号, 字节矩阵类& 矩阵) const;
   void 插入位置探测图和分割图(字节矩阵类& 矩阵) const;
   static constexpr bool 是否为空(std::int32_t 值) noexcept { return 值 == 空值; }

@@ -1,209 +1,117 @@
 #include "matrix/packed_penalty.h"
 
 #include <algorithm>
-#include <array>
-#include <bitset>
-
-#include "matrix/mask_helper.h"
+#include <bit>
+#include <cstring>
 
 namespace {
 
-constexpr std::size_t 最长 = 192;  // a version-40 side is 177
-constexpr std::uint8_t 空值 = 255;  // a cell no pattern has written
-// Every mask condition repeats every 12 rows and every 12 columns.
-constexpr std::int32_t 掩码周期 = 12;
-// Both copies of the format information lie in row 8 and column 8.
-constexpr std::int32_t 格式线 = 8;
-
-template <std::size_t N>
-using 线 = std::bitset<N>;
-template <std::size_t N>
-using 线组 = std::array<线<N>, N>;
-
-// Bit j is the cell j of the line.
-template <std::size_t N>
-线<N> 前几位(std::int32_t n) {
-  线<N> m;
-  for (std::int32_t j = 0; j < n; ++j) m.set(static_cast<std::size_t>(j));
-  return m;
+// The bits of word w that belong to one of n lines.
+std::uint64_t 有效位(std::size_t w, std::int32_t n) noexcept {
+  const auto 已满 = static_cast<std::int64_t>(n) - static_cast<std::int64_t>(64 * w);
+  if (已满 >= 64) return ~std::uint64_t{0};
+  if (已满 <= 0) return 0;
+  return (std::uint64_t{1} << 已满) - 1;
 }
 
-// Bit j is 取位(cell j) for the n cells from p on, 步 apart; a word at a time.
-template <std::size_t N, typename 取位类>
-线<N> 打包(const std::uint8_t* p, std::size_t 步, std::int32_t n, 取位类 取位) {
-  std::uint64_t 字[N / 64] = {};
-  for (std::int32_t j = 0; j < n; ++j, p += 步)
-    字[j >> 6] |= static_cast<std::uint64_t>(取位(*p)) << (j & 63);
-  线<N> 结果;
-  for (std::size_t i = N / 64; i-- > 0;) {
-    结果 <<= 64;
-    结果 |= 线<N>(字[i]);
-  }
-  return 结果;
-}
+std::int32_t 数(std::uint64_t w) noexcept { return std::popcount(w); }
 
-// Runs of n >= 5 equal cells score n - 2: one per cell from the fifth on,
-// plus two per run.
-template <std::size_t N>
-std::int32_t 游程罚分(const 线<N>& r, const 线<N>& 有效) {
-  const 线<N> 等 = ~(r ^ (r << 1)) & (有效 & (有效 << 1));  // cell j equals cell j - 1
-  const 线<N> 第五起 = 等 & (等 << 1) & (等 << 2) & (等 << 3);
-  const 线<N> 第五 = 第五起 & ~(等 << 4);
-  return static_cast<std::int32_t>(第五起.count() + 2 * 第五.count());
-}
-
-// 1,0,1,1,1,0,1 from cell j on, with four light cells after it or before it.
-template <std::size_t N>
-std::int32_t 探测罚分(const 线<N>& r, const 线<N>& 有效) {
-  const 线<N> 浅 = ~r & 有效;
-  const 线<N> 样式 = r & (浅 >> 1) & (r >> 2) & (r >> 3) & (r >> 4) & (浅 >> 5) & (r >> 6);
-  const 线<N> 后浅 = (浅 >> 7) & (浅 >> 8) & (浅 >> 9) & (浅 >> 10);
-  const 线<N> 前浅 = (浅 << 1) & (浅 << 2) & (浅 << 3) & (浅 << 4);
-  return static_cast<std::int32_t>((样式 & (后浅 | 前浅)).count()) * 40;
-}
-
-// Rules 1 to 3 over the packed rows and columns of a 宽 x 高 matrix.
-template <std::size_t N>
-std::int32_t 线罚分1至3(const 线组<N>& 行, const 线组<N>& 列, std::int32_t 宽, std::int32_t 高) {
-  const 线<N> 行有效 = 前几位<N>(宽);
-  const 线<N> 列有效 = 前几位<N>(高);
+// Rules 1 and 3 along 线数 lines of 长 cells: bit b of 线[i] is cell i of
+// line b. W words hold the lines.
+template <std::size_t W>
+std::int32_t 沿线罚分(const 位线组& 线, std::int32_t 长, std::int32_t 线数) {
   std::int32_t 罚分 = 0;
-  for (std::size_t y = 0; y < static_cast<std::size_t>(高); ++y)
-    罚分 += 游程罚分(行[y], 行有效) + 探测罚分(行[y], 行有效);
-  for (std::size_t x = 0; x < static_cast<std::size_t>(宽); ++x)
-    罚分 += 游程罚分(列[x], 列有效) + 探测罚分(列[x], 列有效);
-  // 2 x 2 blocks: cell j equals its right neighbour in both rows and its lower one.
-  const 线<N> 块有效 = 行有效 & (行有效 >> 1);
+  const auto n = static_cast<std::size_t>(长);
+  for (std::size_t w = 0; w < W; ++w) {
+    const std::uint64_t 有效 = 有效位(w, 线数);
+    // Four dark cells stand before and after each line, so that no light
+    // margin is found outside it and every step is the same, unbranched.
+    std::array<std::uint64_t, 最长线 + 8> 格;
+    for (std::size_t i = 0; i < 4; ++i) 格[i] = 格[n + 4 + i] = ~std::uint64_t{0};
+    for (std::size_t i = 0; i < n; ++i) 格[i + 4] = 线[i].字[w];
+    const std::uint64_t* c = 格.data() + 4;
+
+    // Rule 1: e holds where a cell equals the one before it; a run of n >= 5
+    // scores one per cell from its fifth on, and two more at its fifth.
+    std::int32_t 第五起 = 0;
+    std::int32_t 第五 = 0;
+    std::uint64_t e1 = 0;  // e of the cells i - 1 .. i - 4; the first cell equals nothing
+    std::uint64_t e2 = 0;
+    std::uint64_t e3 = 0;
+    std::uint64_t e4 = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+      const std::uint64_t e = ~(c[i] ^ c[i - 1]);
+      const std::uint64_t 五 = e & e1 & e2 & e3 & 有效;
+      第五起 += 数(五);
+      第五 += 数(五 & ~e4);
+      e4 = e3;
+      e3 = e2;
+      e2 = e1;
+      e1 = e;
+    }
+    // Rule 3: dark, light, dark, dark, dark, light, dark from cell i on, with
+    // four light cells after it or before it. 有暗[k] holds where one of the
+    // four cells from padded place k on is dark.
+    std::array<std::uint64_t, 最长线 + 8> 有暗;
+    for (std::size_t k = 0; k + 3 < n + 8; ++k) 有暗[k] = 格[k] | 格[k + 1] | 格[k + 2] | 格[k + 3];
+    std::int32_t 类探测 = 0;
+    for (std::size_t i = 0; i + 6 < n; ++i) {
+      const std::uint64_t* q = c + i;
+      const std::uint64_t 样式 = q[0] & ~q[1] & q[2] & q[3] & q[4] & ~q[5] & q[6];
+      类探测 += 数(样式 & ~(有暗[i + 11] & 有暗[i]) & 有效);
+    }
+    罚分 += 第五起 + 2 * 第五 + 40 * 类探测;
+  }
+  return 罚分;
+}
+
+// Rule 2 from the rows: cell x equals its right neighbour in both rows and
+// the cell below it.
+template <std::size_t W>
+std::int32_t 块罚分(const 位线组& 行, std::int32_t 宽, std::int32_t 高) {
+  std::int32_t 罚分 = 0;
   for (std::size_t y = 0; y + 1 < static_cast<std::size_t>(高); ++y) {
-    const 线<N>& a = 行[y];
-    const 线<N>& b = 行[y + 1];
-    const 线<N> 同 = ~(a ^ (a >> 1)) & ~(b ^ (b >> 1)) & ~(a ^ b) & 块有效;
-    罚分 += static_cast<std::int32_t>(同.count()) * 3;
+    const 位线& a = 行[y];
+    const 位线& b = 行[y + 1];
+    for (std::size_t w = 0; w < W; ++w) {
+      const std::uint64_t 右a = (a.字[w] >> 1) | (w + 1 < W ? a.字[w + 1] << 63 : 0);
+      const std::uint64_t 右b = (b.字[w] >> 1) | (w + 1 < W ? b.字[w + 1] << 63 : 0);
+      const std::uint64_t 同 = ~(a.字[w] ^ 右a) & ~(b.字[w] ^ 右b) & ~(a.字[w] ^ b.字[w]) & 有效位(w, 宽 - 1);
+      罚分 += 3 * 数(同);
+    }
   }
   return 罚分;
 }
 
-const auto 取值位 = [](std::uint8_t c) { return c & 1U; };
-const auto 空位 = [](std::uint8_t c) { return c == 空值 ? 1U : 0U; };
+template <std::size_t W>
+std::int32_t 按字数罚分1至3(const 位线组& 行, const 位线组& 列, std::int32_t 宽, std::int32_t 高) {
+  return 沿线罚分<W>(列, 宽, 高) + 沿线罚分<W>(行, 高, 宽) + 块罚分<W>(行, 宽, 高);
+}
 
-// Rows and columns of the matrix, each through 取位; false when a cell is
-// neither 0 nor 1 and 只许01 is set.
-template <std::size_t N, typename 取位类>
-bool 打包矩阵(const 字节矩阵类& 矩阵, 取位类 取位, bool 只许01, 线组<N>& 行, 线组<N>& 列) {
-  const std::int32_t 宽 = 矩阵.取宽度();
-  const std::int32_t 高 = 矩阵.取高度();
-  const std::uint8_t* 起点 = 矩阵.单元().单元.data();
+// The byte rows packed eight cells at a step; false when a cell is neither
+// 0 nor 1.
+bool 打包行(const 字节矩阵类& 矩阵, 位线组& 行) {
+  const auto 宽 = static_cast<std::size_t>(矩阵.取宽度());
+  const std::uint8_t* 格 = 矩阵.单元().单元.data();
   const auto 行距 = static_cast<std::size_t>(矩阵.单元().列数);
-  std::uint8_t 或值 = 0;
-  const auto 记录取位 = [&](std::uint8_t c) {
-    或值 |= c;
-    return 取位(c);
-  };
-  for (std::int32_t y = 0; y < 高; ++y)
-    行[static_cast<std::size_t>(y)] = 打包<N>(起点 + static_cast<std::size_t>(y) * 行距, 1, 宽, 记录取位);
-  if (只许01 && 或值 > 1) return false;
-  for (std::int32_t x = 0; x < 宽; ++x) 列[static_cast<std::size_t>(x)] = 打包<N>(起点 + x, 行距, 高, 取位);
-  return true;
-}
-
-// Lines of N bits: small symbols pay for one word per line, not three.
-template <std::size_t N>
-std::optional<std::int32_t> 按宽度罚分(const 字节矩阵类& 矩阵) {
-  // On the stack: small symbols are scored often and quickly.
-  线组<N> 行;
-  线组<N> 列;
-  if (!打包矩阵<N>(矩阵, 取值位, true, 行, 列)) return std::nullopt;
-  return 线罚分1至3<N>(行, 列, 矩阵.取宽度(), 矩阵.取高度());
-}
-
-// Where mask m and mask 0 differ: 行[m][t] along a row y with y % 12 == t,
-// 列[m][t] along a column x with x % 12 == t. Made once: the conditions
-// depend on nothing but the position.
-template <std::size_t N>
-struct 掩码差表 {
-  std::array<std::array<线<N>, 掩码周期>, 8> 行;
-  std::array<std::array<线<N>, 掩码周期>, 8> 列;
-};
-
-template <std::size_t N>
-const 掩码差表<N>& 取掩码差表() {
-  static const 掩码差表<N> 表 = [] {
-    掩码差表<N> t;
-    for (std::int32_t m = 0; m < 8; ++m) {
-      for (std::int32_t i = 0; i < 掩码周期; ++i) {
-        auto& r = t.行[static_cast<std::size_t>(m)][static_cast<std::size_t>(i)];
-        auto& c = t.列[static_cast<std::size_t>(m)][static_cast<std::size_t>(i)];
-        for (std::int32_t j = 0; j < static_cast<std::int32_t>(N); ++j) {
-          r[static_cast<std::size_t>(j)] = 掩码辅助类::掩码位(m, j, i) != 掩码辅助类::掩码位(0, j, i);
-          c[static_cast<std::size_t>(j)] = 掩码辅助类::掩码位(m, i, j) != 掩码辅助类::掩码位(0, i, j);
-        }
-      }
+  std::uint64_t 或值 = 0;
+  for (std::size_t y = 0; y < static_cast<std::size_t>(矩阵.取高度()); ++y) {
+    const std::uint8_t* p = 格 + y * 行距;
+    位线& 线 = 行[y];
+    std::size_t x = 0;
+    for (; x + 8 <= 宽; x += 8) {
+      std::uint64_t 八格 = 0;
+      std::memcpy(&八格, p + x, 8);
+      或值 |= 八格;
+      线.或入(x, 八格成位(p + x));
     }
-    return t;
-  }();
-  return 表;
-}
-
-template <std::size_t N>
-std::array<std::int32_t, 8> 按宽度各掩码罚分(const 矩阵应用类& 构建器, const 容错级别类& 级别, 字节矩阵类& 矩阵,
-                                          const 字节矩阵类& 功能图形) {
-  const std::int32_t 宽 = 矩阵.取宽度();
-  const std::int32_t 高 = 矩阵.取高度();
-  线组<N> 基行;  // the symbol with mask 0
-  线组<N> 基列;
-  线组<N> 数据行;  // the cells the data bits fill
-  线组<N> 数据列;
-  打包矩阵<N>(矩阵, 取值位, false, 基行, 基列);
-  打包矩阵<N>(功能图形, 空位, false, 数据行, 数据列);
-
-  const 掩码差表<N>& 差 = 取掩码差表<N>();
-  const std::uint8_t* 起点 = 矩阵.单元().单元.data();
-  const auto 行距 = static_cast<std::size_t>(矩阵.单元().列数);
-  const auto 格 = [&](std::int32_t x, std::int32_t y) {
-    return 起点[static_cast<std::size_t>(y) * 行距 + static_cast<std::size_t>(x)] & 1U;
-  };
-  constexpr auto 线8 = static_cast<std::size_t>(格式线);
-
-  线组<N> 行;
-  线组<N> 列;
-  std::array<std::int32_t, 8> 罚分{};
-  for (std::int32_t m = 0; m < 8; ++m) {
-    if (m > 0) {
-      // The new format information into the cells, then into the lines that cross them.
-      构建器.插入类型信息(级别, m, 矩阵);
-      基行[线8] = 打包<N>(起点 + 线8 * 行距, 1, 宽, 取值位);
-      基列[线8] = 打包<N>(起点 + 线8, 行距, 高, 取值位);
-      for (std::int32_t y = 0; y < 高; ++y) 基行[static_cast<std::size_t>(y)][线8] = 格(格式线, y) != 0;
-      for (std::int32_t x = 0; x < 宽; ++x) 基列[static_cast<std::size_t>(x)][线8] = 格(x, 格式线) != 0;
+    for (; x < 宽; ++x) {
+      或值 |= p[x];
+      if (p[x] & 1U) 线.置(x);
     }
-    const auto& 差行 = 差.行[static_cast<std::size_t>(m)];
-    const auto& 差列 = 差.列[static_cast<std::size_t>(m)];
-    std::int32_t 暗数 = 0;
-    for (std::size_t y = 0; y < static_cast<std::size_t>(高); ++y) {
-      行[y] = 基行[y] ^ (差行[y % 掩码周期] & 数据行[y]);
-      暗数 += static_cast<std::int32_t>(行[y].count());
-    }
-    for (std::size_t x = 0; x < static_cast<std::size_t>(宽); ++x)
-      列[x] = 基列[x] ^ (差列[x % 掩码周期] & 数据列[x]);
-    罚分[static_cast<std::size_t>(m)] = 线罚分1至3<N>(行, 列, 宽, 高) + 掩码辅助类::暗比例罚分(暗数, 宽 * 高);
   }
-
-  // Callers find the symbol with mask 7, as when each mask is built in turn;
-  // its format information is already in place.
-  for (std::int32_t y = 0; y < 高; ++y) {
-    const 线<N> 翻转 = 差.行[7][static_cast<std::size_t>(y % 掩码周期)] & 数据行[static_cast<std::size_t>(y)];
-    for (std::int32_t x = 0; x < 宽; ++x)
-      if (翻转[static_cast<std::size_t>(x)]) 矩阵.置单元值(x, y, 矩阵.取单元值(x, y) ^ 1);
-  }
-  return 罚分;
+  return (或值 & 0xFEFEFEFEFEFEFEFEULL) == 0;
 }
-
-bool 可压缩(const 字节矩阵类& 矩阵) {
-  const std::int32_t 边 = std::max(矩阵.取宽度(), 矩阵.取高度());
-  return 矩阵.取宽度() > 0 && 矩阵.取高度() > 0 && 边 <= static_cast<std::int32_t>(最长);
-}
-
-std::int32_t 边长(const 字节矩阵类& 矩阵) { return std::max(矩阵.取宽度(), 矩阵.取高度()); }
 
 }  // namespace
 
@@ -216,16 +124,36 @@ std::int32_t 边长(const 字节矩阵类& 矩阵) { return std::max(矩阵.取�
 #define 按处理器选择
 #endif
 
-按处理器选择 std::optional<std::int32_t> 位压缩罚分1至3(const 字节矩阵类& 矩阵) {
-  if (!可压缩(矩阵)) return std::nullopt;
-  if (边长(矩阵) <= 64) return 按宽度罚分<64>(矩阵);
-  if (边长(矩阵) <= 128) return 按宽度罚分<128>(矩阵);
-  return 按宽度罚分<最长>(矩阵);
+按处理器选择 std::int32_t 线罚分1至3(const 位线组& 行, const 位线组& 列, std::int32_t 宽, std::int32_t 高) {
+  // Small symbols pay for the one word their lines need, not three.
+  switch (所需字数(static_cast<std::size_t>(std::max(宽, 高)))) {
+    case 1: return 按字数罚分1至3<1>(行, 列, 宽, 高);
+    case 2: return 按字数罚分1至3<2>(行, 列, 宽, 高);
+    default: return 按字数罚分1至3<3>(行, 列, 宽, 高);
+  }
 }
 
-按处理器选择 std::array<std::int32_t, 8> 位压缩各掩码罚分(const 矩阵应用类& 构建器, const 容错级别类& 级别,
-                                                       字节矩阵类& 矩阵, const 字节矩阵类& 功能图形) {
-  if (边长(矩阵) <= 64) return 按宽度各掩码罚分<64>(构建器, 级别, 矩阵, 功能图形);
-  if (边长(矩阵) <= 128) return 按宽度各掩码罚分<128>(构建器, 级别, 矩阵, 功能图形);
-  return 按宽度各掩码罚分<最长>(构建器, 级别, 矩阵, 功能图形);
+按处理器选择 std::int32_t 暗格数(const 位线组& 行, std::int32_t 宽, std::int32_t 高) {
+  const auto 数行 = [&]<std::size_t W>() {
+    std::int32_t 暗 = 0;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(高); ++y)
+      for (std::size_t w = 0; w < W; ++w) 暗 += 数(行[y].字[w]);
+    return 暗;
+  };
+  switch (所需字数(static_cast<std::size_t>(宽))) {
+    case 1: return 数行.template operator()<1>();
+    case 2: return 数行.template operator()<2>();
+    default: return 数行.template operator()<3>();
+  }
+}
+
+std::optional<std::int32_t> 位压缩罚分1至3(const 字节矩阵类& 矩阵) {
+  const std::int32_t 宽 = 矩阵.取宽度();
+  const std::int32_t 高 = 矩阵.取高度();
+  if (宽 <= 0 || 高 <= 0 || std::max(宽, 高) > static_cast<std::int32_t>(最长线)) return std::nullopt;
+  位线组 行{};
+  if (!打包行(矩阵, 行)) return std::nullopt;
+  位线组 列{};
+  转置(行, 列, 所需字数(static_cast<std::size_t>(std::max(宽, 高))));
+  return 线罚分1至3(行, 列, 宽, 高);
 }

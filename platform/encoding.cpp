@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cerrno>
-#include <memory>
 
 namespace platform {
 
@@ -15,38 +14,104 @@ std::string iconv_name(std::string_view name) {
   return std::string(name);
 }
 
-struct iconv_closer {
-  void operator()(iconv_t cd) const noexcept { iconv_close(cd); }
-};
-using iconv_handle = std::unique_ptr<std::remove_pointer_t<iconv_t>, iconv_closer>;
+// Both read the bytes 0..127 as ASCII.
+bool ascii_superset(std::string_view iconv_name) { return iconv_name == "GB18030" || iconv_name == "UTF-8"; }
 
-iconv_handle open(std::string_view from, std::string_view to) {
-  iconv_t cd = iconv_open(iconv_name(to).c_str(), iconv_name(from).c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return nullptr;
-  return iconv_handle(cd);
+bool all_ascii(std::string_view bytes) noexcept {
+  unsigned char seen = 0;
+  for (const char c : bytes) seen |= static_cast<unsigned char>(c);
+  return seen < 0x80;
+}
+
+const iconv_t no_descriptor = reinterpret_cast<iconv_t>(-1);
+
+// Opening a descriptor costs more than converting a short text, so each
+// pair of encodings keeps its own, opened on first use. A descriptor holds
+// conversion state, so each thread has its own few.
+class descriptor_cache {
+ public:
+  descriptor_cache() = default;
+  descriptor_cache(const descriptor_cache&) = delete;
+  descriptor_cache& operator=(const descriptor_cache&) = delete;
+  ~descriptor_cache() {
+    for (std::size_t i = 0; i < used_; ++i) iconv_close(entries_[i].cd);
+  }
+
+  // A descriptor in its initial state, or no_descriptor when the pair is
+  // not known. Beyond the few kept, one is opened for the call and closed
+  // with release.
+  iconv_t get(const std::string& from, const std::string& to) {
+    for (std::size_t i = 0; i < used_; ++i) {
+      entry& e = entries_[i];
+      if (e.from == from && e.to == to) {
+        iconv(e.cd, nullptr, nullptr, nullptr, nullptr);  // a failed conversion may have left state behind
+        return e.cd;
+      }
+    }
+    const iconv_t cd = iconv_open(to.c_str(), from.c_str());
+    if (cd != no_descriptor && used_ < entries_.size()) entries_[used_++] = {from, to, cd};
+    return cd;
+  }
+
+  void release(iconv_t cd) noexcept {
+    for (std::size_t i = 0; i < used_; ++i)
+      if (entries_[i].cd == cd) return;
+    iconv_close(cd);
+  }
+
+ private:
+  struct entry {
+    std::string from;
+    std::string to;
+    iconv_t cd = no_descriptor;
+  };
+  std::array<entry, 4> entries_{};
+  std::size_t used_ = 0;
+};
+
+thread_local descriptor_cache descriptors;
+
+// Converts into out, growing it when iconv runs out of room; false on an
+// input that is not valid text.
+bool run(iconv_t cd, std::string_view bytes, std::string& out) {
+  char* in = const_cast<char*>(bytes.data());  // iconv's signature; the input is not written
+  std::size_t in_left = bytes.size();
+  std::size_t used = 0;
+  // Room for a GBK text as UTF-8 (two bytes become three) in one pass.
+  out.resize(bytes.size() + bytes.size() / 2 + 16);
+  // The input, then one call without input that writes any shift state back.
+  bool input_done = false;
+  for (;;) {
+    char* dst = out.data() + used;
+    std::size_t dst_left = out.size() - used;
+    const std::size_t r =
+        input_done ? iconv(cd, nullptr, nullptr, &dst, &dst_left) : iconv(cd, &in, &in_left, &dst, &dst_left);
+    used = out.size() - dst_left;
+    if (r == static_cast<std::size_t>(-1)) {
+      if (errno != E2BIG) return false;  // EILSEQ or EINVAL: not valid text
+      out.resize(out.size() * 2);
+      continue;
+    }
+    if (input_done) break;
+    input_done = true;
+  }
+  out.resize(used);
+  return true;
 }
 
 }  // namespace
 
 std::optional<std::string> convert(std::string_view bytes, std::string_view from, std::string_view to) {
-  iconv_handle cd = open(from, to);
-  if (!cd) return std::nullopt;
+  const std::string source = iconv_name(from);
+  const std::string target = iconv_name(to);
+  // Plain ASCII reads the same in both: nothing to convert.
+  if (ascii_superset(source) && ascii_superset(target) && all_ascii(bytes)) return std::string(bytes);
+  const iconv_t cd = descriptors.get(source, target);
+  if (cd == no_descriptor) return std::nullopt;
   std::string out;
-  out.reserve(bytes.size() * 2 + 4);
-  char* in = const_cast<char*>(bytes.data());  // iconv's signature; the input is not written
-  std::size_t in_left = bytes.size();
-  std::array<char, 4096> chunk{};
-  auto pass = [&](char** src, std::size_t* src_left) {
-    char* dst = chunk.data();
-    std::size_t dst_left = chunk.size();
-    const std::size_t r = iconv(cd.get(), src, src_left, &dst, &dst_left);
-    out.append(chunk.data(), static_cast<std::size_t>(dst - chunk.data()));
-    return r != static_cast<std::size_t>(-1) || errno == E2BIG;
-  };
-  while (in_left > 0) {
-    if (!pass(&in, &in_left)) return std::nullopt;  // EILSEQ or EINVAL: not valid text
-  }
-  if (!pass(nullptr, nullptr)) return std::nullopt;  // flush any shift state
+  const bool ok = run(cd, bytes, out);
+  descriptors.release(cd);
+  if (!ok) return std::nullopt;
   return out;
 }
 

@@ -11,6 +11,8 @@ namespace platform {
 
 // Converts bytes from one encoding to another; nothing when the bytes are
 // not valid text in the source encoding or cannot be written in the target.
+// The conversion descriptor of a pair of encodings is opened once per
+// thread and kept; plain ASCII between GBK and UTF-8 is copied as it is.
 std::optional<std::string> convert(std::string_view bytes, std::string_view from, std::string_view to);
 
 // The same, but an invalid input gives an empty text.

@@ -10,4 +10,8 @@ void set_event_pump(event_pump pump) noexcept;
 
 void pump_events();
 
+// Whether a hook is installed: a long walk that finds none may skip its
+// calls to pump_events, which would do nothing.
+bool has_event_pump() noexcept;
+
 }  // namespace platform

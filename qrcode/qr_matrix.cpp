@@ -19,7 +19,8 @@ constexpr const char* 字母数字表文本 =
 }  // namespace
 
 void 初始化编码器(编码类& 编码器) {
-  // Every request makes a new encoder; the table text is parsed once.
+  // Every request makes a new encoder; the table text is parsed once and
+  // shared, read-only.
   static const std::vector<std::int32_t> 表 = 文本到整数数组(字母数字表文本, ",");
   编码器.类名 = "编码类";
   编码器.字母数字表 = 表;

@@ -1,14 +1,36 @@
 #include "reedsolomon/rs_encoder.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
 
 #include "qrcode/exception_report.h"
 #include "qrcode/field_global.h"
+#include "reedsolomon/ec_codewords.h"
 #include "reedsolomon/gfp.h"
 #include "reedsolomon/gfpp.h"
 
 namespace {
+
 [[noreturn]] void 无记录报告() { 报告异常(异常记录{}, false); }
+
+constexpr std::string_view 模块域标识 = "GF256:285";
+
+// The codewords as bytes, a stack block at a time.
+void 按字节计算容错码字(const std::vector<std::int32_t>& 码字, std::size_t 数据数, std::span<std::uint8_t> 容错) {
+  // A QR block has at most 153 data codewords; longer ones go through the heap.
+  std::array<std::uint8_t, 256> 栈上{};
+  std::vector<std::uint8_t> 堆上;
+  std::uint8_t* 字节 = 栈上.data();
+  if (数据数 > 栈上.size()) {
+    堆上.resize(数据数);
+    字节 = 堆上.data();
+  }
+  for (std::size_t i = 0; i < 数据数; ++i) 字节[i] = static_cast<std::uint8_t>(码字[i]);
+  计算容错码字(std::span<const std::uint8_t>(字节, 数据数), 容错);
+}
+
 }  // namespace
 
 RS编码器类::RS编码器类() : 类名("RS编码器类") {}
@@ -50,11 +72,24 @@ void RS编码器类::编码(std::vector<std::int32_t>& 码字, std::int32_t 容�
   if (码字.size() <= 容错数) 引发异常(类名, "编码", "未提供数据字节");
   const std::size_t 数据数 = 码字.size() - 容错数;
 
-  const 多项式类& 生成 = 生成多项式(容错字节数);
+  // An encoder not yet given its field has no generators to divide by.
+  if (生成多项式表_.empty()) 无记录报告();
   // Only field elements have logarithms; anything else would read past the tables.
   for (std::size_t i = 0; i < 数据数; ++i) {
     if (static_cast<std::uint32_t>(码字[i]) > 255u) 无记录报告();
   }
+
+  // The module's field and a block's degree: the generator made once per
+  // process and the byte shift register give the same remainder.
+  if (容错数 <= 查表最大次数 && 域_.标识() == 模块域标识) {
+    std::array<std::uint8_t, 查表最大次数> 容错{};
+    按字节计算容错码字(码字, 数据数, std::span(容错.data(), 容错数));
+    std::copy(容错.begin(), 容错.begin() + static_cast<std::ptrdiff_t>(容错数),
+              码字.begin() + static_cast<std::ptrdiff_t>(数据数));
+    return;
+  }
+
+  const 多项式类& 生成 = 生成多项式(容错字节数);
 
   // Leading zero data codewords are stripped here; the remainder is the same.
   const 多项式类 信息(域_, std::vector<std::int32_t>(码字.begin(), 码字.begin() + static_cast<std::ptrdiff_t>(数据数)));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,33 @@ TEST_F(DataEncoding, DataAppenderDispatchesOnTheModeName) {
   位向量类 位;
   编码器.追加数据字节("12", 编码器.选择模式("A"), 位);  // alphanumeric: 45 * 1 + 2
   EXPECT_EQ(位串(位), "00000101111");
+}
+
+// Digits go in three groups to an append; each group keeps its own low 10
+// bits, as one append per group does, whatever the bytes are.
+TEST_F(DataEncoding, NumericGroupsEqualOneAppendPerGroupForAnyBytes) {
+  std::mt19937 随机(31);
+  for (int n = 0; n < 300; ++n) {
+    std::string 文本(随机() % 40, '0');
+    for (char& c : 文本) c = n % 3 == 0 ? static_cast<char>(随机()) : static_cast<char>('0' + 随机() % 10);
+    位向量类 位;
+    编码器.追加数字字节(文本, 位);
+    位向量类 预期;
+    const auto d = [&](std::size_t i) { return static_cast<unsigned char>(文本[i]) - 48; };
+    for (std::size_t p = 0; p < 文本.size();) {
+      if (p + 3 <= 文本.size()) {
+        预期.追加位组(100 * d(p) + 10 * d(p + 1) + d(p + 2), 10);
+        p += 3;
+      } else if (p + 2 <= 文本.size()) {
+        预期.追加位组(10 * d(p) + d(p + 1), 7);
+        p += 2;
+      } else {
+        预期.追加位组(d(p), 4);
+        p += 1;
+      }
+    }
+    ASSERT_EQ(位串(位), 位串(预期)) << n;
+  }
 }
 
 }  // namespace

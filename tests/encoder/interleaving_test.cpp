@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "encoder/byte_array_class.h"
+#include "encoder/data_block.h"
 #include "encoder_fixture.h"
+#include "qrcode/table_globals.h"
 #include "support/failure_capture.h"
 
 namespace {
@@ -123,6 +127,56 @@ TEST_F(Interleaving, CountsThatDoNotAddUpAreReported) {
   // A result that is not empty on entry does not end at T codewords.
   位向量类 已有 = 字节位({0xAA});
   EXPECT_REPORT(编码器.交错容错字节(字节位(序列(16)), 26, 16, 1, 已有), "编码类", "交错容错字节", "交错出错");
+}
+
+// 交错容错字节 places each codeword straight at its interleaved position.
+// For every version and level, over random data, it must give what its
+// steps as written give: cut each block, have a new encoder compute its EC
+// codewords (生成容错字节), keep the blocks in a list, then read the data
+// and the EC codewords column by column.
+TEST_F(Interleaving, EveryVersionAndLevelEqualsTheStepsAsWritten) {
+  std::mt19937 随机(20);
+  for (const 版本类& 版本 : 版本表) {
+    for (const 容错级别类& 级别 : 容错级别表.列表) {
+      const 容错块类& 块 = 版本.容错块(级别);
+      const std::int32_t T = 版本.取总字节数();
+      const std::int32_t B = 块.取块数();
+      const std::int32_t D = T - 块.取容错字节总数();
+      SCOPED_TRACE(testing::Message() << "version " << 版本.取版本号() << " level " << 级别.取名称());
+      std::vector<int> 数据(static_cast<std::size_t>(D));
+      for (int& b : 数据) b = static_cast<int>(随机() & 0xFF);
+
+      std::vector<数据块类> 块组;
+      std::int32_t 偏移 = 0;
+      std::int32_t 最大数据 = 0;
+      std::int32_t 最大容错 = 0;
+      for (std::int32_t id = 0; id < B; ++id) {
+        std::int32_t d = 0;
+        std::int32_t e = 0;
+        编码器.根据块ID取数据字节数和容错字节数(T, D, B, id, d, e);
+        字节数组类 块数据;
+        块数据.截取字节(字节集(数据.begin(), 数据.end()), 偏移, d);
+        const 字节数组类 块容错 = 编码器.生成容错字节(块数据, e);
+        最大数据 = std::max(最大数据, 块数据.取长度());
+        最大容错 = std::max(最大容错, 块容错.取长度());
+        数据块类 一块;
+        一块.置值(块数据, 块容错);
+        块组.push_back(一块);
+        偏移 += d;
+      }
+      std::vector<int> 预期;
+      for (std::int32_t i = 1; i <= 最大数据; ++i)
+        for (const 数据块类& b : 块组)
+          if (i <= b.取数据字节().取长度()) 预期.push_back(b.取数据字节().取字节(i));
+      for (std::int32_t i = 1; i <= 最大容错; ++i)
+        for (const 数据块类& b : 块组)
+          if (i <= b.取容错字节().取长度()) 预期.push_back(b.取容错字节().取字节(i));
+
+      位向量类 结果;
+      编码器.交错容错字节(字节位(数据), T, D, B, 结果);
+      ASSERT_EQ(码字(结果), 预期);
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,46 @@ TEST_F(Pipeline, PumpsEventsInTheModeChoiceAndInTheCharacterCount) {
     EXPECT_EQ(让出次数, e.次数) << e.文本;
   }
   platform::set_event_pump(nullptr);
+}
+
+// With no hook installed the mode choice reads the bytes alone and stops
+// at the first that decides, and the count of a numeric or alphanumeric
+// text is its length; with one, both walk the characters and pump. The
+// mode and the symbol are the same either way, for texts of every kind:
+// lead bytes, bytes above 122, DEL, a lead byte at the end.
+TEST_F(Pipeline, TheSameSymbolWithAndWithoutAnEventHook) {
+  std::mt19937 随机(77);
+  const std::string 字母表 = "0123456789ABCXYZ $%*+-./:abz{}~\x7F\x80\xB6\xD6\xD0\xFE";
+  for (int n = 0; n < 300; ++n) {
+    std::string 文本;
+    const int 种 = n % 4;  // digits, alphanumeric, bytes from the whole alphabet, GBK text
+    for (std::size_t i = 随机() % 60 + 1; i > 0; --i) {
+      if (种 == 0) 文本 += static_cast<char>('0' + 随机() % 10);
+      if (种 == 1) 文本 += 字母表[随机() % 25];
+      if (种 == 2) 文本 += 字母表[随机() % 字母表.size()];
+      if (种 == 3) 文本 += i % 2 == 0 ? std::string("\xD6\xD0") : std::string(1, 字母表[随机() % 25]);
+    }
+    const std::string 无钩模式 = 编码器.选择模式(文本).取名称();
+    二维码类 无钩;
+    无钩.重置();
+    const bool 可编码 = 种 != 2;  // stray bytes are not valid GBK
+    if (可编码) 编码器.编码(文本, 容错级别表.M, 无钩);
+
+    platform::set_event_pump([] {});
+    std::string 有钩模式;
+    二维码类 有钩;
+    有钩.重置();
+    try {
+      有钩模式 = 编码器.选择模式(文本).取名称();
+      if (可编码) 编码器.编码(文本, 容错级别表.M, 有钩);
+    } catch (...) {
+      platform::set_event_pump(nullptr);
+      throw;
+    }
+    platform::set_event_pump(nullptr);
+    ASSERT_EQ(无钩模式, 有钩模式) << n;
+    ASSERT_TRUE(无钩 == 有钩) << n;
+  }
 }
 
 TEST_F(Pipeline, SecondTextReplacesEveryField) {

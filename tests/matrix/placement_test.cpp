@@ -137,6 +137,20 @@ TEST(Placement, FewerBitsThanCellsIsNoError) {
   EXPECT_EQ(计数(m, 1), 计数(功能图形(1, 级别('L'), 0), 1));
 }
 
+// Bits past a storage set shorter than the length read as zero, as 取位值
+// reads them, instead of being read from past the storage's end.
+TEST(Placement, StorageSetShorterThanTheBitsPlacesZeroBits) {
+  const 矩阵应用类 b;
+  const 字节矩阵类 功能 = 功能图形(2, 级别('L'), 0);
+  const std::vector<坐标> 顺序 = 数据顺序(功能);
+  位向量类 短 = 同值位流(352, 1);
+  短.置字节数组(字节集(3, 0xFF));
+  字节矩阵类 m = 功能;
+  b.插入数据信息位(短, -1, m);
+  for (std::size_t k = 0; k < 顺序.size(); ++k)
+    EXPECT_EQ(m.取单元值(顺序[k].first, 顺序[k].second), k < 24 ? 1 : 0) << k;
+}
+
 TEST(Placement, BitsThatDoNotFitAreReported) {
   const 矩阵应用类 b;
   字节矩阵类 m = 空矩阵(1);

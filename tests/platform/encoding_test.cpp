@@ -45,4 +45,28 @@ TEST(Encoding, LongTextsConvertWhole) {
   EXPECT_EQ(out->size(), 15000u);
 }
 
+// A conversion that grows past its first guess of the room it needs:
+// U+00A0 is two bytes in UTF-8 and four in GB18030.
+TEST(Encoding, OutputLongerThanTheInputGrowsAsNeeded) {
+  std::string utf8;
+  for (int i = 0; i < 5000; ++i) utf8 += u8(u8"\u00A0中");
+  const auto gbk = platform::utf8_to_gbk(utf8);
+  ASSERT_TRUE(gbk.has_value());
+  EXPECT_EQ(gbk->size(), 30000u);
+  EXPECT_EQ(gbk->substr(0, 6), "\x81\x30\x84\x32\xD6\xD0");
+  EXPECT_EQ(platform::gbk_to_utf8(*gbk).value_or("?"), utf8);
+}
+
+// The descriptor of a pair of encodings is kept between calls; a failed
+// conversion leaves nothing behind that changes the next one.
+TEST(Encoding, AFailureDoesNotCarryIntoTheNextConversion) {
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(platform::convert("\xD6\xD0\xD6", "GB2312", "UTF-8").has_value());  // ends inside a character
+    EXPECT_EQ(platform::convert("\xD6\xD0\xCE\xC4", "GB2312", "UTF-8").value_or("?"), u8(u8"中文"));
+    EXPECT_FALSE(platform::utf8_to_gbk("\xE4\xB8").has_value());
+    EXPECT_EQ(platform::utf8_to_gbk(u8(u8"中")).value_or("?"), "\xD6\xD0");
+  }
+  EXPECT_FALSE(platform::convert("abc", "NO-SUCH-ENCODING", "UTF-8").has_value());
+}
+
 }  // namespace

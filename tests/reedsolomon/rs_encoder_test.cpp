@@ -3,6 +3,8 @@
 #include <random>
 
 #include "qrcode/field_global.h"
+#include "reedsolomon/ec_codewords.h"
+#include "reedsolomon/gfpp.h"
 #include "reedsolomon/rs_encoder.h"
 #include "reference_field.h"
 #include "support/failure_capture.h"
@@ -158,6 +160,49 @@ TEST_F(RsEncoderTest, CodewordsOfRandomBlocksVanishAtTheGeneratorRoots) {
     for (std::size_t i = 数据.size(); i < 块.size(); ++i) ASSERT_LE(static_cast<std::uint32_t>(块[i]), 255u);
     for (std::int32_t i = 0; i < e; ++i) {
       ASSERT_EQ(参考::求值(块, 参考::alpha幂(i)), 0) << "block " << n << ", e = " << e << ", root " << i;
+    }
+  }
+}
+
+// The generators made once per process equal the ones built factor by
+// factor from the polynomials.
+TEST_F(RsEncoderTest, GeneratorTablesEqualTheBuiltGenerators) {
+  RS编码器类 编码器 = 新编码器();
+  for (std::size_t e = 1; e <= 查表最大次数; ++e) {
+    const auto 表中 = 生成多项式系数(e);
+    EXPECT_EQ(码字表(表中.begin(), 表中.end()), 编码器.建立生成多项式(static_cast<std::int32_t>(e)).取系数()) << e;
+  }
+}
+
+// The shift register (degrees up to 32) and the division of the
+// polynomials (the degrees above) give the remainder that dividing
+// data·x^e by the generator with the polynomial operations gives, for
+// every degree, with leading zero data, and when one encoder serves many
+// blocks.
+TEST_F(RsEncoderTest, EveryDegreeGivesTheRemainderOfThePolynomialDivision) {
+  std::mt19937 随机(1812);
+  std::uniform_int_distribution<std::int32_t> 数据长(1, 200), 元素(0, 255);
+  RS编码器类 同一 = 新编码器();
+  for (std::int32_t e = 1; e <= 68; ++e) {
+    for (int n = 0; n < 12; ++n) {
+      码字表 数据(static_cast<std::size_t>(数据长(随机)));
+      for (auto& v : 数据) v = 元素(随机);
+      if (n % 4 == 0) std::fill(数据.begin(), 数据.begin() + static_cast<std::ptrdiff_t>(数据.size() / 2), 0);
+      if (n == 5) std::fill(数据.begin(), 数据.end(), 0);
+
+      GFPP 除法;
+      除法.置被除式(GFP(GFP(多项式类(二维码域, 数据)).叠加单项式(e, 1)));
+      std::vector<多项式类> 商和余;
+      除法.分离(新编码器().建立生成多项式(e), 商和余);
+      码字表 预期(static_cast<std::size_t>(e) - 商和余[1].系数().size(), 0);
+      预期.insert(预期.end(), 商和余[1].系数().begin(), 商和余[1].系数().end());
+
+      SCOPED_TRACE(testing::Message() << "e = " << e << ", " << 数据.size() << " data codewords");
+      EXPECT_EQ(容错码字(数据, e), 预期);
+      码字表 块(数据);
+      块.resize(数据.size() + static_cast<std::size_t>(e), 0);
+      同一.编码(块, e);
+      EXPECT_EQ(码字表(块.begin() + static_cast<std::ptrdiff_t>(数据.size()), 块.end()), 预期);
     }
   }
 }

@@ -1,4 +1,6 @@
-#include "bench/peer.h"
+// libqrencode through its public header.
+
+#include "bench/peers.h"
 
 #include <qrencode.h>
 
@@ -20,7 +22,7 @@ struct 释放输入 {
 
 }  // namespace
 
-int 对等编码(const 工作负载& 负载, int 版本号) {
+int qrencode编码(const 工作负载& 负载, int 版本号) {
   const auto* 字节 = reinterpret_cast<const unsigned char*>(负载.对等字节.data());
   const int 长度 = static_cast<int>(负载.对等字节.size());
   std::unique_ptr<QRcode, 释放符号> 符号;
