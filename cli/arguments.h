@@ -9,8 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "items/item_reader.h"
 #include "output/image_format.h"
 #include "output/image_options.h"
+#include "qrcode/request.h"
 
 namespace cli {
 
@@ -20,7 +22,8 @@ struct arguments {
 
   std::optional<std::string> keyword;
   std::optional<std::string> gid;
-  std::optional<std::string> host;
+  std::optional<主机地址> host;  // checked: a host, http://host or https://host
+  bool escape = false;  // percent-encode keyword and ID
   std::optional<std::string> text;  // "-" reads standard input
   std::optional<std::string> level;
   // Size (in pixels, resolved from millimetres at the dpi), quiet zone,
@@ -33,6 +36,8 @@ struct arguments {
   std::optional<std::string> batch;
   std::optional<std::string> out_dir;
   output::image_format format = output::image_format::png;
+  // How the item list is read: encoding (CSV), worksheet (XLSX), columns.
+  items::read_options list;
 };
 
 // A command line that cannot be carried out as written; exits with 2.

@@ -29,10 +29,10 @@ struct pipe_pair {
   }
 };
 
-}  // namespace
-
-cli_result run_cli(const std::vector<std::string>& args, const std::string& input,
-                   const std::vector<std::string>& env) {
+// Standard input from the input text through a pipe, or from the file at
+// input_path when it is not empty.
+cli_result run(const std::vector<std::string>& args, const std::string& input, const std::vector<std::string>& env,
+               const std::string& input_path) {
   pipe_pair in, out, err;
   std::vector<std::string> words{QUORVANE_CLI};
   words.insert(words.end(), args.begin(), args.end());
@@ -43,7 +43,7 @@ cli_result run_cli(const std::vector<std::string>& args, const std::string& inpu
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
-    ::dup2(in.fd[0], STDIN_FILENO);
+    ::dup2(input_path.empty() ? in.fd[0] : ::open(input_path.c_str(), O_RDONLY), STDIN_FILENO);
     ::dup2(out.fd[1], STDOUT_FILENO);
     ::dup2(err.fd[1], STDERR_FILENO);
     ::unsetenv("NO_COLOR");
@@ -90,6 +90,17 @@ cli_result run_cli(const std::vector<std::string>& args, const std::string& inpu
   ::waitpid(pid, &status, 0);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+}  // namespace
+
+cli_result run_cli(const std::vector<std::string>& args, const std::string& input,
+                   const std::vector<std::string>& env) {
+  return run(args, input, env, {});
+}
+
+cli_result run_cli_reading(const std::string& input_path, const std::vector<std::string>& args) {
+  return run(args, {}, {}, input_path);
 }
 
 cli_result run_cli_on_terminal(const std::vector<std::string>& args) {

@@ -17,6 +17,10 @@ struct cli_result {
 cli_result run_cli(const std::vector<std::string>& args, const std::string& input = {},
                    const std::vector<std::string>& env = {});
 
+// The same with standard input read from the file at input_path (a device
+// such as /dev/zero too).
+cli_result run_cli_reading(const std::string& input_path, const std::vector<std::string>& args);
+
 // Runs the program with standard error on a terminal of its own (a
 // pseudo-terminal) and standard input and output on /dev/null; returns what
 // it drew there in err. The terminal turns each "\n" into "\r\n".
