@@ -216,18 +216,8 @@ TEST(Batch, AnExistingFolderIsUsedAndOldFilesAreReplaced) {
 TEST(Batch, ASecondBatchIntoTheSameFolderIsRefusedWhileOneRuns) {
   const scratch_folder dir;
   const std::string out = dir / "out";
-  std::string rows;
-  for (int i = 1; i <= 4000; ++i) rows += "k" + std::to_string(i) + "," + std::to_string(i) + "\n";
-  write_bytes(dir / "long.csv", rows);
   write_bytes(dir / "other.csv", "other,999999\n");
-  const pid_t first = ::fork();
-  ASSERT_GE(first, 0);
-  if (first == 0) {
-    ::execl(QUORVANE_CLI, QUORVANE_CLI, "--batch", (dir / "long.csv").c_str(), "--out-dir", out.c_str(), "--size",
-            "1000x1000", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  for (int waited = 0; dir.names("out").size() < 5 && waited < 10000; ++waited) ::usleep(2000);
+  const pid_t first = start_long_batch(dir, out, 5);
   const auto refusal = [&](pid_t holder) {
     return "quorvane-cli: another batch (process " + std::to_string(holder) + ") is writing into " + out +
            "; wait until it ends, or choose another folder\n";

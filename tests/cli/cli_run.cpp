@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -101,6 +102,31 @@ cli_result run_cli(const std::vector<std::string>& args, const std::string& inpu
 
 cli_result run_cli_reading(const std::string& input_path, const std::vector<std::string>& args) {
   return run(args, {}, {}, input_path);
+}
+
+pid_t start_long_batch(const scratch_folder& dir, const std::string& out, std::size_t names) {
+  std::string rows;
+  for (int i = 1; i <= 4000; ++i) rows += "keyword " + std::to_string(i) + "," + std::to_string(i) + "\n";
+  const std::string list = dir / "long.csv";
+  write_bytes(list, rows);
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid == 0) {
+    ::execl(QUORVANE_CLI, QUORVANE_CLI, "--batch", list.c_str(), "--out-dir", out.c_str(), "--size", "1000x1000",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // (<chrono> cannot be compiled with the tests' GBK literals.)
+  for (int waited = 0; waited < 10000; ++waited) {
+    std::error_code ec;
+    std::size_t found = 0;
+    for (auto it = std::filesystem::directory_iterator(out, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec))
+      ++found;
+    if (found >= names) break;
+    ::usleep(2000);
+  }
+  return pid;
 }
 
 cli_result run_cli_on_terminal(const std::vector<std::string>& args) {

@@ -89,19 +89,8 @@ TEST(Durability, AKilledBatchLeavesWholeFilesAndATrueIndex) {
   for (const int signal_number : {SIGTERM, SIGKILL}) {
     SCOPED_TRACE(signal_number == SIGTERM ? "SIGTERM" : "SIGKILL");
     const scratch_folder dir;
-    std::string rows;
-    for (int i = 1; i <= 4000; ++i) rows += "keyword " + std::to_string(i) + "," + std::to_string(i) + "\n";
-    write_bytes(dir / "items.csv", rows);
     const std::string out = dir / "out";
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      ::execl(QUORVANE_CLI, QUORVANE_CLI, "--batch", (dir / "items.csv").c_str(), "--out-dir", out.c_str(), "--size",
-              "1000x1000", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    // (<chrono> cannot be compiled with the tests' GBK literals.)
-    for (int waited = 0; dir.names("out").size() < 25 && waited < 10000; ++waited) ::usleep(2000);
+    const pid_t pid = start_long_batch(dir, out, 25);
     ::kill(pid, signal_number);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -150,7 +139,9 @@ TEST(Durability, AKilledBatchLeavesWholeFilesAndATrueIndex) {
       EXPECT_TRUE(unlisted.empty()) << unlisted.front();
     } else {
       ASSERT_LE(unlisted.size(), 1u);
-      if (!unlisted.empty()) EXPECT_EQ(unlisted.front(), *files.rbegin()) << "only the file landing at the kill";
+      if (!unlisted.empty()) {
+        EXPECT_EQ(unlisted.front(), *files.rbegin()) << "only the file landing at the kill";
+      }
     }
 
     // As a killed batch leaves it, older than the next run.

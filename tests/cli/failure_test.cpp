@@ -65,7 +65,7 @@ TEST(ModuleFailure, ATextTooLongIsToldItsLengthAndTheLimit) {
   const std::string report_lines = report(u8"编码类", u8"初始化二维码", u8"");
   const scratch_folder dir;
   for (const too_long& c : cases) {
-    for (const std::vector<std::string> out : {std::vector<std::string>{"-o", "-"}, {"-o", dir / "x.png"}, {}}) {
+    for (const std::vector<std::string>& out : {std::vector<std::string>{"-o", "-"}, {"-o", dir / "x.png"}, {}}) {
       std::vector<std::string> args = c.args;
       args.insert(args.end(), out.begin(), out.end());
       const cli_result r = run_cli(args);

@@ -11,7 +11,7 @@ trap 'rm -rf "$dir"' EXIT
 
 memcheck=(valgrind --tool=memcheck --error-exitcode=99 --leak-check=full
           --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible
-          --track-origins=yes --quiet)
+          --track-origins=yes --quiet --trace-children=yes)  # a batch runs in quorvane-cli-batch
 
 case $what in
   single)
