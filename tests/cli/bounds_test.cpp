@@ -41,29 +41,20 @@ TEST(InputBounds, TheBoundOfStandardInputIsTheLargestCapacity) {
   EXPECT_TRUE(fits.out.starts_with("version=40 ")) << fits.out;
 }
 
-TEST(InputBounds, ListsPastTheirBoundsAreRefusedBeforeAnyRow) {
+TEST(InputBounds, AListPastItsSizeIsRefusedBeforeAnyRow) {
   const scratch_folder dir;
   write_bytes(dir / "huge.csv", "boots,1\n");
   // Sparse: past the bound without using the disk.
   ASSERT_EQ(::truncate((dir / "huge.csv").c_str(), (off_t{256} << 20) + 1), 0);
-  // One row more than a list may have, of two bytes each.
-  std::string rows;
-  rows.reserve(20'000'002);
-  for (int i = 0; i <= 10'000'000; ++i) rows += "a\n";
-  write_bytes(dir / "long.csv", rows);
-  rows = std::string();
-
-  const std::vector<std::pair<std::string, std::string>> cases{
-      {"huge.csv", " is larger than 256 MB, the most this tool reads as one item list; split it into smaller lists"},
-      {"long.csv",
-       " has more than 10,000,000 rows, the most this tool reads from one item list; split it into smaller lists"},
-  };
-  for (const auto& [name, says] : cases) {
-    const cli_result r = run_cli({"--batch", dir / name, "--out-dir", dir / "out"});
-    EXPECT_EQ(r.status, 1) << name;
-    EXPECT_EQ(r.err, "quorvane-cli: " + (dir / name) + says + "\n");
-    EXPECT_FALSE(std::filesystem::exists(dir / "out")) << name;
-  }
+  // (The bound of 10,000,000 rows is the items tests', with smaller
+  // bounds: a list past it takes seconds to write, and more to count under
+  // the sanitizers.)
+  const cli_result r = run_cli({"--batch", dir / "huge.csv", "--out-dir", dir / "out"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "quorvane-cli: " + (dir / "huge.csv") +
+                       " is larger than 256 MB, the most this tool reads as one item list; split it into smaller "
+                       "lists\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "out"));
 }
 
 }  // namespace
