@@ -3,6 +3,8 @@
 // timed in the same run:
 //   - a 2000-row batch of 500x500 PNG into tmpfs, against a shell loop of
 //     qrencode -o over the same rows (codes a second, and the ratio);
+//   - a 1000-row batch as one A4 3x8 label sheet (42 pages), beside the
+//     PNG batch of the same rows;
 //   - one code to PNG on the project's disk, and --version;
 //   - the peak memory of a 1,000,000-row batch (--memory_rows=N to change
 //     the rows, 0 to leave it out).
@@ -30,6 +32,7 @@ namespace fs = std::filesystem;
 
 const std::string cli = QUORVANE_CLI;
 constexpr int batch_rows = 2000;
+constexpr int sheet_rows = 1000;
 const std::string search = "http://m.example.com/search_result.html?search_key=";
 
 // Keywords and item IDs as a shop's list has them: short words, 12-digit IDs.
@@ -182,6 +185,11 @@ int main(int argc, char** argv) {
   const scratch batch_work(tmpfs);
   const fs::path rows = batch_work.path() / "rows.csv";
   write_rows(rows, batch_rows);
+  const fs::path sheet_rows_csv = batch_work.path() / "rows1000.csv";
+  write_rows(sheet_rows_csv, sheet_rows);
+  const fs::path sheet_pdf = batch_work.path() / "labels.pdf";
+  const fs::path sheet_png_out = batch_work.path() / "png1000";
+  fs::create_directories(sheet_png_out);
   const fs::path ours_out = batch_work.path() / "quorvane";
   const fs::path peer_out = batch_work.path() / "qrencode";
   fs::create_directories(ours_out);
@@ -204,6 +212,12 @@ int main(int argc, char** argv) {
   add("batch2000_png_tmpfs/qrencode_loop", [&](benchmark::State& s) {
     time_runs(s, {"sh", "-c", loop, peer_out.string(), rows.string()}, peer_out);
   }, 1);
+  add("batch1000/sheet_a4_3x8", [&](benchmark::State& s) {
+    time_runs(s, {cli, "--batch", sheet_rows_csv.string(), "--sheet", "a4-3x8", "-o", sheet_pdf.string()});
+  }, 3);
+  add("batch1000/png", [&](benchmark::State& s) {
+    time_runs(s, {cli, "--batch", sheet_rows_csv.string(), "--out-dir", sheet_png_out.string()}, sheet_png_out);
+  }, 3);
   add("one_png_disk/quorvane", [&](benchmark::State& s) {
     time_runs(s, {cli, "--keyword", "rain boots", "--gid", "600123456789", "-o", one_ours});
   }, 100);
@@ -240,6 +254,12 @@ int main(int argc, char** argv) {
               ours > 0 ? batch_rows / ours : -1.0);
   std::printf("  qrencode -o, a loop    %8.3f s  %8.0f codes/s\n", peer, peer > 0 ? batch_rows / peer : -1.0);
   std::printf("  loop / batch           %8.1f x                (target: at least 8)\n", ratio(peer, ours));
+  const double sheet = reporter.get("batch1000/sheet_a4_3x8");
+  const double sheet_png = reporter.get("batch1000/png");
+  std::printf("%d-row batch into %s: one label sheet against a PNG a row\n", sheet_rows, tmpfs.c_str());
+  std::printf("  --sheet a4-3x8 (42 pages) %8.3f s                (target: under 3)\n", sheet);
+  std::printf("  500x500 PNG files        %8.3f s\n", sheet_png);
+  std::printf("  sheet / PNG              %8.1f x\n", ratio(sheet, sheet_png));
   const double one = reporter.get("one_png_disk/quorvane");
   const double one_q = reporter.get("one_png_disk/qrencode");
   std::printf("one code to PNG on the project's disk (%s)\n", disk.c_str());

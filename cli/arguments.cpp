@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "cli/print_options.h"
 #include "items/column_spec.h"
 #include "items/error.h"
 #include "output/error.h"
@@ -15,18 +16,8 @@ namespace {
 // The options as written, before they are checked together.
 struct given {
   std::optional<std::string> size, dpi, quiet_zone, dark, light, format, host, encoding, worksheet, columns;
+  print_options_given print;
 };
-
-// Reads a value with the output library; what it refuses is named by the
-// option it came with.
-template <class F>
-auto named(std::string_view option, F read) {
-  try {
-    return read();
-  } catch (const output::option_error& e) {
-    throw usage_error(std::string(option) + " " + e.what());
-  }
-}
 
 output::colour colour_of(std::string_view option, const std::string& text) {
   const auto c = output::parse_colour(text);
@@ -95,6 +86,7 @@ void read_image_options(const given& g, arguments& a) {
     const output::size_request size = named("--size", [&] { return output::parse_size(*g.size); });
     o.size = named("--size", [&] { return output::resolve(size, o.dpi); });
     o.millimetres = size.millimetres;
+    o.requested = size;
   }
   o.physical = g.dpi || o.millimetres;
   if (g.quiet_zone)
@@ -106,10 +98,13 @@ void read_image_options(const given& g, arguments& a) {
 void check_combination(const arguments& a, const given& g) {
   const bool request = a.keyword || a.gid;
   if (a.what == arguments::action::batch) {
-    if (!a.out_dir) throw usage_error("--batch needs --out-dir");
+    if (!a.out_dir && !g.print.sheet) throw usage_error("--batch needs --out-dir");
     if (request || a.text)
       throw usage_error("--batch takes its keywords and IDs from the file, not from --keyword, --gid or --text");
-    if (a.output) throw usage_error("--batch writes into --out-dir; -o does not apply");
+    if (g.print.sheet && (a.out_dir || g.format))
+      throw usage_error(
+          "--sheet puts the batch's labels into one PDF, named by -o; --out-dir and --format do not apply");
+    if (a.output && !g.print.sheet) throw usage_error("--batch writes into --out-dir; -o does not apply");
     if (a.info) throw usage_error("--info describes one code; it does not apply to --batch");
     if (a.no_color) throw usage_error("--no-color is for drawing in the terminal; it does not apply to --batch");
   } else {
@@ -127,7 +122,7 @@ void check_combination(const arguments& a, const given& g) {
     if (a.escape && !request)
       throw usage_error("--escape belongs to --keyword and --gid; --text is encoded as it is given");
     if (a.output && *a.output != "-" && !output::format_from_path(*a.output))
-      throw usage_error("cannot tell the format of \"" + *a.output + "\": name it .bmp, .png or .svg");
+      throw usage_error("cannot tell the format of \"" + *a.output + "\": name it .bmp, .png, .svg or .pdf");
     if (a.output && a.no_color) throw usage_error("--no-color is for drawing in the terminal; it does not apply to -o");
   }
 
@@ -179,6 +174,11 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
       {"--encoding", [&](auto n, auto v) { once(g.encoding, n, v); }},
       {"--worksheet", [&](auto n, auto v) { once(g.worksheet, n, v); }},
       {"--columns", [&](auto n, auto v) { once(g.columns, n, v); }},
+      {"--sheet", [&](auto n, auto v) { once(g.print.sheet, n, v); }},
+      {"--grid", [&](auto n, auto v) { once(g.print.grid, n, v); }},
+      {"--label", [&](auto n, auto v) { once(g.print.label, n, v); }},
+      {"--margins", [&](auto n, auto v) { once(g.print.margins, n, v); }},
+      {"--caption", [&](auto n, auto v) { once(g.print.caption, n, v); }},
   };
 
   // Help and version win over everything else on the line, but only where
@@ -201,9 +201,12 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
         name = name.substr(0, eq);
       }
     }
-    if (name == "--no-color" || name == "--info" || name == "--escape") {
+    if (name == "--no-color" || name == "--info" || name == "--escape" || name == "--cut-marks") {
       if (value) throw usage_error(std::string(name) + " takes no value");
-      bool& flag = name == "--info" ? result.info : name == "--escape" ? result.escape : result.no_color;
+      bool& flag = name == "--info"        ? result.info
+                   : name == "--escape"    ? result.escape
+                   : name == "--cut-marks" ? g.print.cut_marks
+                                           : result.no_color;
       if (flag) throw usage_error(std::string(name) + " is given twice");
       flag = true;
       continue;
@@ -225,11 +228,13 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
   read_image_options(g, result);
   if (g.format) {
     const auto f = output::format_from_name(*g.format);
-    if (!f) throw usage_error("--format wants png, bmp or svg; got \"" + *g.format + "\"");
+    if (!f) throw usage_error("--format wants png, bmp, svg or pdf; got \"" + *g.format + "\"");
     result.format = *f;
   }
   if (result.batch) result.what = arguments::action::batch;
   check_combination(result, g);
+  g.print.size = g.size || g.dpi;
+  read_print_options(g.print, result);
   return result;
 }
 

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "items/item_reader.h"
+#include "output/error.h"
 #include "output/image_format.h"
 #include "output/image_options.h"
+#include "output/label_layout.h"
+#include "output/sheet_writer.h"
 #include "qrcode/request.h"
 
 namespace cli {
@@ -38,6 +41,10 @@ struct arguments {
   output::image_format format = output::image_format::png;
   // How the item list is read: encoding (CSV), worksheet (XLSX), columns.
   items::read_options list;
+
+  // PDFs and label sheets (see print_options.h).
+  std::optional<output::caption_choice> caption;
+  std::optional<output::label_sheet_settings> sheet;  // its path is -o's
 };
 
 // A command line that cannot be carried out as written; exits with 2.
@@ -47,5 +54,16 @@ class usage_error : public std::runtime_error {
 };
 
 arguments parse_arguments(const std::vector<std::string_view>& args);
+
+// Reads a value with the output library; what it refuses is named by the
+// option it came with.
+template <class F>
+auto named(std::string_view option, F read) {
+  try {
+    return read();
+  } catch (const output::option_error& e) {
+    throw usage_error(std::string(option) + " " + e.what());
+  }
+}
 
 }  // namespace cli

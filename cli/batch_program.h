@@ -9,7 +9,7 @@ namespace cli {
 
 // Replaces this process by the batch program with the same arguments; it
 // is found beside this program (the build tree) or in the package's
-// folder for it. output::error when it cannot be found or started.
+// private folder, beside the print module. output::error when it cannot be found or started.
 [[noreturn]] void exec_batch_program(char** argv);
 
 }  // namespace cli

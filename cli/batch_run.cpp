@@ -33,11 +33,20 @@ std::string plural(std::size_t n, const std::string& one, const std::string& man
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// What the loop noticed in the rows.
+struct seen_rows {
+  std::size_t small = 0;  // codes whose modules phones struggle to read
+  double smallest_mm = 0;
+  std::size_t boxes = 0;  // captions with characters no font has
+  std::size_t first_boxes = 0;
+  std::size_t last_row = 0;
+};
+
 // The closing lines: what was found in the folder, the address warnings,
-// small modules, and the rows that failed or could not be read.
-void summarise(const arguments& args, const output::batch_job& job, std::size_t small, double smallest_mm,
-               std::size_t last_row) {
-  const std::string& folder = *args.out_dir;
+// small modules, missing glyphs, and the rows that failed or could not be
+// read.
+void summarise(const arguments& args, const output::batch_job& job, const seen_rows& seen) {
+  const std::string folder = args.out_dir.value_or("");
   if (const std::size_t n = job.removed_temporaries(); n > 0)
     complain("removed " + plural(n, "temporary file", "temporary files") + " that an interrupted batch left in " +
              folder);
@@ -46,11 +55,16 @@ void summarise(const arguments& args, const output::batch_job& job, std::size_t 
              " left as " + (n == 1 ? "it was" : "they were") + " (this batch did not make " +
              (n == 1 ? "it" : "them") + ")");
   for (const auto& kind : job.characters().kinds()) std::fputs(address_warning(kind).c_str(), stderr);
-  if (small > 0) std::fputs(small_modules_warning(small, job.made(), smallest_mm).c_str(), stderr);
+  if (seen.small > 0)
+    std::fputs(small_modules_warning(seen.small, job.made(), seen.smallest_mm,
+                                     args.sheet ? "larger labels" : "a larger --size")
+                   .c_str(),
+               stderr);
+  if (seen.boxes > 0) std::fputs(unknown_glyphs_warning(seen.boxes, seen.first_boxes).c_str(), stderr);
   if (job.failed() == 0) return;
   std::string line = std::to_string(job.failed()) + " of " + plural(job.rows(), "row", "rows") + " failed";
   if (const std::size_t unread = job.unread_lines(); unread > 0)
-    line += ", and " + plural(unread, "line", "lines") + " after row " + std::to_string(last_row) +
+    line += ", and " + plural(unread, "line", "lines") + " after row " + std::to_string(seen.last_row) +
             " could not be read at all (a quote that is never closed)";
   complain(line);
 }
@@ -75,20 +89,24 @@ int run_batch(const arguments& args) {
   settings.level = args.level;
   settings.format = args.format;
   settings.image = args.image;
-  settings.out_dir = *args.out_dir;
+  if (args.out_dir) settings.out_dir = *args.out_dir;
+  settings.caption = args.caption.value_or(output::caption_choice::none);
+  settings.sheet = args.sheet;
   output::batch_job job(std::move(settings), std::move(rows));
 
-  std::size_t small = 0;
-  double smallest_mm = 0;
-  std::size_t last_row = 0;
+  // A PDF has a physical size whatever the options say.
+  const bool physical = args.image.physical || args.sheet || args.format == output::image_format::pdf;
+  seen_rows seen;
   try {
     progress_bar bar(total, ::isatty(STDERR_FILENO) != 0);
     while (const std::optional<output::row_result> r = job.next()) {
-      last_row = r->row;
+      seen.last_row = r->row;
       if (!r->error.empty()) {
         bar.message("quorvane-cli: " + r->where + ": " + r->error + "\n");
-      } else if (args.image.physical && r->module_mm < output::smallest_module_mm) {
-        smallest_mm = small++ == 0 ? r->module_mm : std::min(smallest_mm, r->module_mm);
+      } else {
+        if (physical && r->module_mm < output::smallest_module_mm)
+          seen.smallest_mm = seen.small++ == 0 ? r->module_mm : std::min(seen.smallest_mm, r->module_mm);
+        if (r->unknown_glyphs > 0 && seen.boxes++ == 0) seen.first_boxes = r->row;
       }
       bar.advance();
     }
@@ -106,7 +124,7 @@ int run_batch(const arguments& args) {
     no_rows(list);
     return 1;
   }
-  summarise(args, job, small, smallest_mm, last_row);
+  summarise(args, job, seen);
   return job.failed() > 0 ? 1 : 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "cli/files.h"
 #include "cli/messages.h"
+#include "cli/print_run.h"
 #include "cli/record_info.h"
 #include "items/bound_messages.h"
 #include "items/limits.h"
@@ -73,6 +74,11 @@ int run_single(const arguments& args) {
       throw output::error(
           "standard output is a terminal; send the BMP to a file or a pipe, or leave out -o to see the code");
     const output::image_format format = to_stdout ? output::image_format::bmp : *output::format_from_path(*args.output);
+    if (format == output::image_format::pdf) {
+      write_printed(args, request);
+      if (args.info) write_standard_output(info());
+      return 0;
+    }
     字节集 file;
     const output::placed_symbol picture = output::make_image(request, format, args.image, file);
     if (to_stdout) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "output/sheet_template.h"
 #include "qrcode/request.h"
 
 namespace cli {
@@ -9,15 +10,20 @@ namespace cli {
 std::string usage_text() {
   return "Usage: quorvane-cli --keyword K --gid G [--host H] [options]\n"
          "       quorvane-cli --text T|- [options]\n"
-         "       quorvane-cli --batch LIST --out-dir DIR [--format png|bmp|svg] [--host H] [options]\n"
+         "       quorvane-cli --batch LIST --out-dir DIR [--format png|bmp|svg|pdf] [--host H] [options]\n"
+         "       quorvane-cli (--keyword K --gid G | --batch LIST) --sheet TEMPLATE -o FILE.pdf [options]\n"
          "Try 'quorvane-cli --help' for more.\n";
 }
 
 std::string help_text() {
   std::string host(默认主机);
+  std::string sheets;
+  for (const output::sheet_template& t : output::builtin_sheets())
+    sheets += (sheets.empty() ? "" : ",\n                     ") + t.name + " (" + t.stock + ")";
   return "Usage: quorvane-cli --keyword K --gid G [--host H] [options]\n"
          "       quorvane-cli --text T|- [options]\n"
-         "       quorvane-cli --batch LIST --out-dir DIR [--format png|bmp|svg] [--host H] [options]\n"
+         "       quorvane-cli --batch LIST --out-dir DIR [--format png|bmp|svg|pdf] [--host H] [options]\n"
+         "       quorvane-cli (--keyword K --gid G | --batch LIST) --sheet TEMPLATE -o FILE.pdf [options]\n"
          "\n"
          "Makes the QR codes of the Quorvane window without a window: the shop's mobile\n"
          "search address for a keyword, followed by &gid= and the item ID.\n"
@@ -44,10 +50,11 @@ std::string help_text() {
          "  --dark RRGGBB      colour of the dark modules (default 000000)\n"
          "  --light RRGGBB     colour of the light modules and the margin (default FFFFFF);\n"
          "                     PNG and SVG only, dark on light with enough contrast\n"
-         "  -o FILE            write FILE; .bmp, .png or .svg names the format;\n"
+         "  -o FILE            write FILE; .bmp, .png, .svg or .pdf names the format;\n"
          "                     '-o -' writes the BMP to standard output. A BMP is the\n"
          "                     window's own: black on white, quiet zone 2, no dpi.\n"
-         "                     Without -o the code is drawn in the terminal.\n"
+         "                     Without -o the code is drawn in the terminal. A .pdf is\n"
+         "                     vector, its page the --size (in mm, or pixels at --dpi).\n"
          "  --no-color         draw in the terminal without ANSI colours (as does a\n"
          "                     non-empty NO_COLOR in the environment)\n"
          "  --info             print one line describing the symbol\n"
@@ -61,13 +68,25 @@ std::string help_text() {
          "                     keyword,gid[,level]\n"
          "  --out-dir DIR      one file per row, named NNNN-<gid>.<ext>, and index.csv\n"
          "                     listing them; one batch at a time in a folder\n"
-         "  --format F         png (default), bmp or svg; the options above apply to\n"
-         "                     every row\n"
+         "  --format F         png (default), bmp, svg or pdf; the options above apply\n"
+         "                     to every row\n"
          "  --encoding E       utf-8 or gb18030: the CSV file's encoding (found from the\n"
          "                     file when not given)\n"
          "  --worksheet NAME   the workbook's worksheet to read (default the first)\n"
          "  --columns SPEC     which columns hold what, by letter or header name, e.g.\n"
          "                     keyword=B,gid=D (roles: keyword, gid, level, caption)\n"
+         "\n"
+         "Label sheets (one PDF; one code fills a page, a batch puts a row on each label):\n"
+         "  --sheet T          " + sheets + "\n"
+         "                     or custom; a good row takes the next free label\n"
+         "  --grid CxR         custom: columns by rows of labels\n"
+         "  --label WxHmm      custom: the labels' size\n"
+         "  --margins T,L[,gapX,gapY]\n"
+         "                     custom: top and left margins and the gaps, in mm\n"
+         "  --caption C        none, keyword, gid or both (default on sheets): the keyword\n"
+         "                     (or the list's caption column) over the item ID, cut to\n"
+         "                     fit; also for -o FILE.pdf (default none there)\n"
+         "  --cut-marks        thin cut marks in the page margins\n"
          "\n"
          "  --help             show this text\n"
          "  --version          show the version\n"
@@ -82,6 +101,7 @@ std::string help_text() {
          "  quorvane-cli --keyword 'AT&T' --gid 7 --escape --host https://shop.test\n"
          "  quorvane-cli --batch items.xlsx --out-dir codes --format png\n"
          "  quorvane-cli --batch export.csv --out-dir codes --columns keyword=C,gid=A\n"
+         "  quorvane-cli --batch items.csv --sheet a4-3x8 -o labels.pdf\n"
          "  echo -n hello | quorvane-cli --text - --info\n";
 }
 

@@ -75,6 +75,21 @@ bool ends_in_random_letters(std::string_view name) {
   return true;
 }
 
+bool write_all(int fd, std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
 // A temporary file beside the target, removed again unless kept.
 class temporary_file {
  public:
@@ -121,55 +136,53 @@ class temporary_file {
   bool kept_ = false;
 };
 
-bool write_all(int fd, std::span<const std::uint8_t> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+atomic_file_writer::atomic_file_writer(std::string path, durability when)
+    : path_(std::move(path)), when_(when), file_(std::make_unique<temporary_file>(path_)) {
+  // mkstemp makes the file private; the finished file gets the usual mode.
+  if (::fchmod(file_->fd(), file_mode()) != 0) fail(errno);
 }
 
-}  // namespace
+atomic_file_writer::~atomic_file_writer() = default;
 
-namespace {
+void atomic_file_writer::fail(int error_number) const {
+  throw error(system_message("cannot write " + path_, error_number));
+}
 
-// Fills the temporary file and gives it the target's name; the file stays
-// open when keep_open, else it is closed first, so that a failure to close
-// is one to write.
-void land(temporary_file& file, const std::string& path, std::span<const std::uint8_t> bytes, durability when,
-          bool keep_open) {
-  const auto fail = [&](int e) { throw error(system_message("cannot write " + path, e)); };
-  // mkstemp makes the file private; the finished file gets the usual mode.
-  if (::fchmod(file.fd(), file_mode()) != 0) fail(errno);
-  if (!write_all(file.fd(), bytes)) fail(errno);
+void atomic_file_writer::write(std::span<const std::uint8_t> bytes) {
+  if (!write_all(file_->fd(), bytes)) fail(errno);
+}
+
+void atomic_file_writer::land(bool keep_open) {
   // The write to the disk starts before the rename, so that on ext4 (and
   // other journalling file systems in their usual modes) the data reaches
   // the disk before the new name does: after a crash the target is the old
   // file or the new one, whole. The tool does not wait for it.
-  if (when == durability::ordered && ::sync_file_range(file.fd(), 0, 0, SYNC_FILE_RANGE_WRITE) != 0 &&
+  if (when_ == durability::ordered && ::sync_file_range(file_->fd(), 0, 0, SYNC_FILE_RANGE_WRITE) != 0 &&
       errno != ESPIPE && errno != EINVAL)
     fail(errno);
-  if (!keep_open && !file.close()) fail(errno);
-  if (::rename(file.path().c_str(), path.c_str()) != 0) fail(errno);
-  file.keep();
+  // Closed first unless kept open, so that a failure to close is one to write.
+  if (!keep_open && !file_->close()) fail(errno);
+  if (::rename(file_->path().c_str(), path_.c_str()) != 0) fail(errno);
+  file_->keep();
 }
 
-}  // namespace
+void atomic_file_writer::commit() { land(false); }
+
+int atomic_file_writer::commit_open() {
+  land(true);
+  return file_->release();
+}
 
 void write_file_atomically(const std::string& path, std::span<const std::uint8_t> bytes, durability when) {
-  temporary_file file(path);
-  land(file, path, bytes, when, false);
+  atomic_file_writer file(path, when);
+  file.write(bytes);
+  file.commit();
 }
 
 int start_file_atomically(const std::string& path, std::string_view first) {
-  temporary_file file(path);
-  land(file, path, {reinterpret_cast<const std::uint8_t*>(first.data()), first.size()}, durability::deferred, true);
-  return file.release();
+  atomic_file_writer file(path, durability::deferred);
+  file.write({reinterpret_cast<const std::uint8_t*>(first.data()), first.size()});
+  return file.commit_open();
 }
 
 void write_file_atomically(const std::string& path, std::string_view bytes, durability when) {

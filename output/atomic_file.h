@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,34 @@ enum class durability {
   // (and everything else written into that file system) durable. For a
   // batch, which would otherwise stall on every file.
   deferred,
+};
+
+class temporary_file;
+
+// A file written in parts (a PDF as it is made), under a temporary name
+// until commit() gives it its own; removed when dropped before that. Every
+// failure is error naming the path.
+class atomic_file_writer {
+ public:
+  atomic_file_writer(std::string path, durability when);
+  ~atomic_file_writer();
+  atomic_file_writer(const atomic_file_writer&) = delete;
+  atomic_file_writer& operator=(const atomic_file_writer&) = delete;
+
+  void write(std::span<const std::uint8_t> bytes);
+  void commit();
+  // commit(), the file staying open for writing more: its descriptor,
+  // which the caller closes.
+  int commit_open();
+  const std::string& path() const noexcept { return path_; }
+
+ private:
+  [[noreturn]] void fail(int error_number) const;
+  void land(bool keep_open);
+
+  std::string path_;
+  durability when_;
+  std::unique_ptr<temporary_file> file_;
 };
 
 // Writes the bytes to path; on any failure the temporary file is removed,

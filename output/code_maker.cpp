@@ -2,6 +2,7 @@
 
 #include "output/error.h"
 #include "output/module_failure.h"
+#include "output/pdf_writer.h"
 #include "output/png_writer.h"
 #include "output/svg_writer.h"
 #include "qrcode/capacity.h"
@@ -99,6 +100,12 @@ placed_symbol make_image(const code_request& request, image_format format, const
     write_svg(picture, options, out);
   }
   return picture;
+}
+
+printed_code make_pdf(const code_request& request, const image_options& options,
+                      const std::vector<std::string>& caption, 字节集& out) {
+  encode(request);
+  return write_pdf(共享二维码.矩阵(), 共享二维码.取版本号(), options, caption, out);
 }
 
 double module_mm(const placed_symbol& picture, const image_options& options) noexcept {

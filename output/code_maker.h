@@ -4,11 +4,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "containers/byte_array.h"
 #include "output/image_format.h"
 #include "output/image_options.h"
 #include "output/placed_symbol.h"
+#include "output/printed_label.h"
 
 namespace output {
 
@@ -31,6 +33,11 @@ placed_symbol place_encoded_symbol(const image_options& options);
 // is the routine's own: 创建二维码 makes it.
 placed_symbol make_image(const code_request& request, image_format format, const image_options& options,
                          字节集& out);
+
+// Encodes the request and replaces out with its PDF page, the caption's
+// lines (UTF-8) under or beside the code (see write_pdf).
+printed_code make_pdf(const code_request& request, const image_options& options,
+                      const std::vector<std::string>& caption, 字节集& out);
 
 // The size of a module in millimetres at the options' resolution.
 double module_mm(const placed_symbol& picture, const image_options& options) noexcept;

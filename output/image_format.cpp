@@ -9,6 +9,7 @@ std::string_view extension_of(image_format format) noexcept {
     case image_format::bmp: return ".bmp";
     case image_format::png: return ".png";
     case image_format::svg: return ".svg";
+    case image_format::pdf: return ".pdf";
   }
   return "";
 }
@@ -21,6 +22,7 @@ std::optional<image_format> format_from_name(std::string_view name) {
   if (n == "bmp") return image_format::bmp;
   if (n == "png") return image_format::png;
   if (n == "svg") return image_format::svg;
+  if (n == "pdf") return image_format::pdf;
   return std::nullopt;
 }
 

@@ -27,6 +27,8 @@ struct image_options {
   bool physical = false;
   // The size was given in millimetres; messages then name both units.
   bool millimetres = false;
+  // The size as asked for: a PDF keeps millimetres exactly.
+  size_request requested;
 };
 
 // A whole number of modules from 0 to largest_quiet_zone; option_error

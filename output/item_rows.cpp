@@ -31,7 +31,6 @@ std::optional<batch_item> item_rows::next() {
   }
   if (!row) return std::nullopt;
   batch_item item;
-  item.row = row->ordinal;
   item.line = row->source;
   item.where = items::where(*row);
   item.keyword = std::move(row->keyword);

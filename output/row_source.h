@@ -10,13 +10,14 @@ namespace output {
 
 // One row of an item list.
 struct batch_item {
-  std::size_t row = 0;   // the item's number in its list, from 1; a header is not counted
   std::size_t line = 0;  // where the row starts: the CSV line, or the worksheet row
-  std::string where;     // both for messages: "row 5 (line 7)", "row 5 (sheet row 7)"
+  // The row's number (from 1, a header not counted) and line for messages:
+  // "row 5 (line 7)", "row 5 (sheet row 7)".
+  std::string where;
   std::string keyword;   // UTF-8
   std::string gid;       // UTF-8
   std::optional<std::string> level;    // UTF-8; nothing when the row leaves it to the batch
-  std::optional<std::string> caption;  // UTF-8; for label sheets
+  std::optional<std::string> caption;  // UTF-8; a label's text when the list has a caption column
   // Not empty when the row could not be read as an item: what is wrong
   // with it. The other fields then hold what could be read.
   std::string fault;

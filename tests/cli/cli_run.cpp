@@ -32,10 +32,10 @@ struct pipe_pair {
 
 // Standard input from the input text through a pipe, or from the file at
 // input_path when it is not empty.
-cli_result run(const std::vector<std::string>& args, const std::string& input, const std::vector<std::string>& env,
-               const std::string& input_path) {
+cli_result run(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+               const std::vector<std::string>& env, const std::string& input_path) {
   pipe_pair in, out, err;
-  std::vector<std::string> words{QUORVANE_CLI};
+  std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
@@ -97,11 +97,16 @@ cli_result run(const std::vector<std::string>& args, const std::string& input, c
 
 cli_result run_cli(const std::vector<std::string>& args, const std::string& input,
                    const std::vector<std::string>& env) {
-  return run(args, input, env, {});
+  return run(QUORVANE_CLI, args, input, env, {});
+}
+
+cli_result run_cli_program(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+                           const std::vector<std::string>& env) {
+  return run(program, args, input, env, {});
 }
 
 cli_result run_cli_reading(const std::string& input_path, const std::vector<std::string>& args) {
-  return run(args, {}, {}, input_path);
+  return run(QUORVANE_CLI, args, {}, {}, input_path);
 }
 
 pid_t start_long_batch(const scratch_folder& dir, const std::string& out, std::size_t names) {

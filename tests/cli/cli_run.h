@@ -19,6 +19,10 @@ struct cli_result {
 cli_result run_cli(const std::vector<std::string>& args, const std::string& input = {},
                    const std::vector<std::string>& env = {});
 
+// The same for a copy of the program elsewhere.
+cli_result run_cli_program(const std::string& program, const std::vector<std::string>& args,
+                           const std::string& input = {}, const std::vector<std::string>& env = {});
+
 // The same with standard input read from the file at input_path (a device
 // such as /dev/zero too).
 cli_result run_cli_reading(const std::string& input_path, const std::vector<std::string>& args);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <set>
@@ -55,6 +56,10 @@ TEST(Durability, ABatchSyncsOnceAtTheEnd) {
   const auto calls = sync_calls({"--batch", dir / "items.csv", "--out-dir", dir / "out"});
   EXPECT_EQ(calls, (std::map<std::string, int>{{"syncfs", 1}}));
   EXPECT_EQ(dir.names("out").size(), 6u) << "five codes and index.csv";
+  // A label sheet is one file of the batch, made durable the same way.
+  const auto sheet = sync_calls({"--batch", dir / "items.csv", "--sheet", "a4-3x8", "-o", dir / "s.pdf"});
+  EXPECT_EQ(sheet, (std::map<std::string, int>{{"syncfs", 1}}));
+  EXPECT_TRUE(std::filesystem::exists(dir / "s.pdf"));
 }
 
 TEST(Durability, ASingleFileStartsItsWriteBackAndDoesNotWait) {
@@ -159,6 +164,37 @@ TEST(Durability, AKilledBatchLeavesWholeFilesAndATrueIndex) {
                             " were left as they were (this batch did not make them)\n");
     for (const std::string& name : dir.names("out")) EXPECT_FALSE(name.starts_with(".")) << name;
     EXPECT_EQ(index_records(out + "/index.csv").size(), 4u);
+  }
+}
+
+// A label sheet killed halfway leaves no PDF under its name: SIGTERM
+// removes the temporary file too, SIGKILL may leave only that.
+TEST(Durability, AKilledSheetLeavesNoHalfPdf) {
+  for (const int signal_number : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(signal_number == SIGTERM ? "SIGTERM" : "SIGKILL");
+    const scratch_folder dir;
+    std::string rows;
+    for (int i = 1; i <= 20000; ++i) rows.append("keyword ").append(std::to_string(i)).append(",1\n");
+    write_bytes(dir / "items.csv", rows);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::execl(QUORVANE_CLI, QUORVANE_CLI, "--batch", (dir / "items.csv").c_str(), "--sheet", "a4-3x8", "-o",
+              (dir / "s.pdf").c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    // Until the PDF is being written.
+    for (int waited = 0; dir.names().size() < 2 && waited < 10000; ++waited) ::usleep(2000);
+    ::usleep(100000);
+    ::kill(pid, signal_number);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the batch was over before the signal";
+    for (const std::string& name : dir.names()) {
+      if (name == "items.csv") continue;
+      EXPECT_EQ(signal_number, SIGKILL) << "left: " << name;
+      EXPECT_TRUE(name.starts_with(".s.pdf.tmp-")) << name;
+    }
   }
 }
 

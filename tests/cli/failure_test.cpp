@@ -134,7 +134,7 @@ TEST(Usage, WrongCommandLinesExitTwoWithAShortUsage) {
       {{"--info=yes", "--text", "a"}, "--info takes no value"},
       {{"--batch", "x.csv"}, "--batch needs --out-dir"},
       {{"--batch", "x.csv", "--out-dir", "d", "--text", "a"}, "--batch takes its keywords"},
-      {{"--batch", "x.csv", "--out-dir", "d", "--format", "gif"}, "--format wants png, bmp or svg"},
+      {{"--batch", "x.csv", "--out-dir", "d", "--format", "gif"}, "--format wants png, bmp, svg or pdf"},
       {{"--batch", "x.csv", "--out-dir", "d", "-o", "a.png"}, "-o does not apply"},
       {{"--batch", "x.csv", "--out-dir", "d", "--info"}, "it does not apply to --batch"},
   };

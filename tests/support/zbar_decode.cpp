@@ -6,6 +6,8 @@
 #include <iterator>
 #include <memory>
 
+#include "support/gray_image.h"
+
 using namespace zbar;  // zbar.h puts its C API in this namespace under C++
 
 namespace {
@@ -16,15 +18,6 @@ struct scanner_deleter {
 struct image_deleter {
   void operator()(zbar_image_t* i) const noexcept { zbar_image_destroy(i); }
 };
-
-std::uint32_t read_u32(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
-         std::uint32_t{b[at + 3]} << 24;
-}
-
-std::uint16_t read_u16(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
 
 }  // namespace
 
@@ -52,26 +45,8 @@ std::vector<std::string> zbar_decode_gray(const std::vector<std::uint8_t>& pixel
 }
 
 std::vector<std::string> zbar_decode_bmp(const std::vector<std::uint8_t>& bmp) {
-  if (bmp.size() < 54 || bmp[0] != 'B' || bmp[1] != 'M') return {};
-  const std::uint32_t offset = read_u32(bmp, 10);
-  const auto width = static_cast<std::int32_t>(read_u32(bmp, 18));
-  const auto stored_height = static_cast<std::int32_t>(read_u32(bmp, 22));
-  if (read_u16(bmp, 28) != 24 || read_u32(bmp, 30) != 0 || width <= 0 || stored_height == 0) return {};
-  const bool bottom_up = stored_height > 0;
-  const std::int32_t height = bottom_up ? stored_height : -stored_height;
-  const std::size_t row = (static_cast<std::size_t>(width) * 24 + 31) / 32 * 4;
-  if (bmp.size() < offset + row * static_cast<std::size_t>(height)) return {};
-
-  std::vector<std::uint8_t> gray(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (std::int32_t y = 0; y < height; ++y) {
-    const std::size_t file_row = bottom_up ? static_cast<std::size_t>(height - 1 - y) : static_cast<std::size_t>(y);
-    const std::uint8_t* p = bmp.data() + offset + file_row * row;
-    for (std::int32_t x = 0; x < width; ++x, p += 3) {
-      gray[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-          static_cast<std::uint8_t>((p[0] * 29 + p[1] * 150 + p[2] * 77) >> 8);
-    }
-  }
-  return zbar_decode_gray(gray, width, height);
+  const std::optional<decoders::gray_image> g = decoders::gray_from_bmp(bmp);
+  return g ? zbar_decode_gray(g->pixels, g->width, g->height) : std::vector<std::string>{};
 }
 
 std::vector<std::string> zbar_decode_bmp_file(const std::string& path) {

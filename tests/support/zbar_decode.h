@@ -1,7 +1,8 @@
 #pragma once
 // Reads QR codes back with the zbar decoder, so tests check real output.
 // Data come back as the raw bytes of the symbol (no charset guessing), so
-// UTF-8 text compares exactly.
+// UTF-8 text compares exactly. See decoders.h for zbar and zxing-cpp
+// together.
 
 #include <cstdint>
 #include <string>

@@ -1,0 +1,14 @@
+#pragma once
+// One code for print: a PDF page of it (-o FILE.pdf), or a sheet of its
+// labels (--sheet), a page full of them.
+
+#include "cli/arguments.h"
+#include "output/code_maker.h"
+
+namespace cli {
+
+// Encodes the request and writes the PDF named by -o; failures as
+// output::error or module_failure.
+void write_printed(const arguments& args, const output::code_request& request);
+
+}  // namespace cli

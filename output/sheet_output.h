@@ -1,0 +1,29 @@
+#pragma once
+// A batch's output as labels on one sheet PDF: each good row's label at the
+// next free place, so a bad row leaves no gap. The PDF takes its name when
+// the batch finishes, and is then made durable.
+
+#include <optional>
+
+#include "output/batch_job.h"
+#include "output/batch_output.h"
+#include "output/sheet_writer.h"
+
+namespace output {
+
+class sheet_output : public batch_output {
+ public:
+  // option_error when the sheet or its labels cannot be used.
+  explicit sheet_output(const batch_settings& settings);
+
+  void make(const code_request& request, const batch_item& item, row_result& result) override;
+  void put(const batch_item& item, row_result& result) override;
+  void finish() override;
+
+ private:
+  const batch_settings& settings_;
+  sheet_writer sheet_;
+  std::optional<printed_label> label_;  // made, not yet put
+};
+
+}  // namespace output
