@@ -4,7 +4,10 @@
 #include <map>
 
 #include "cli/print_options.h"
+#include "items/column_spec.h"
+#include "items/error.h"
 #include "output/error.h"
+#include "platform/encoding.h"
 
 namespace cli {
 
@@ -12,7 +15,7 @@ namespace {
 
 // The options as written, before they are checked together.
 struct given {
-  std::optional<std::string> size, dpi, quiet_zone, dark, light, format;
+  std::optional<std::string> size, dpi, quiet_zone, dark, light, format, host, encoding, worksheet, columns;
   print_options_given print;
 };
 
@@ -21,6 +24,59 @@ output::colour colour_of(std::string_view option, const std::string& text) {
   if (!c)
     throw usage_error(std::string(option) + " wants a colour as RRGGBB in hex, e.g. 1A237E; got \"" + text + "\"");
   return *c;
+}
+
+std::string why_not_a_host(主机问题 problem) {
+  switch (problem) {
+    case 主机问题::空: return "give the shop's host, such as m.shop.example";
+    case 主机问题::方案不支持: return "only http:// or https:// may come before the host";
+    case 主机问题::含用户信息: return "a host holds no user name or password (\"@\")";
+    case 主机问题::含路径:
+      return "give the host alone, without a path, \"?\" or \"#\"; the tool adds the search page's path";
+    case 主机问题::含空白: return "a host holds no spaces";
+    case 主机问题::端口无效: return "a port is a number from 1 to 65535";
+    case 主机问题::名称无效:
+      return "a host name is ASCII letters, digits, \"-\" and \".\", in labels of 1 to 63 characters (an "
+             "international name in its xn-- form)";
+    case 主机问题::IPv4无效: return "an IPv4 address is four numbers from 0 to 255, such as 192.0.2.7";
+    case 主机问题::IPv6无效: return "an IPv6 address goes in brackets, such as [2001:db8::1]";
+  }
+  return {};
+}
+
+主机地址 host_of(const std::string& text) {
+  const std::optional<std::string> gbk = platform::utf8_to_gbk(text);
+  if (!gbk) throw usage_error("--host is not valid UTF-8");
+  主机解析结果 parsed = 解析主机(*gbk);
+  if (!parsed.地址) throw usage_error("--host \"" + text + "\" is not a host: " + why_not_a_host(parsed.问题));
+  return std::move(*parsed.地址);
+}
+
+items::encoding_choice encoding_of(const std::string& text) {
+  std::string name = text;
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (name == "utf-8" || name == "utf8") return items::encoding_choice::utf8;
+  // GBK, which Excel on Chinese Windows writes, is a part of GB18030.
+  if (name == "gb18030" || name == "gbk") return items::encoding_choice::gb18030;
+  throw usage_error("--encoding wants utf-8 or gb18030; got \"" + text + "\"");
+}
+
+void read_list_options(const given& g, arguments& a) {
+  if (g.encoding) a.list.encoding = encoding_of(*g.encoding);
+  if (g.worksheet) {
+    if (g.worksheet->empty()) throw usage_error("--worksheet wants the name of a worksheet");
+    a.list.sheet = *g.worksheet;
+  }
+  if (g.columns) {
+    try {
+      items::parse_column_spec(*g.columns);
+    } catch (const items::error& e) {
+      throw usage_error(std::string("--columns: ") + e.what());
+    }
+    a.list.columns = *g.columns;
+  }
 }
 
 void read_image_options(const given& g, arguments& a) {
@@ -52,6 +108,10 @@ void check_combination(const arguments& a, const given& g) {
     if (a.info) throw usage_error("--info describes one code; it does not apply to --batch");
     if (a.no_color) throw usage_error("--no-color is for drawing in the terminal; it does not apply to --batch");
   } else {
+    for (const auto& [option, value] : {std::pair{"--encoding", &g.encoding}, std::pair{"--worksheet", &g.worksheet},
+                                        std::pair{"--columns", &g.columns}}) {
+      if (*value) throw usage_error(std::string(option) + " belongs to --batch: it says how the item list is read");
+    }
     if (a.out_dir) throw usage_error("--out-dir belongs to --batch");
     if (g.format) throw usage_error("--format belongs to --batch; with -o the extension names the format");
     if (a.text && request) throw usage_error("use either --text or --keyword with --gid, not both");
@@ -59,6 +119,8 @@ void check_combination(const arguments& a, const given& g) {
     if (request && !a.keyword) throw usage_error("--gid needs --keyword");
     if (request && !a.gid) throw usage_error("--keyword needs --gid");
     if (a.host && !request) throw usage_error("--host belongs to --keyword and --gid");
+    if (a.escape && !request)
+      throw usage_error("--escape belongs to --keyword and --gid; --text is encoded as it is given");
     if (a.output && *a.output != "-" && !output::format_from_path(*a.output))
       throw usage_error("cannot tell the format of \"" + *a.output + "\": name it .bmp, .png, .svg or .pdf");
     if (a.output && a.no_color) throw usage_error("--no-color is for drawing in the terminal; it does not apply to -o");
@@ -96,7 +158,7 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
   const std::map<std::string_view, std::function<void(std::string_view, std::string_view)>> valued{
       {"--keyword", [&](auto n, auto v) { once(result.keyword, n, v); }},
       {"--gid", [&](auto n, auto v) { once(result.gid, n, v); }},
-      {"--host", [&](auto n, auto v) { once(result.host, n, v); }},
+      {"--host", [&](auto n, auto v) { once(g.host, n, v); }},
       {"--text", [&](auto n, auto v) { once(result.text, n, v); }},
       {"--level", [&](auto n, auto v) { once(result.level, n, v); }},
       {"--size", [&](auto n, auto v) { once(g.size, n, v); }},
@@ -109,6 +171,9 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
       {"--batch", [&](auto n, auto v) { once(result.batch, n, v); }},
       {"--out-dir", [&](auto n, auto v) { once(result.out_dir, n, v); }},
       {"--format", [&](auto n, auto v) { once(g.format, n, v); }},
+      {"--encoding", [&](auto n, auto v) { once(g.encoding, n, v); }},
+      {"--worksheet", [&](auto n, auto v) { once(g.worksheet, n, v); }},
+      {"--columns", [&](auto n, auto v) { once(g.columns, n, v); }},
       {"--sheet", [&](auto n, auto v) { once(g.print.sheet, n, v); }},
       {"--grid", [&](auto n, auto v) { once(g.print.grid, n, v); }},
       {"--label", [&](auto n, auto v) { once(g.print.label, n, v); }},
@@ -136,9 +201,12 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
         name = name.substr(0, eq);
       }
     }
-    if (name == "--no-color" || name == "--info" || name == "--cut-marks") {
+    if (name == "--no-color" || name == "--info" || name == "--escape" || name == "--cut-marks") {
       if (value) throw usage_error(std::string(name) + " takes no value");
-      bool& flag = name == "--info" ? result.info : name == "--cut-marks" ? g.print.cut_marks : result.no_color;
+      bool& flag = name == "--info"        ? result.info
+                   : name == "--escape"    ? result.escape
+                   : name == "--cut-marks" ? g.print.cut_marks
+                                           : result.no_color;
       if (flag) throw usage_error(std::string(name) + " is given twice");
       flag = true;
       continue;
@@ -155,6 +223,8 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
     it->second(name, *value);
   }
 
+  if (g.host) result.host = host_of(*g.host);
+  read_list_options(g, result);
   read_image_options(g, result);
   if (g.format) {
     const auto f = output::format_from_name(*g.format);

@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "items/item_reader.h"
 #include "output/error.h"
 #include "output/image_format.h"
 #include "output/image_options.h"
 #include "output/label_layout.h"
 #include "output/sheet_writer.h"
+#include "qrcode/request.h"
 
 namespace cli {
 
@@ -23,7 +25,8 @@ struct arguments {
 
   std::optional<std::string> keyword;
   std::optional<std::string> gid;
-  std::optional<std::string> host;
+  std::optional<主机地址> host;  // checked: a host, http://host or https://host
+  bool escape = false;  // percent-encode keyword and ID
   std::optional<std::string> text;  // "-" reads standard input
   std::optional<std::string> level;
   // Size (in pixels, resolved from millimetres at the dpi), quiet zone,
@@ -36,6 +39,8 @@ struct arguments {
   std::optional<std::string> batch;
   std::optional<std::string> out_dir;
   output::image_format format = output::image_format::png;
+  // How the item list is read: encoding (CSV), worksheet (XLSX), columns.
+  items::read_options list;
 
   // PDFs and label sheets (see print_options.h).
   std::optional<output::caption_choice> caption;

@@ -9,10 +9,11 @@
 
 namespace cli {
 
-std::string read_standard_input() {
+std::optional<std::string> read_standard_input(std::size_t most) {
   std::string bytes;
   std::array<char, 65536> chunk{};
   for (;;) {
+    if (bytes.size() > most) return std::nullopt;
     const ssize_t n = ::read(STDIN_FILENO, chunk.data(), chunk.size());
     if (n == 0) return bytes;
     if (n < 0) {

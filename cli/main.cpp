@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/batch_program.h"
 #include "cli/batch_run.h"
 #include "cli/files.h"
 #include "cli/messages.h"
@@ -21,13 +22,26 @@ namespace {
 constexpr int exit_failure = 1;
 constexpr int exit_usage = 2;
 
-int run(const cli::arguments& args) {
+// Makes codes with the module started. Its default report ends the
+// program with 0; a script must see the failure, and a batch must go on
+// after a bad row.
+template <class Make>
+int with_module(Make make) {
   const 模块生命周期 module;
-  // The module's default report ends the program with 0; a script must see
-  // the failure, and a batch must be able to go on after a bad row.
   const output::throwing_report_sink sink;
+  return make();
+}
+
+int run(const cli::arguments& args, [[maybe_unused]] char** argv) {
+  const bool batch = args.what == cli::arguments::action::batch;
   try {
-    return args.what == cli::arguments::action::batch ? cli::run_batch(args) : cli::run_single(args);
+#if QUORVANE_BATCH_PROGRAM
+    return with_module([&] { return batch ? cli::run_batch(args) : cli::run_single(args); });
+#else
+    // Batches run in a program of their own (see batch_program.h).
+    if (batch) cli::exec_batch_program(argv);
+    return with_module([&] { return cli::run_single(args); });
+#endif
   } catch (const output::module_failure& f) {
     std::fputs(f.text().c_str(), stderr);
     std::fputc('\n', stderr);
@@ -62,5 +76,5 @@ int main(int argc, char** argv) {
     return exit_failure;
   }
   output::remove_temporary_files_on_signals();
-  return run(args);
+  return run(args, argv);
 }

@@ -52,4 +52,52 @@ std::string small_modules_warning(std::size_t small, std::size_t made, double sm
          output::mm_text(smallest_mm) + " mm); " + struggle + std::string(larger) + " or a lower --level\n";
 }
 
+namespace {
+
+// "'&' in the keyword starts a new parameter, so the keyword ends before
+// it", with the rows (" of rows 3 and 7") after the field when given.
+std::string effect(const output::address_character& c, const std::string& rows = {}) {
+  const bool keyword = c.field == output::item_field::keyword;
+  const std::string field = keyword ? "the keyword" : "the item ID";
+  std::string subject = c.character == ' ' ? "a space" : "'?'";
+  if (c.character != ' ') subject[1] = c.character;
+  subject.append(" in ").append(field).append(rows);
+  switch (c.character) {
+    case '#':
+      return subject + " ends the address, so the rest of " + field +
+             (keyword ? " and the item ID never reach the shop" : " never reaches the shop");
+    case '&': return subject + " starts a new parameter, so " + field + " ends before it";
+    case '+': return subject + " is read as a space";
+    case '%': return subject + " starts an escape (%XX), so the shop may read other characters";
+    default: return subject + " may end the address for scanners that stop at a space";
+  }
+}
+
+std::string rows_text(const output::address_character_tally::kind& kind) {
+  const std::vector<std::size_t>& rows = kind.first_rows;
+  std::string text = rows.size() == 1 ? " of row " : " of rows ";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) text += i + 1 == rows.size() && kind.rows == rows.size() ? " and " : ", ";
+    text += std::to_string(rows[i]);
+  }
+  if (kind.rows > rows.size()) text += " and " + std::to_string(kind.rows - rows.size()) + " more";
+  return text;
+}
+
+}  // namespace
+
+std::string address_warning(const std::vector<output::address_character>& found) {
+  if (found.empty()) return {};
+  std::string line = "quorvane-cli: warning: ";
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (i > 0) line += "; ";
+    line += effect(found[i]);
+  }
+  return line + (found.size() == 1 ? " (--escape percent-encodes it)\n" : " (--escape percent-encodes them)\n");
+}
+
+std::string address_warning(const output::address_character_tally::kind& kind) {
+  return "quorvane-cli: warning: " + effect(kind.what, rows_text(kind)) + " (--escape percent-encodes it)\n";
+}
+
 }  // namespace cli

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "output/address_characters.h"
 #include "output/image_options.h"
 
 namespace cli {
@@ -33,5 +35,12 @@ std::string unknown_glyphs_warning(std::size_t captions, std::size_t first_row);
 // modules, and the smallest.
 std::string small_modules_warning(std::size_t small, std::size_t made, double smallest_mm,
                                   std::string_view larger = "a larger --size");
+
+// One warning line for a code whose keyword or ID holds characters that
+// change the address, saying what each will do; empty when none does.
+std::string address_warning(const std::vector<output::address_character>& found);
+
+// The same for a batch, one line a kind, naming its first rows.
+std::string address_warning(const output::address_character_tally::kind& kind);
 
 }  // namespace cli

@@ -10,10 +10,14 @@
 #include "cli/messages.h"
 #include "cli/print_run.h"
 #include "cli/record_info.h"
+#include "items/bound_messages.h"
+#include "items/limits.h"
+#include "output/address_characters.h"
 #include "output/atomic_file.h"
 #include "output/code_maker.h"
 #include "output/error.h"
 #include "output/module_text.h"
+#include "output/search_content.h"
 #include "output/terminal_writer.h"
 #include "qrcode/request.h"
 #include "qrcode/shared_record.h"
@@ -22,15 +26,24 @@ namespace cli {
 
 namespace {
 
+// No QR code holds more than this, so reading stops as soon as standard
+// input passes it: `--text - < /dev/zero` ends at once.
+constexpr std::size_t longest_text = items::largest_qr_field;
+
 std::string content_of(const arguments& args) {
   using output::module_text;
   if (args.text) {
-    if (*args.text == "-") return module_text(read_standard_input(), "standard input");
-    return module_text(*args.text, "--text");
+    if (*args.text != "-") return module_text(*args.text, "--text");
+    const std::optional<std::string> input = read_standard_input(longest_text);
+    if (!input)
+      throw output::error("standard input has more than " + items::grouped(longest_text) +
+                          " bytes, more than any QR code holds");
+    return module_text(*input, "standard input");
   }
-  const std::string host = args.host ? module_text(*args.host, "--host") : std::string(默认主机);
-  return 组装请求内容(搜索前缀(host), module_text(*args.keyword, "--keyword"), 宝贝ID键,
-                      module_text(*args.gid, "--gid"));
+  const std::string keyword = module_text(*args.keyword, "--keyword");
+  const std::string gid = module_text(*args.gid, "--gid");
+  if (!args.escape) std::fputs(address_warning(output::address_characters(keyword, gid)).c_str(), stderr);
+  return output::search_content(搜索前缀(args.host.value_or(主机地址{})), keyword, gid, args.escape);
 }
 
 bool colour_wanted(const arguments& args) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "output/error.h"
@@ -22,9 +23,13 @@ namespace {
 // buffer and a flag can be used safely from there.
 std::array<char, 4096> pending_path{};
 volatile std::sig_atomic_t pending = 0;
+// The file of a removed_on_signals.
+std::array<char, 4096> other_path{};
+volatile std::sig_atomic_t other = 0;
 
 extern "C" void remove_pending_and_die(int signal_number) {
   if (pending != 0) ::unlink(pending_path.data());
+  if (other != 0) ::unlink(other_path.data());
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
 }
@@ -57,20 +62,18 @@ mode_t file_mode() {
   return mode;
 }
 
-class signal_block {
- public:
-  signal_block() noexcept {
-    sigset_t all;
-    sigfillset(&all);
-    ::sigprocmask(SIG_BLOCK, &all, &previous_);
-  }
-  ~signal_block() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-  signal_block(const signal_block&) = delete;
-  signal_block& operator=(const signal_block&) = delete;
+constexpr std::string_view temporary_mark = ".tmp-";
+constexpr std::string_view probe_start = ".quorvane-probe-";
+constexpr std::size_t random_letters = 6;  // mkstemp's XXXXXX
 
- private:
-  sigset_t previous_{};
-};
+// mkstemp's six letters and digits at the end of name.
+bool ends_in_random_letters(std::string_view name) {
+  if (name.size() < random_letters) return false;
+  for (const char c : name.substr(name.size() - random_letters)) {
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
 
 bool write_all(int fd, std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
@@ -92,11 +95,12 @@ class temporary_file {
  public:
   explicit temporary_file(const std::string& beside) {
     const std::string pattern =
-        folder_of(beside) + "/." + name_of(beside).substr(0, longest_temporary_stem) + ".tmp-XXXXXX";
+        folder_of(beside) + "/." + name_of(beside).substr(0, longest_temporary_stem) + std::string(temporary_mark) +
+        "XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     // No signal between making the file and naming it for the handler.
-    const signal_block block;
+    const deferred_signals block;
     fd_ = ::mkostemp(buffer.data(), O_CLOEXEC);
     if (fd_ < 0) throw error(system_message("cannot write " + beside, errno));
     path_.assign(buffer.data());
@@ -123,6 +127,8 @@ class temporary_file {
     return r == 0;
   }
   void keep() noexcept { kept_ = true; }
+  // The open file, now the caller's to close.
+  int release() noexcept { return std::exchange(fd_, -1); }
 
  private:
   int fd_ = -1;
@@ -146,7 +152,7 @@ void atomic_file_writer::write(std::span<const std::uint8_t> bytes) {
   if (!write_all(file_->fd(), bytes)) fail(errno);
 }
 
-void atomic_file_writer::commit() {
+void atomic_file_writer::land(bool keep_open) {
   // The write to the disk starts before the rename, so that on ext4 (and
   // other journalling file systems in their usual modes) the data reaches
   // the disk before the new name does: after a crash the target is the old
@@ -154,15 +160,29 @@ void atomic_file_writer::commit() {
   if (when_ == durability::ordered && ::sync_file_range(file_->fd(), 0, 0, SYNC_FILE_RANGE_WRITE) != 0 &&
       errno != ESPIPE && errno != EINVAL)
     fail(errno);
-  if (!file_->close()) fail(errno);
+  // Closed first unless kept open, so that a failure to close is one to write.
+  if (!keep_open && !file_->close()) fail(errno);
   if (::rename(file_->path().c_str(), path_.c_str()) != 0) fail(errno);
   file_->keep();
+}
+
+void atomic_file_writer::commit() { land(false); }
+
+int atomic_file_writer::commit_open() {
+  land(true);
+  return file_->release();
 }
 
 void write_file_atomically(const std::string& path, std::span<const std::uint8_t> bytes, durability when) {
   atomic_file_writer file(path, when);
   file.write(bytes);
   file.commit();
+}
+
+int start_file_atomically(const std::string& path, std::string_view first) {
+  atomic_file_writer file(path, durability::deferred);
+  file.write({reinterpret_cast<const std::uint8_t*>(first.data()), first.size()});
+  return file.commit_open();
 }
 
 void write_file_atomically(const std::string& path, std::string_view bytes, durability when) {
@@ -176,7 +196,7 @@ void prepare_folder(const std::string& folder) {
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0) throw error(system_message("cannot use the folder " + folder, errno));
   if (!S_ISDIR(st.st_mode)) throw error(system_message("cannot use the folder " + folder, ENOTDIR));
-  const std::string pattern = folder + "/.quorvane-probe-XXXXXX";
+  const std::string pattern = folder + "/" + std::string(probe_start) + "XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
@@ -188,6 +208,35 @@ void prepare_folder(const std::string& folder) {
 void remove_temporary_files_on_signals() {
   for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(s, remove_pending_and_die);
 }
+
+std::optional<std::string_view> temporary_target(std::string_view name) {
+  if (name.size() < 2 + temporary_mark.size() + random_letters || name.front() != '.') return std::nullopt;
+  const std::size_t mark = name.size() - random_letters - temporary_mark.size();
+  if (name.substr(mark, temporary_mark.size()) != temporary_mark || !ends_in_random_letters(name)) return std::nullopt;
+  return name.substr(1, mark - 1);
+}
+
+bool is_probe_name(std::string_view name) {
+  return name.size() == probe_start.size() + random_letters && name.starts_with(probe_start) &&
+         ends_in_random_letters(name);
+}
+
+removed_on_signals::removed_on_signals(const std::string& path) {
+  if (path.size() >= other_path.size()) return;
+  const deferred_signals wait;
+  std::memcpy(other_path.data(), path.c_str(), path.size() + 1);
+  other = 1;
+}
+
+removed_on_signals::~removed_on_signals() { other = 0; }
+
+deferred_signals::deferred_signals() noexcept {
+  sigset_t all;
+  sigfillset(&all);
+  ::sigprocmask(SIG_BLOCK, &all, &previous_);
+}
+
+deferred_signals::~deferred_signals() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
 
 durable_folder::durable_folder(const std::string& folder)
     : folder_(folder), fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {

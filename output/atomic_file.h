@@ -3,8 +3,11 @@
 // beside the target, which is renamed over it only once it is complete.
 // How the file reaches the disk is the caller's choice (see durability).
 
+#include <signal.h>
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,10 +39,14 @@ class atomic_file_writer {
 
   void write(std::span<const std::uint8_t> bytes);
   void commit();
+  // commit(), the file staying open for writing more: its descriptor,
+  // which the caller closes.
+  int commit_open();
   const std::string& path() const noexcept { return path_; }
 
  private:
   [[noreturn]] void fail(int error_number) const;
+  void land(bool keep_open);
 
   std::string path_;
   durability when_;
@@ -51,6 +58,12 @@ class atomic_file_writer {
 void write_file_atomically(const std::string& path, std::span<const std::uint8_t> bytes, durability when);
 void write_file_atomically(const std::string& path, std::string_view bytes, durability when);
 
+// The same for a file that grows after it has its name (an index): it
+// holds first when it replaces what was at path, and its descriptor, open
+// for writing more, is returned; the caller closes it. Left to the page
+// cache, as durability::deferred.
+int start_file_atomically(const std::string& path, std::string_view first);
+
 // Makes the folder (and its parents) when missing, and checks that files
 // can be made in it by making and removing one; error naming the folder.
 void prepare_folder(const std::string& folder);
@@ -58,6 +71,37 @@ void prepare_folder(const std::string& folder);
 // On SIGINT, SIGTERM, SIGHUP and SIGPIPE, a temporary file being written is
 // removed before the program ends by the signal.
 void remove_temporary_files_on_signals();
+
+// While it lives, the file at path is removed too when one of those
+// signals ends the program: a lock file, which would stay behind, locking
+// nothing. One at a time.
+class removed_on_signals {
+ public:
+  explicit removed_on_signals(const std::string& path);
+  ~removed_on_signals();
+  removed_on_signals(const removed_on_signals&) = delete;
+  removed_on_signals& operator=(const removed_on_signals&) = delete;
+};
+
+// The name of the file that a temporary file of this library stands for
+// ("0001-7.png" for ".0001-7.png.tmp-a1B2c3"); nothing for any other name.
+std::optional<std::string_view> temporary_target(std::string_view name);
+// The probe prepare_folder makes and removes at once (".quorvane-probe-a1B2c3").
+bool is_probe_name(std::string_view name);
+
+// While it lives, the signals that can be caught wait: a step of several
+// system calls (a file taking its name, then its line in an index) is
+// done whole, as far as SIGINT or SIGTERM go. SIGKILL cannot wait.
+class deferred_signals {
+ public:
+  deferred_signals() noexcept;
+  ~deferred_signals();
+  deferred_signals(const deferred_signals&) = delete;
+  deferred_signals& operator=(const deferred_signals&) = delete;
+
+ private:
+  sigset_t previous_{};
+};
 
 // An open folder, through which everything written into its file system
 // is made durable with one call.

@@ -6,14 +6,15 @@
 #include "output/error.h"
 #include "output/module_failure.h"
 #include "output/module_text.h"
-#include "qrcode/request.h"
+#include "output/search_content.h"
+#include "qrcode/shared_record.h"
 
 namespace output {
 
 batch_job::batch_job(batch_settings settings, std::unique_ptr<row_source> rows)
     : settings_(std::move(settings)), rows_source_(std::move(rows)) {
   check_options(settings_.format, settings_.image);
-  prefix_ = 搜索前缀(module_text(settings_.host, "the host"));
+  prefix_ = 搜索前缀(settings_.host);
   if (settings_.level) level_ = module_text(*settings_.level, "the level");
   output_ = make_batch_output(settings_);
 }
@@ -26,6 +27,7 @@ std::optional<row_result> batch_job::next() {
   if (result.error.empty()) {
     output_->put(*item, result);
     ++made_;
+    characters_.add(result.row, result.characters);
   }
   return result;
 }
@@ -34,6 +36,7 @@ row_result batch_job::make(const batch_item& item) {
   row_result result;
   result.row = rows_;
   result.line = item.line;
+  result.where = item.where;
   if (!item.fault.empty()) {
     result.error = item.fault;
     return result;
@@ -41,11 +44,15 @@ row_result batch_job::make(const batch_item& item) {
   try {
     // A module report ends this row, not the program or the window.
     const throwing_report_sink sink;
+    const std::string keyword = module_text(item.keyword, "the keyword");
+    const std::string gid = module_text(item.gid, "the item ID");
+    if (!settings_.escape) result.characters = address_characters(keyword, gid);
     code_request request;
-    request.content = 组装请求内容(prefix_, module_text(item.keyword, "the keyword"), 宝贝ID键,
-                                   module_text(item.gid, "the gid"));
+    request.content = search_content(prefix_, keyword, gid, settings_.escape);
     request.level = item.level ? module_text(*item.level, "the level") : level_;
     output_->make(request, item, result);
+    result.level = utf8_text(共享二维码.容错级别().名称());
+    result.content = utf8_text(request.content);
   } catch (const module_failure& f) {
     result.error = "the code could not be made:\n" + f.text();
   } catch (const error& e) {
@@ -56,8 +63,6 @@ row_result batch_job::make(const batch_item& item) {
   return result;
 }
 
-void batch_job::finish() {
-  output_->finish();
-}
+void batch_job::finish() { output_->finish(); }
 
 }  // namespace output

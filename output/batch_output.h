@@ -3,6 +3,7 @@
 // labels on one sheet. The batch job reads the rows, reports them and
 // counts; its output makes each code and puts it where it goes.
 
+#include <cstddef>
 #include <memory>
 
 #include "output/code_maker.h"
@@ -24,8 +25,14 @@ class batch_output {
   // Puts the code made last where it goes and says where in result. error
   // stops the batch: the rows after it would fail the same way.
   virtual void put(const batch_item& item, row_result& result) = 0;
-  // Makes everything put so far durable; error when it cannot.
+  // Makes everything put so far durable, and lets the folder go; error
+  // when it cannot.
   virtual void finish() = 0;
+
+  // What it found in its folder: temporary files of an interrupted batch
+  // it removed, files of an earlier batch it has not replaced.
+  virtual std::size_t removed_temporaries() const noexcept { return 0; }
+  virtual std::size_t earlier_files() const noexcept { return 0; }
 };
 
 // A file that cannot be written, as the error that stops the batch there.

@@ -1,11 +1,22 @@
 #include "output/file_output.h"
 
+#include <filesystem>
+
 #include "output/error.h"
 #include "output/label_layout.h"
 #include "output/safe_name.h"
 #include "qrcode/shared_record.h"
 
 namespace output {
+
+file_output::file_output(const batch_settings& settings) : settings_(settings), started_(batch_folder::now()) {
+  // A folder that is there is taken at once, so that a second batch into
+  // it is refused before it makes anything.
+  std::error_code ec;
+  if (std::filesystem::is_directory(settings_.out_dir, ec)) take_folder();
+}
+
+void file_output::take_folder() { folder_ = std::make_unique<batch_folder>(settings_.out_dir, started_); }
 
 void file_output::make(const code_request& request, const batch_item& item, row_result& result) {
   if (settings_.format == image_format::pdf) {
@@ -22,20 +33,25 @@ void file_output::make(const code_request& request, const batch_item& item, row_
 }
 
 void file_output::put(const batch_item& item, row_result& result) {
-  if (!folder_) {
-    prepare_folder(settings_.out_dir);
-    folder_ = std::make_unique<durable_folder>(settings_.out_dir);
-  }
-  result.path = settings_.out_dir + "/" + batch_file_name(result.row, item.gid, extension_of(settings_.format));
+  if (!folder_) take_folder();
+  const std::string name = batch_file_name(result.row, item.gid, extension_of(settings_.format));
   try {
-    write_file_atomically(result.path, file_, durability::deferred);
+    folder_->add(file_, {result.row, name, item.keyword, item.gid, result.level, result.content, result.version});
   } catch (const error& e) {
     throw stopped_at(e, result.row);
   }
+  result.path = settings_.out_dir + "/" + name;
 }
 
 void file_output::finish() {
-  if (folder_) folder_->sync();
+  if (!folder_) return;
+  try {
+    folder_->sync();
+  } catch (...) {
+    folder_->release();
+    throw;
+  }
+  folder_->release();
 }
 
 }  // namespace output

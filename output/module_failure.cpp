@@ -1,6 +1,7 @@
 #include "output/module_failure.h"
 
 #include "output/module_text.h"
+#include "qrcode/capacity.h"
 
 namespace output {
 
@@ -16,19 +17,12 @@ std::string unix_lines(std::string text) {
   return out;
 }
 
-// The encoder reports a text too long for every version with no message at
-// all; say what it means.
-std::string explanation(const platform::failure_report& report) {
-  if (report.message.empty() && utf8_text(report.source) == "编码类" && utf8_text(report.method) == "初始化二维码")
-    return "(the text is too long for the largest QR code, version 40, at this level)";
-  return {};
-}
-
 }  // namespace
 
-module_failure::module_failure(const platform::failure_report& report) : text_(unix_lines(utf8_text(report.text))) {
-  if (const std::string more = explanation(report); !more.empty()) text_ += "\n" + more;
-}
+module_failure::module_failure(const platform::failure_report& report)
+    : text_(unix_lines(utf8_text(report.text))), text_too_long_(是文本过长报告(report)) {}
+
+void module_failure::explain(const std::string& line) { text_ += "\n" + line; }
 
 throwing_report_sink::throwing_report_sink()
     : guard_([](const platform::failure_report& report) { throw module_failure(report); }) {}

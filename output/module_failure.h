@@ -15,12 +15,19 @@ class module_failure : public std::exception {
  public:
   explicit module_failure(const platform::failure_report& report);
   const char* what() const noexcept override { return text_.c_str(); }
-  // Source, method and message, one per line (LF), without a final newline;
-  // a line of explanation follows where the module's own message is empty.
+  // Source, method and message, one per line (LF), without a final newline,
+  // and any lines of explanation added after them.
   const std::string& text() const noexcept { return text_; }
+
+  // The encoder's report of a text too long for the largest QR code, whose
+  // own message is empty.
+  bool text_too_long() const noexcept { return text_too_long_; }
+  // Adds a line below the report.
+  void explain(const std::string& line);
 
  private:
   std::string text_;
+  bool text_too_long_ = false;
 };
 
 // While it lives, every module report throws module_failure.

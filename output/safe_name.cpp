@@ -1,10 +1,13 @@
 #include "output/safe_name.h"
 
+#include "output/image_format.h"
+
 namespace output {
 
 namespace {
 
 constexpr std::size_t longest_stem = 64;
+constexpr std::size_t least_digits = 4;
 
 bool safe(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
@@ -33,9 +36,24 @@ std::string safe_stem(std::string_view gid) {
 
 std::string batch_file_name(std::size_t row, std::string_view gid, std::string_view extension) {
   std::string number = std::to_string(row);
-  if (number.size() < 4) number.insert(0, 4 - number.size(), '0');
+  if (number.size() < least_digits) number.insert(0, least_digits - number.size(), '0');
   const std::string stem = safe_stem(gid);
   return stem.empty() ? number + std::string(extension) : number + "-" + stem + std::string(extension);
+}
+
+bool is_batch_file_name(std::string_view name) {
+  if (!format_from_path(name)) return false;
+  name = name.substr(0, name.rfind('.'));
+  std::size_t digits = 0;
+  while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
+  if (digits < least_digits) return false;
+  if (digits == name.size()) return true;
+  const std::string_view stem = name.substr(digits + 1);
+  if (name[digits] != '-' || stem.empty() || stem.size() > longest_stem) return false;
+  for (const char c : stem) {
+    if (!safe(c)) return false;
+  }
+  return true;
 }
 
 }  // namespace output

@@ -16,4 +16,8 @@ std::string safe_stem(std::string_view gid);
 // "0007-<safe gid><ext>", or "0007<ext>" when nothing of the gid is left.
 std::string batch_file_name(std::size_t row, std::string_view gid, std::string_view extension);
 
+// Whether a file name has that form, in any of the formats: the files a
+// batch makes, which a later batch into the same folder may find.
+bool is_batch_file_name(std::string_view name);
+
 }  // namespace output

@@ -1,15 +1,18 @@
-// Batches: one file per CSV row, bad rows reported by number while the
-// rest go on, whole files only, and clear errors for a missing CSV or a
-// folder that cannot be written.
+// Batches: one file per row of a CSV file, bad rows reported by number
+// while the rest go on, whole files only with index.csv listing them, and
+// clear errors for a missing list or a folder that cannot be written.
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "cli_run.h"
 #include "images.h"
+#include "output/folder_lock.h"
 
 namespace {
 
@@ -53,7 +56,7 @@ TEST(Batch, MakesTheRightFilesAndGoesOnAfterBadRows) {
   EXPECT_EQ(r.out, "");
 
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-A-1.png", "0002-42.png", "0003-ID_7.png", "0004-9.png",
-                                                       "0008-99.png"}));
+                                                       "0008-99.png", "index.csv"}));
   const std::vector<std::pair<std::string, std::string>> expected{
       {"0001-A-1.png", url("rain, boots", "A-1")},
       {"0002-42.png", url("say \"hi\"", "42")},
@@ -72,10 +75,16 @@ TEST(Batch, MakesTheRightFilesAndGoesOnAfterBadRows) {
       utf8(u8"异常来源：[二维码模块]\n方法名称：创建二维码()\n异常信息：容错等级必须为L、M、Q、H四个之一。\n");
   const std::string long_row = "quorvane-cli: row 6 (line 8): the code could not be made:\n" +
                                utf8(u8"异常来源：[编码类]\n方法名称：初始化二维码()\n异常信息：\n") +
-                               "(the text is too long for the largest QR code, version 40, at this level)\n";
-  const std::string fields =
-      "quorvane-cli: row 7 (line 9): expected keyword,gid or keyword,gid,level, found 1 field\n";
-  EXPECT_EQ(r.err, bad_level + long_row + fields + "quorvane-cli: 3 of 8 rows failed\n");
+                               "(this text has 3058 bytes in UTF-8; the largest QR code, version 40, holds at most "
+                               "1273 at level H and 2953 at level L)\n";
+  const std::string no_gid = "quorvane-cli: row 7 (line 9): column B (GID) is empty; every row needs a keyword and an "
+                             "item ID\n";
+  const std::string spaces =
+      "quorvane-cli: warning: a space in the keyword of rows 1 and 2 may end the address for scanners that stop at a "
+      "space (--escape percent-encodes it)\n"
+      "quorvane-cli: warning: a space in the item ID of row 3 may end the address for scanners that stop at a space "
+      "(--escape percent-encodes it)\n";
+  EXPECT_EQ(r.err, bad_level + long_row + no_gid + spaces + "quorvane-cli: 3 of 8 rows failed\n");
 }
 
 TEST(Batch, LevelsSizeAndEveryFormat) {
@@ -87,7 +96,7 @@ TEST(Batch, LevelsSizeAndEveryFormat) {
                                   "--size", "301x333", "--host", "shop.test"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(dir.names(format), (std::vector<std::string>{"0001-1." + format, "0002-2." + format}));
+    EXPECT_EQ(dir.names(format), (std::vector<std::string>{"0001-1." + format, "0002-2." + format, "index.csv"}));
     for (const auto& [name, keyword, gid] : {std::tuple{"0001-1.", "boots", "1"}, std::tuple{"0002-2.", "hat", "2"}}) {
       const gray_image image = read_image(out + "/" + name + format);
       EXPECT_EQ(std::make_pair(image.width, image.height), std::make_pair(301, 333));
@@ -104,23 +113,27 @@ TEST(Batch, LevelsSizeAndEveryFormat) {
 
 TEST(Batch, WithoutAHeaderTheFirstLineIsARow) {
   const scratch_folder dir;
-  write_bytes(dir / "items.csv", "keyword,1\n");
+  write_bytes(dir / "items.csv", "boots,1\n");
   const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.names("out"), std::vector<std::string>{"0001-1.png"});
-  EXPECT_EQ(decode(read_image(dir / "out/0001-1.png")), std::vector<std::string>{url("keyword", "1")});
+  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.png", "index.csv"}));
+  EXPECT_EQ(decode(read_image(dir / "out/0001-1.png")), std::vector<std::string>{url("boots", "1")});
 }
 
 TEST(Batch, BrokenCsvRowsAreReportedAndTheRestIsMade) {
   const scratch_folder dir;
-  write_bytes(dir / "items.csv", "keyword,gid\nfine,1\nbro\"ken,2\nalso fine,3\n\"never closed,4\nlost,5\n");
+  write_bytes(dir / "items.csv", "keyword,gid\nfine,1\nbro\"ken,2\nalso_fine,3\n\"never closed,4\nlost,5\n\nlost,6\n");
   const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.png", "0003-3.png"}));
+  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.png", "0003-3.png", "index.csv"}));
+  // The quote that swallows the rest of the file is named by the line
+  // where it opens, and the lines it swallowed are counted at the end.
   EXPECT_EQ(r.err,
             "quorvane-cli: row 2 (line 3): a double quote inside a field that does not start with one\n"
-            "quorvane-cli: row 4 (line 5): a quoted field is not closed before the end of the file\n"
-            "quorvane-cli: 2 of 4 rows failed\n");
+            "quorvane-cli: row 4 (line 5): a quote opened on line 5 is never closed, so the 2 lines after it could "
+            "not be read\n"
+            "quorvane-cli: 2 of 4 rows failed, and 2 lines after row 4 could not be read at all (a quote that is "
+            "never closed)\n");
 }
 
 TEST(Batch, ASizeTooSmallFailsEveryRowThatNeedsMore) {
@@ -142,7 +155,7 @@ TEST(Batch, DrawsAProgressBarOnATerminal) {
   EXPECT_EQ(r.err.rfind("\r[", 0), 0u) << r.err;
   EXPECT_NE(r.err.find("\r[##############################] 3/3\x1b[K\r\n"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("\r\x1b[Kquorvane-cli: row 2 "), std::string::npos) << r.err;
-  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.png", "0003-3.png"}));
+  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.png", "0003-3.png", "index.csv"}));
 }
 
 TEST(Batch, AFileWithoutRowsIsAnErrorAndMakesNothing) {
@@ -193,8 +206,40 @@ TEST(Batch, AnExistingFolderIsUsedAndOldFilesAreReplaced) {
   write_bytes(dir / "out/0001-1.png", "old");
   write_bytes(dir / "items.csv", "new,1\n");
   ASSERT_EQ(run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out"}).status, 0);
-  EXPECT_EQ(dir.names("out"), std::vector<std::string>{"0001-1.png"});
+  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.png", "index.csv"}));
   EXPECT_EQ(decode(read_image(dir / "out/0001-1.png")), std::vector<std::string>{url("new", "1")});
+}
+
+// One batch a folder: a second one is refused while the first runs,
+// naming the first's process, and makes nothing; once the first has ended,
+// however it ended, the folder is free.
+TEST(Batch, ASecondBatchIntoTheSameFolderIsRefusedWhileOneRuns) {
+  const scratch_folder dir;
+  const std::string out = dir / "out";
+  write_bytes(dir / "other.csv", "other,999999\n");
+  const pid_t first = start_long_batch(dir, out, 5);
+  const auto refusal = [&](pid_t holder) {
+    return "quorvane-cli: another batch (process " + std::to_string(holder) + ") is writing into " + out +
+           "; wait until it ends, or choose another folder\n";
+  };
+  const cli_result second = run_cli({"--batch", dir / "other.csv", "--out-dir", out});
+  ::kill(first, SIGKILL);
+  int status = 0;
+  ::waitpid(first, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the first batch was over before the second";
+  EXPECT_EQ(second.status, 1);
+  EXPECT_EQ(second.err, refusal(first));
+  EXPECT_FALSE(std::filesystem::exists(out + "/0001-999999.png"));
+
+  {
+    const output::folder_lock held(out);
+    const cli_result third = run_cli({"--batch", dir / "other.csv", "--out-dir", out});
+    EXPECT_EQ(third.status, 1);
+    EXPECT_EQ(third.err, refusal(::getpid()));
+  }
+  const cli_result after = run_cli({"--batch", dir / "other.csv", "--out-dir", out});
+  EXPECT_EQ(after.status, 0) << after.err;
+  EXPECT_TRUE(std::filesystem::exists(out + "/0001-999999.png"));
 }
 
 // Rows are read as they are made, a chunk of the file at a time: broken
@@ -228,11 +273,11 @@ TEST(Batch, ALargeFileStreamsAndItsBrokenRowsAreReportedAlone) {
             "quorvane-cli: row 900 (line " + std::to_string(broken_lines[0]) +
                 "): a double quote inside a field that does not start with one\n"
                 "quorvane-cli: row 1250 (line " + std::to_string(broken_lines[1]) +
-                "): expected keyword,gid or keyword,gid,level, found 1 field\n"
+                "): column B (gid) is empty; every row needs a keyword and an item ID\n"
                 "quorvane-cli: 2 of 1300 rows failed\n");
   const std::vector<std::string> names = dir.names("out");
-  EXPECT_EQ(names.size(), 1298u);
-  EXPECT_EQ(names.back(), "1300-1300.png");
+  EXPECT_EQ(names.size(), 1299u);
+  EXPECT_EQ(names[names.size() - 2], "1300-1300.png");
   EXPECT_EQ(decode(scaled(read_image(dir / "out/0800-800.png"), 8)), std::vector<std::string>{url("two\nlines", "800")});
   EXPECT_EQ(decode(scaled(read_image(dir / "out/1300-1300.png"), 8)),
             std::vector<std::string>{url(filler + "1300", "1300")});

@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -29,15 +30,10 @@ struct pipe_pair {
   }
 };
 
-}  // namespace
-
-cli_result run_cli(const std::vector<std::string>& args, const std::string& input,
-                   const std::vector<std::string>& env) {
-  return run_cli_program(QUORVANE_CLI, args, input, env);
-}
-
-cli_result run_cli_program(const std::string& program, const std::vector<std::string>& args, const std::string& input,
-                           const std::vector<std::string>& env) {
+// Standard input from the input text through a pipe, or from the file at
+// input_path when it is not empty.
+cli_result run(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+               const std::vector<std::string>& env, const std::string& input_path) {
   pipe_pair in, out, err;
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
@@ -48,7 +44,7 @@ cli_result run_cli_program(const std::string& program, const std::vector<std::st
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork");
   if (pid == 0) {
-    ::dup2(in.fd[0], STDIN_FILENO);
+    ::dup2(input_path.empty() ? in.fd[0] : ::open(input_path.c_str(), O_RDONLY), STDIN_FILENO);
     ::dup2(out.fd[1], STDOUT_FILENO);
     ::dup2(err.fd[1], STDERR_FILENO);
     ::unsetenv("NO_COLOR");
@@ -95,6 +91,47 @@ cli_result run_cli_program(const std::string& program, const std::vector<std::st
   ::waitpid(pid, &status, 0);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+}  // namespace
+
+cli_result run_cli(const std::vector<std::string>& args, const std::string& input,
+                   const std::vector<std::string>& env) {
+  return run(QUORVANE_CLI, args, input, env, {});
+}
+
+cli_result run_cli_program(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+                           const std::vector<std::string>& env) {
+  return run(program, args, input, env, {});
+}
+
+cli_result run_cli_reading(const std::string& input_path, const std::vector<std::string>& args) {
+  return run(QUORVANE_CLI, args, {}, {}, input_path);
+}
+
+pid_t start_long_batch(const scratch_folder& dir, const std::string& out, std::size_t names) {
+  std::string rows;
+  for (int i = 1; i <= 4000; ++i) rows += "keyword " + std::to_string(i) + "," + std::to_string(i) + "\n";
+  const std::string list = dir / "long.csv";
+  write_bytes(list, rows);
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid == 0) {
+    ::execl(QUORVANE_CLI, QUORVANE_CLI, "--batch", list.c_str(), "--out-dir", out.c_str(), "--size", "1000x1000",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // (<chrono> cannot be compiled with the tests' GBK literals.)
+  for (int waited = 0; waited < 10000; ++waited) {
+    std::error_code ec;
+    std::size_t found = 0;
+    for (auto it = std::filesystem::directory_iterator(out, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec))
+      ++found;
+    if (found >= names) break;
+    ::usleep(2000);
+  }
+  return pid;
 }
 
 cli_result run_cli_on_terminal(const std::vector<std::string>& args) {

@@ -29,7 +29,8 @@ TEST(ModuleFailure, PrintsTheThreeLinesAndExitsOne) {
       {{"--text", utf8(u8"  　 ")}, report(u8"二维码模块", u8"编码", u8"没有编码内容")},
       {{"--text", std::string(1274, 'a'), "--level", "H"},
        report(u8"编码类", u8"初始化二维码", u8"") +
-           "(the text is too long for the largest QR code, version 40, at this level)\n"},
+           "(this text has 1274 bytes in UTF-8; the largest QR code, version 40, holds at most 1273 at level H and "
+           "2953 at level L)\n"},
   };
   for (const failure_case& c : cases) {
     const scratch_folder dir;
@@ -41,6 +42,38 @@ TEST(ModuleFailure, PrintsTheThreeLinesAndExitsOne) {
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(dir.names().empty()) << "nothing is written";
   }
+}
+
+// The encoder's report of a text too long has an empty message; the line
+// below it names the text's length in the unit of its mode and the most the
+// largest code holds, whichever way the code is made.
+TEST(ModuleFailure, ATextTooLongIsToldItsLengthAndTheLimit) {
+  struct too_long {
+    std::vector<std::string> args;
+    std::string line;
+  };
+  const std::string largest = "; the largest QR code, version 40, holds at most ";
+  const std::vector<too_long> cases{
+      {{"--text", std::string(7088, '7')}, "(this text has 7088 digits" + largest + "7087 at level L)"},
+      {{"--text", std::string(2419, 'A'), "--level", "q"},
+       "(this text has 2419 characters" + largest + "2418 at level Q and 4295 at level L)"},
+      {{"--text", std::string(2332, 'a'), "--level", "M"},
+       "(this text has 2332 bytes in UTF-8" + largest + "2331 at level M and 2953 at level L)"},
+      {{"--keyword", std::string(1000, 'k'), "--gid", std::string(2000, '9')},
+       "(this text has 3056 bytes in UTF-8" + largest + "2953 at level L)"},
+  };
+  const std::string report_lines = report(u8"编码类", u8"初始化二维码", u8"");
+  const scratch_folder dir;
+  for (const too_long& c : cases) {
+    for (const std::vector<std::string>& out : {std::vector<std::string>{"-o", "-"}, {"-o", dir / "x.png"}, {}}) {
+      std::vector<std::string> args = c.args;
+      args.insert(args.end(), out.begin(), out.end());
+      const cli_result r = run_cli(args);
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.err, report_lines + c.line + "\n") << (out.empty() ? "terminal" : out[1]);
+    }
+  }
+  EXPECT_TRUE(dir.names().empty());
 }
 
 TEST(ModuleFailure, TheLargestTextThatFitsIsStillMade) {
@@ -144,8 +177,6 @@ TEST(Usage, HelpAndVersionAsValuesAreEncoded) {
       {{"--keyword", "-h", "--gid", "1"}, search + "-h&gid=1"},
       {{"--keyword", "k", "--gid", "--version"}, search + "k&gid=--version"},
       {{"--text", "--help"}, "--help"},
-      {{"--host", "--version", "--keyword", "k", "--gid", "1"},
-       "http://--version/search_result.html?search_key=k&gid=1"},
   };
   for (const auto& [args, content] : cases) {
     std::vector<std::string> with_info = args;
@@ -155,6 +186,10 @@ TEST(Usage, HelpAndVersionAsValuesAreEncoded) {
     EXPECT_TRUE(r.out.starts_with("version=")) << r.out;
     EXPECT_TRUE(r.out.ends_with(" content=" + content + "\n")) << r.out;
   }
+  // The host's value too, which is then no host.
+  const cli_result host = run_cli({"--host", "--version", "--keyword", "k", "--gid", "1"});
+  EXPECT_EQ(host.status, 2);
+  EXPECT_TRUE(host.err.starts_with("quorvane-cli: --host \"--version\" is not a host: ")) << host.err;
   // Where an option stands they still win over the rest of the line.
   const cli_result help = run_cli({"--text", "--help", "--bogus", "-h"});
   EXPECT_EQ(help.status, 0);

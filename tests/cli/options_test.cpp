@@ -190,6 +190,17 @@ TEST(OptionCombinations, AreRefusedWithTheirMessageAndLeaveNothing) {
       {{"--size", "30mm"},
        "--dpi and sizes in millimetres are for image files (.png, .svg); the terminal drawing has no physical size"},
       {{"-o", "c.png", "--dpi", "300", "--dpi", "600"}, "--dpi is given twice"},
+      {{"--batch", "items.csv", "--out-dir", "out", "--encoding", "latin1"},
+       "--encoding wants utf-8 or gb18030; got \"latin1\""},
+      {{"--batch", "items.csv", "--out-dir", "out", "--columns", "price=B"},
+       "--columns: \"price\" is not a column this tool reads; choose keyword, gid, level or caption"},
+      {{"--batch", "items.csv", "--out-dir", "out", "--columns", "keyword=A,keyword=B"},
+       "--columns: the column choice names the keyword column twice"},
+      {{"--batch", "items.csv", "--out-dir", "out", "--worksheet", ""}, "--worksheet wants the name of a worksheet"},
+      {{"-o", "c.png", "--encoding", "utf-8"}, "--encoding belongs to --batch: it says how the item list is read"},
+      {{"-o", "c.png", "--columns", "gid=A"}, "--columns belongs to --batch: it says how the item list is read"},
+      {{"-o", "c.png", "--escape"}, "--escape belongs to --keyword and --gid; --text is encoded as it is given"},
+      {{"-o", "c.png", "--escape=yes"}, "--escape takes no value"},
   };
   for (const refused& c : cases) {
     const scratch_folder dir;

@@ -58,7 +58,7 @@ TEST(PdfOutput, BatchOfPdfFiles) {
   const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out", "--format", "pdf", "--size",
                                 "20mm"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.pdf", "0002-2.pdf"}));
+  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.pdf", "0002-2.pdf", "index.csv"}));
   EXPECT_EQ(decode_region(rasterise(dir / "out/0002-2.pdf", 1), {0, 0, 20, 20}),
             std::vector<std::string>{url("b", "2")});
 }
@@ -83,6 +83,20 @@ TEST(LabelSheet, OneCodeFillsAPage) {
   EXPECT_EQ(occurrences(text, "600123456789"), 21u);
 }
 
+// A list's caption column is a label's first line in place of the
+// keyword; a row with an empty caption shows its keyword.
+TEST(LabelSheet, TheListsCaptionColumnIsTheFirstLine) {
+  const scratch_folder dir;
+  write_bytes(dir / "items.csv", utf8(u8"关键词,宝贝ID,价格,标题\nboots,600123456789,9.9,红色雨靴\ngloves,600123456790,5,\n"));
+  const cli_result r = run_cli({"--batch", dir / "items.csv", "--sheet", "a4-3x8", "-o", dir / "s.pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string text = pdf_text(dir / "s.pdf", 1);
+  EXPECT_EQ(occurrences(text, utf8(u8"红色雨靴")), 1u) << text;
+  EXPECT_EQ(occurrences(text, "boots"), 0u) << text;
+  EXPECT_EQ(occurrences(text, "gloves"), 1u) << text;
+  EXPECT_EQ(occurrences(text, "600123456790"), 1u) << text;
+}
+
 // A caption character that no installed font has would print as a box.
 TEST(LabelSheet, CaptionCharactersInNoFontAreWarnedOf) {
   const scratch_folder dir;
@@ -91,6 +105,8 @@ TEST(LabelSheet, CaptionCharactersInNoFontAreWarnedOf) {
                                 "--caption", "both", "-o", dir / "a.pdf"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err,
+            "quorvane-cli: warning: a space in the keyword may end the address for scanners that stop at a space "
+            "(--escape percent-encodes it)\n"
             "quorvane-cli: warning: 1 character of the caption is in no installed font and print as boxes; install "
             "a font that has them (for Chinese: fonts-noto-cjk or fonts-wqy-zenhei; for emoji: "
             "fonts-noto-color-emoji)\n");

@@ -45,11 +45,16 @@ TEST(SingleCode, EveryFormatDecodesToTheContentWithTheSamePixels) {
     return run_cli(args);
   };
 
+  // Encoded as typed, with one line saying what its characters will do.
+  const std::string warning =
+      "quorvane-cli: warning: '#' in the keyword ends the address, so the rest of the keyword and the item ID never "
+      "reach the shop; '&' in the keyword starts a new parameter, so the keyword ends before it; a space in the "
+      "keyword may end the address for scanners that stop at a space (--escape percent-encodes them)\n";
   for (const std::string name : {"code.bmp", "code.png", "code.svg", "CODE.PNG"}) {
     const cli_result r = with({"-o", dir / name});
     EXPECT_EQ(r.status, 0) << name << r.err;
     EXPECT_EQ(r.out, "") << name;
-    EXPECT_EQ(r.err, "") << name;
+    EXPECT_EQ(r.err, warning) << name;
   }
   const cli_result piped = with({"-o", "-"});
   ASSERT_EQ(piped.status, 0) << piped.err;

@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         csv_case{"lone_cr", "a,b\rc,d\r", {{"a", "b"}, {"c", "d"}}, {1, 2}},
         csv_case{"bom_is_skipped", "\xEF\xBB\xBFkeyword,gid\n", {{"keyword", "gid"}}, {1}},
         csv_case{"only_a_bom", "\xEF\xBB\xBF", {}, {}},
+        csv_case{"half_a_bom_is_text", "\xEF\xBBx,y", {{"\xEF\xBBx", "y"}}, {1}},
         csv_case{"quoted_comma_quote_and_break",
                  "\"rain, boots\",\"say \"\"hi\"\"\"\n\"two\r\nlines\",x\nnext,1\n",
                  {{"rain, boots", "say \"hi\""}, {"two\r\nlines", "x"}, {"next", "1"}},
@@ -138,6 +139,24 @@ TEST(CsvParserFilter, KeepsOnlyWhatIsAskedAndMarksWhatIsCut) {
   EXPECT_EQ(next->source, 2u);
   EXPECT_EQ(next->fields[1].text, "b");
   EXPECT_FALSE(next->fields[1].too_long);
+}
+
+// A record of thousands of fields, kept or not, costs only the kept ones;
+// it is still counted whole, and the next record starts where it should.
+TEST(CsvParserFilter, ManyFieldsAreCountedNotKept) {
+  byte_by_byte in(std::string(4096, ',') + "\nb,3\n");
+  items::csv_parser parser(in);
+  items::column_filter keep;
+  keep.caps = {10, 10};
+  const std::optional<items::raw_record> r = parser.next(keep);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->width, 4097u);
+  EXPECT_EQ(r->fields.size(), 2u);
+  EXPECT_TRUE(r->blank);
+  const std::optional<items::raw_record> next = parser.next(keep);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->source, 2u);
+  EXPECT_EQ(texts(*next), (fields{"b", "3"}));
 }
 
 }  // namespace

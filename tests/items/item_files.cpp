@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -142,6 +143,29 @@ std::string quoted(const std::string& field) {
   return out + "\"";
 }
 
+std::string xml(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string fifty_items_csv(const std::string& line_end) {
@@ -177,4 +201,75 @@ void PrintTo(const row_view& r, std::ostream* os) {
   *os << "{" << r.ordinal << ", " << testing::PrintToString(r.keyword) << ", " << testing::PrintToString(r.gid)
       << ", " << testing::PrintToString(r.level) << ", " << testing::PrintToString(r.caption) << ", "
       << testing::PrintToString(r.fault) << "}";
+}
+
+std::string handmade_workbook() {
+  std::vector<std::string> strings;
+  auto shared = [&](const std::string& si_content) {
+    strings.push_back(si_content);
+    return std::to_string(strings.size() - 1);
+  };
+  auto s_cell = [&](const std::string& ref, const std::string& text) {
+    return "<x:c r=\"" + ref + "\" t=\"s\"><x:v>" + shared("<t xml:space=\"preserve\">" + xml(text) + "</t>") +
+           "</x:v></x:c>";
+  };
+  auto inline_cell = [](const std::string& ref, const std::string& text) {
+    return "<x:c" + (ref.empty() ? std::string() : " r=\"" + ref + "\"") +
+           " t=\"inlineStr\"><x:is><x:t xml:space=\"preserve\">" + xml(text) + "</x:t></x:is></x:c>";
+  };
+  std::string rows = "<x:row r=\"1\">" + s_cell("A1", "2024 商品清单") + "</x:row>";
+  rows += "<x:row r=\"2\">" + s_cell("A2", "关键词") + inline_cell("B2", "宝贝ID") + s_cell("C2", "价格") +
+          inline_cell("E2", " 容错等级 ") +
+          "<x:c r=\"F2\" t=\"s\"><x:v>" + shared("<t>标题</t><rPh sb=\"0\" eb=\"2\"><t>biaoti</t></rPh>") +
+          "</x:v></x:c></x:row>";
+  std::size_t n = 2;
+  for (const sample_item& s : fifty_items()) {
+    const std::string r = std::to_string(++n);
+    const bool odd = n % 2 == 1;
+    rows += "<x:row r=\"" + r + "\">";
+    if (odd) {
+      // Rich text: the keyword in two runs.
+      std::size_t cut = 1;
+      while (cut < s.keyword.size() && (static_cast<unsigned char>(s.keyword[cut]) & 0xC0) == 0x80) ++cut;
+      const std::string head = s.keyword.substr(0, cut);
+      const std::string tail = s.keyword.substr(cut);
+      rows += "<x:c t=\"s\"><x:v>" +
+              shared("<r><t xml:space=\"preserve\">" + xml(head) + "</t></r><r><rPr><b/></rPr><t "
+                     "xml:space=\"preserve\">" + xml(tail) + "</t></r>") +
+              "</x:v></x:c>";
+    } else {
+      rows += inline_cell("A" + r, s.keyword);
+    }
+    const std::string b = odd ? "" : " r=\"B" + r + "\"";
+    if (s.numeric_gid) {
+      const std::string stored = odd ? s.gid.substr(0, 1) + "." + s.gid.substr(1) + "E+" + std::to_string(s.gid.size() - 1)
+                                     : s.gid;
+      rows += "<x:c" + b + " s=\"1\"><x:v>" + stored + "</x:v></x:c>";
+    } else {
+      rows += "<x:c" + b + " t=\"s\"><x:v>" + shared("<t>" + xml(s.gid) + "</t>") + "</x:v></x:c>";
+    }
+    rows += "<x:c r=\"C" + r + "\"><x:v>" + s.price + "</x:v></x:c>";
+    rows += "<x:c r=\"D" + r + "\" s=\"2\"/>";
+    if (!s.level.empty()) rows += inline_cell("E" + r, s.level);
+    if (!s.caption.empty()) rows += s_cell("F" + r, s.caption);
+    rows += "</x:row>";
+  }
+  // A formatted but empty row at the end, as Excel leaves them.
+  rows += "<x:row r=\"" + std::to_string(n + 1) + "\"><x:c r=\"A" + std::to_string(n + 1) + "\" s=\"3\"/></x:row>";
+  const std::string sheet =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+      "<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><x:dimension "
+      "ref=\"A1:F53\"/><x:sheetData>" +
+      rows +
+      "</x:sheetData><x:mergeCells count=\"2\"><x:mergeCell ref=\"A1:F1\"/><x:mergeCell "
+      "ref=\"C2:D2\"/></x:mergeCells></x:worksheet>";
+  return make_xlsx({{"Sheet1", sheet}}, strings);
+}
+
+std::string openpyxl_workbook(const scratch& dir) {
+  write_file(dir / "source.csv", fifty_items_csv("\n"));
+  const std::string command = std::string(QUORVANE_PYTHON) + " " + QUORVANE_MAKE_WORKBOOK + " " + (dir / "source.csv") +
+                              " " + (dir / "made.xlsx");
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("openpyxl could not make the workbook");
+  return read_file(dir / "made.xlsx");
 }

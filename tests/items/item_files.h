@@ -72,6 +72,17 @@ std::string fifty_items_csv(const std::string& line_end);
 // What reading them must give.
 std::vector<items::item_row> fifty_item_rows();
 
+// The fifty items in a workbook as Excel writes one, with more of the forms
+// a reader meets: a title row merged across the sheet above the header, a
+// header cell merged over an empty column, shared strings with phonetic
+// guides and rich text runs, inline strings, IDs stored as numbers (one in
+// the exponent form), cells without a reference, and a namespace prefix.
+std::string handmade_workbook();
+
+// The fifty items in a workbook made by openpyxl (make_workbook.py), in a
+// sheet named 商品 before another; dir holds its files while it is made.
+std::string openpyxl_workbook(const scratch& dir);
+
 // Compares what does not depend on the format: ordinal, texts and fault.
 struct row_view {
   std::size_t ordinal;

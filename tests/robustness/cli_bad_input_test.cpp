@@ -63,14 +63,16 @@ TEST(CliBadInput, NulBytesFromStandardInputAreEncoded) {
             (std::vector<std::string>{text}));
 }
 
-TEST(CliBadInput, NulBytesInACsvFieldAreEncodedAndKeptOutOfTheName) {
+// A CSV file holds text; NUL bytes make it a binary file, which is no
+// item list, whatever its name.
+TEST(CliBadInput, NulBytesMakeACsvFileABinaryFile) {
   const scratch_folder dir;
   write_bytes(dir / "items.csv", std::string("a\0b,1\0x\n", 8));
   const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out", "--format", "bmp"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1_x.bmp"}));
-  const std::string content("http://m.example.com/search_result.html?search_key=a\0b&gid=1\0x", 62);
-  EXPECT_EQ(zbar_decode_bmp_file(dir / "out/0001-1_x.bmp"), (std::vector<std::string>{content}));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "quorvane-cli: " + (dir / "items.csv") +
+                       ": this is a binary file, not CSV text (it holds NUL bytes); choose a CSV or .xlsx file\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "out"));
 }
 
 TEST(CliBadInput, ADirectoryInPlaceOfTheOutputFileStaysAsItWas) {
@@ -95,9 +97,11 @@ TEST(CliBadInput, RaggedAndBrokenRowsFailAloneAndLeaveNoHalfFiles) {
                                      "\"open quote,5\r\n");
   const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out", "--format", "bmp"});
   EXPECT_EQ(r.status, 1);
-  for (const std::string row : {"row 2 ", "row 3 ", "row 4 ", "row 5 ", "row 6 "})
+  // Under a header a column more is ignored (row 3); a column less, a
+  // byte of no encoding, a text too long and an open quote are not.
+  for (const std::string row : {"row 2 ", "row 4 ", "row 5 ", "row 6 "})
     EXPECT_NE(r.err.find("quorvane-cli: " + row), std::string::npos) << row << r.err;
-  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.bmp"}));
+  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.bmp", "0003-2.bmp", "index.csv"}));
   EXPECT_EQ(zbar_decode_bmp_file(dir / "out/0001-1.bmp").size(), 1u);
 
   // An empty file makes nothing, not even the folder, and says so.

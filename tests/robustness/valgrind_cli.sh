@@ -11,7 +11,7 @@ trap 'rm -rf "$dir"' EXIT
 
 memcheck=(valgrind --tool=memcheck --error-exitcode=99 --leak-check=full
           --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible
-          --track-origins=yes --quiet)
+          --track-origins=yes --quiet --trace-children=yes)  # a batch runs in quorvane-cli-batch
 
 case $what in
   single)
@@ -32,8 +32,8 @@ case $what in
     status=0
     "${memcheck[@]}" "$cli" --batch "$dir/items.csv" --out-dir "$dir/codes" --format png 2>"$dir/err" || status=$?
     [ "$status" -eq 1 ] || { cat "$dir/err"; echo "exit status $status, expected 1 (99: memcheck found errors)"; exit 1; }
-    made=$(ls -A "$dir/codes" | wc -l)  # a temporary file left behind counts too
-    [ "$made" -eq 3 ] || { ls -a "$dir/codes"; echo "expected 3 files"; exit 1; }
+    made=$(ls -A "$dir/codes" | wc -l)  # a temporary or lock file left behind counts too
+    [ "$made" -eq 4 ] || { ls -a "$dir/codes"; echo "expected 3 files and index.csv"; exit 1; }
     ;;
   *)
     echo "usage: $0 single|batch CLI" >&2

@@ -1,0 +1,211 @@
+// The out-dir while a batch writes into it: one batch at a time, index.csv
+// true to the files there, temporary files of an interrupted batch removed
+// and nothing else, and the files of an earlier batch left and counted.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "items/csv_parser.h"
+#include "output/atomic_file.h"
+#include "output/batch_job.h"
+#include "output/error.h"
+#include "output/folder_lock.h"
+#include "output/item_rows.h"
+#include "output/safe_name.h"
+#include "readers.h"
+#include "scratch_folder.h"
+
+namespace {
+
+output::batch_settings settings_for(const std::string& out) {
+  output::batch_settings s;
+  s.out_dir = out;
+  s.image.size = {100, 100};
+  return s;
+}
+
+std::unique_ptr<output::item_rows> rows_of(const scratch_folder& dir, const std::string& csv) {
+  write_bytes(dir / "items.csv", csv);
+  return std::make_unique<output::item_rows>(dir / "items.csv");
+}
+
+void run_to_end(output::batch_job& job) {
+  while (job.next()) {
+  }
+  job.finish();
+}
+
+std::string error_of_job(const output::batch_settings& s, const scratch_folder& dir) {
+  try {
+    output::batch_job job(s, rows_of(dir, "a,1\n"));
+    run_to_end(job);
+  } catch (const output::error& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+// Sets a file's times, by default back to before the test, as if an
+// earlier run had left it.
+void age(const std::string& path, time_t when = 1'600'000'000) {
+  const timespec times[2] = {{when, 0}, {when, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST(FolderLock, ASecondBatchIsRefusedWhileOneHoldsTheFolder) {
+  const scratch_folder dir;
+  const std::string out = dir / "out";
+  std::filesystem::create_directory(out);
+  std::optional<output::folder_lock> held(std::in_place, out);
+  EXPECT_EQ(error_of_job(settings_for(out), dir),
+            "another batch (process " + std::to_string(::getpid()) + ") is writing into " + out +
+                "; wait until it ends, or choose another folder");
+  EXPECT_EQ(dir.names("out"), std::vector<std::string>{".quorvane-batch.lock"}) << "nothing was made";
+
+  // A holder in another process counts the same, and its lock ends with it.
+  held.reset();
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const output::folder_lock lock(out);
+    ::write(ready[1], "x", 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char c;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  EXPECT_NE(error_of_job(settings_for(out), dir).find("(process " + std::to_string(child) + ")"), std::string::npos);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  EXPECT_EQ(error_of_job(settings_for(out), dir), "(no error)") << "the kernel let the lock go";
+  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.png", "index.csv"})) << "the lock file is removed";
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+// Every file made has its line, in order, read back field for field; the
+// index reads as UTF-8 with its mark, and as an item list again.
+TEST(BatchIndex, ListsEveryFileMadeWithWhatItHolds) {
+  const scratch_folder dir;
+  const std::string csv = utf8(u8"关键词,宝贝ID,容错等级\n\"雨靴, 新款\",A-1,h\n\"say \"\"hi\"\"\",2,\nbad,3,Z\n\"two\nlines\",4,q\n");
+  output::batch_job job(settings_for(dir / "out"), rows_of(dir, csv));
+  run_to_end(job);
+  const std::string index = read_bytes(dir / "out/index.csv");
+  ASSERT_TRUE(index.starts_with("\xEF\xBB\xBF"));
+  const std::string search = "http://m.example.com/search_result.html?search_key=";
+  std::vector<std::vector<std::string>> lines;
+  for (const items::raw_record& r : items::parse_csv(index)) {
+    std::vector<std::string> fields;
+    for (const items::raw_field& f : r.fields) fields.push_back(f.text);
+    lines.push_back(fields);
+  }
+  const std::vector<std::vector<std::string>> expected{
+      {"row", "file", "keyword", "gid", "level", "content", "version"},
+      {"1", "0001-A-1.png", utf8(u8"雨靴, 新款"), "A-1", "H", search + utf8(u8"雨靴, 新款&gid=A-1"), "8"},
+      {"2", "0002-2.png", "say \"hi\"", "2", "L", search + "say \"hi\"&gid=2", "4"},
+      {"4", "0004-4.png", "two\nlines", "4", "Q", search + "two\nlines&gid=4", "6"},
+  };
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-A-1.png", "0002-2.png", "0004-4.png", "index.csv"}));
+  for (std::size_t i = 1; i < expected.size(); ++i) {
+    const std::string b = read_bytes(dir / ("out/" + expected[i][1]));
+    EXPECT_EQ(decode_rgb(rgb_from_png(字节集(b.begin(), b.end()))), std::vector<std::string>{expected[i][5]});
+  }
+
+  // index.csv is an item list too: keyword, gid and level by their headers.
+  output::batch_job again(settings_for(dir / "again"), std::make_unique<output::item_rows>(dir / "out/index.csv"));
+  run_to_end(again);
+  EXPECT_EQ(again.made(), 3u);
+  EXPECT_EQ(read_bytes(dir / "again/0001-A-1.png"), read_bytes(dir / "out/0001-A-1.png"));
+  EXPECT_EQ(read_bytes(dir / "again/0003-4.png"), read_bytes(dir / "out/0004-4.png"));
+}
+
+// A batch that makes nothing leaves the index of the one before, which
+// still describes the files there.
+TEST(BatchIndex, ABatchThatMakesNothingLeavesTheEarlierIndex) {
+  const scratch_folder dir;
+  output::batch_job first(settings_for(dir / "out"), rows_of(dir, "a,1\n"));
+  run_to_end(first);
+  const std::string index = read_bytes(dir / "out/index.csv");
+  output::batch_job second(settings_for(dir / "out"), rows_of(dir, "bad,2,Z\n"));
+  run_to_end(second);
+  EXPECT_EQ(second.made(), 0u);
+  EXPECT_EQ(read_bytes(dir / "out/index.csv"), index);
+  EXPECT_EQ(second.earlier_files(), 1u);
+}
+
+TEST(BatchFolder, RemovesOnlyItsOwnTemporaryFilesOlderThanTheBatch) {
+  const scratch_folder dir;
+  const std::string out = dir / "out";
+  std::filesystem::create_directory(out);
+  const std::vector<std::string> stale{".0007-7.png.tmp-AbC123", ".index.csv.tmp-x1Y2z3", ".0012.svg.tmp-000000",
+                                       ".quorvane-probe-Qq9Zz0"};
+  const std::vector<std::string> kept{
+      ".notes.txt.tmp-abcdef",    // not a name a batch gives
+      ".0007-7.png.tmp-AbC12",    // not mkstemp's six letters
+      ".0007-7.png.tmp-AbC12!",   // nor these
+      "0007-7.png.tmp-AbC123",    // not hidden
+      ".0008-8.png.tmp-fresh1",   // newer than the batch
+  };
+  for (const std::string& name : stale) {
+    write_bytes(out + "/" + name, "half");
+    age(out + "/" + name);
+  }
+  for (const std::string& name : kept) {
+    write_bytes(out + "/" + name, "x");
+    age(out + "/" + name, name == ".0008-8.png.tmp-fresh1" ? ::time(nullptr) + 3600 : 1'600'000'000);
+  }
+  // The folder of the earlier batch: a temporary file is a file of its own.
+  std::filesystem::create_directory(out + "/.0009-9.png.tmp-dir123");
+  age(out + "/.0009-9.png.tmp-dir123");
+
+  output::batch_job job(settings_for(out), rows_of(dir, "a,1\n"));
+  EXPECT_EQ(job.removed_temporaries(), stale.size()) << "removed when the job takes the folder";
+  run_to_end(job);
+  std::vector<std::string> left = kept;
+  left.insert(left.end(), {".0009-9.png.tmp-dir123", "0001-1.png", "index.csv"});
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(dir.names("out"), left);
+}
+
+TEST(BatchFolder, CountsTheFilesOfAnEarlierBatchThatItDoesNotReplace) {
+  const scratch_folder dir;
+  const std::string out = dir / "out";
+  std::filesystem::create_directory(out);
+  for (const std::string name : {"0001-1.png", "0002-old.png", "0005.svg", "12345-9.bmp", "notes.txt", "0001-1.PNG.bak",
+                                 "001-1.png", "index.csv"})
+    write_bytes(out + "/" + name, "old");
+  std::filesystem::create_directory(out + "/0003-3.png");
+
+  output::batch_job job(settings_for(out), rows_of(dir, "a,1\nb,2\n"));
+  EXPECT_EQ(job.earlier_files(), 4u) << "before any row";
+  run_to_end(job);
+  EXPECT_EQ(job.earlier_files(), 3u) << "0001-1.png was replaced";
+  EXPECT_EQ(read_bytes(out + "/0002-old.png"), "old");
+  EXPECT_NE(read_bytes(out + "/0001-1.png"), "old");
+}
+
+TEST(BatchNames, WhatABatchMakesAndWhatItLeavesBehind) {
+  for (const std::string name : {"0001-1.png", "0042-a_b.svg", "12345-9.bmp", "0007.png", "0003-...png"})
+    EXPECT_TRUE(output::is_batch_file_name(name)) << name;
+  for (const std::string& name : std::vector<std::string>{"001-1.png", "0001-.png", "0001_1.png", "0001-a b.png", "0001-1.txt", "index.csv", "0001", ".0001-1.png",
+        "0001-" + std::string(65, 'x') + ".png"})
+    EXPECT_FALSE(output::is_batch_file_name(name)) << name;
+
+  EXPECT_EQ(output::temporary_target(".0001-1.png.tmp-aB3dE9"), "0001-1.png");
+  EXPECT_EQ(output::temporary_target(".index.csv.tmp-000000"), "index.csv");
+  for (const std::string name : {"0001-1.png.tmp-aB3dE9", ".tmp-aB3dE9", "..tmp-aB3dE", ".x.tmp-aB3dE_", ".x.tmp-"})
+    EXPECT_EQ(output::temporary_target(name), std::nullopt) << name;
+  EXPECT_TRUE(output::is_probe_name(".quorvane-probe-aB3dE9"));
+  EXPECT_FALSE(output::is_probe_name(".quorvane-probe-aB3dE"));
+}
+
+}  // namespace
