@@ -2,16 +2,15 @@
 
 #include <QFile>
 
-#include "app/qt_text.h"
-#include "output/error.h"
-#include "output/csv_rows.h"
-#include "output/module_text.h"
 #include "output/atomic_file.h"
+#include "output/error.h"
+#include "output/item_rows.h"
 #include "output/sheet_template.h"
 
 std::unique_ptr<output::batch_job> 创建批量任务(const 批量选择& 选择, const 商店设置& 商店, const QString& 级别) {
   output::batch_settings 设置;
-  设置.host = output::utf8_text(商店.地址.主机);
+  设置.host = 商店.地址;
+  设置.escape = 商店.转义;
   设置.level = 级别.toStdString();
   设置.out_dir = QFile::encodeName(选择.文件夹).toStdString();
   if (选择.格式 == 批量格式::标签页) {
@@ -32,6 +31,9 @@ std::unique_ptr<output::batch_job> 创建批量任务(const 批量选择& 选择
     if (大小.状况 == 大小结果::状态::不可用) throw output::option_error(大小.说明.toStdString());
     设置.image = 大小.选项;
   }
-  return std::make_unique<output::batch_job>(
-      std::move(设置), std::make_unique<output::csv_rows>(QFile::encodeName(选择.清单).toStdString()));
+  items::read_options 读法;
+  读法.encoding = 选择.编码;
+  读法.columns = 选择.指定列.toStdString();
+  const std::string 清单 = QFile::encodeName(选择.清单).toStdString();
+  return std::make_unique<output::batch_job>(std::move(设置), std::make_unique<output::item_rows>(清单, 读法));
 }

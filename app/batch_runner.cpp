@@ -6,6 +6,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/wording.h"
 #include "output/error.h"
 
 namespace {
@@ -21,7 +22,33 @@ int 进度值(std::size_t 行数, std::optional<std::size_t> 总数) {
   return static_cast<int>(行数 * 10000 / *总数);
 }
 
+QString 行号(const std::vector<std::size_t>& 行, std::size_t 共) {
+  QStringList 号;
+  for (const std::size_t n : 行) 号 << QString::number(n);
+  return 号.join(QStringLiteral("、")) + (共 > 行.size() ? QStringLiteral(" 等") : QString());
+}
+
 }  // namespace
+
+QStringList 批量说明(const output::batch_job& 任务) {
+  QStringList 说明;
+  if (const std::size_t n = 任务.unread_lines(); n > 0)
+    说明 << QStringLiteral("清单末尾有 %1 行没能读出：有个引号没有闭合（见下面的列表）。").arg(n);
+  if (const std::size_t n = 任务.removed_temporaries(); n > 0)
+    说明 << QStringLiteral("删除了上次中断的批量生成留下的 %1 个临时文件。").arg(n);
+  if (const std::size_t n = 任务.earlier_files(); n > 0)
+    说明 << QStringLiteral("文件夹里另有上次批量生成的 %1 个文件，这次没有替换，原样留着。").arg(n);
+  bool 有字符 = false;
+  for (const output::address_character_tally::kind& 种 : 任务.characters().kinds()) {
+    // Spaces reach the shop as spaces; the window warns of them nowhere.
+    if (种.what.character == ' ') continue;
+    说明 << 字符作用(种.what.character, 种.what.field == output::item_field::keyword) +
+                QStringLiteral("（%1 行：第 %2 行）").arg(种.rows).arg(行号(种.first_rows, 种.rows));
+    有字符 = true;
+  }
+  if (有字符) 说明 << QStringLiteral("在“设置…”中开启转义，这些字符就会原样到达商店。");
+  return 说明;
+}
 
 批量运行器::批量运行器(std::unique_ptr<output::batch_job> 任务, const QString& 文件夹, const QString& 标签页,
                        std::optional<std::size_t> 总数, QStringList 说明, QWidget* 父窗口)
@@ -108,7 +135,7 @@ void 批量运行器::记下(const output::row_result& 行) {
   if (static_cast<std::size_t>(结果_.失败行.size()) < 批量结果::最多列出) {
     QString 原因 = QString::fromUtf8(行.error);
     原因.replace(u'\n', QStringLiteral(" "));
-    结果_.失败行 << QStringLiteral("row %1 (line %2): %3").arg(行.row).arg(行.line).arg(原因);
+    结果_.失败行 << QString::fromStdString(行.where) + QStringLiteral(": ") + 原因;
   } else {
     ++结果_.未列出;
   }
@@ -123,6 +150,7 @@ void 批量运行器::结束() {
   } catch (const std::exception& 错误) {
     if (结果_.停止原因.isEmpty()) 结果_.停止原因 = QString::fromUtf8(错误.what());
   }
+  结果_.说明 << 批量说明(*任务_);
   任务_.reset();
   进度_.hide();
   if (完成时_) 完成时_(结果_);

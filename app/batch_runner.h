@@ -39,6 +39,11 @@ struct 批量结果 {
   std::size_t 失败() const noexcept { return 行数 - 成功; }
 };
 
+// What else the seller should hear at the end of a batch: lines of the
+// list never read, temporaries of an interrupted batch removed, earlier
+// files left in the folder, and characters that changed the addresses.
+QStringList 批量说明(const output::batch_job& 任务);
+
 class 批量运行器 : public QObject {
  public:
   // 说明 are the list's notices, said again in the summary; 标签页 is the

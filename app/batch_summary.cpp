@@ -36,7 +36,8 @@ QString 批量总结(const 批量结果& 结果) {
   if (!结果.停止原因.isEmpty()) 各条 << 结果.停止原因;
   if (结果.成功 > 0)
     各条 << (结果.标签页.isEmpty()
-                 ? QStringLiteral("文件在 %1。").arg(QDir::toNativeSeparators(结果.文件夹))
+                 ? QStringLiteral("文件在 %1，index.csv 列出了每个文件和它的内容。")
+                       .arg(QDir::toNativeSeparators(结果.文件夹))
                  : QStringLiteral("标签页保存为 %1。").arg(QDir::toNativeSeparators(结果.标签页)));
   各条 << 结果.说明;
   说明.setText(各条.join(u'\n'));
@@ -48,7 +49,7 @@ QString 批量总结(const 批量结果& 结果) {
   if (结果.未列出 > 0) 失败 << QStringLiteral("……另有 %1 行没有生成，未列出。").arg(结果.未列出);
   失败列表.setPlainText(失败.join(u'\n'));
   失败列表.setReadOnly(true);
-  失败列表.setLineWrapMode(QPlainTextEdit::NoWrap);
+  失败列表.setLineWrapMode(QPlainTextEdit::WidgetWidth);
   失败列表.setVisible(!失败.isEmpty());
 
   打开文件夹按钮.setText(QStringLiteral("打开文件夹"));

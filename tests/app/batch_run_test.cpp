@@ -19,6 +19,9 @@
 
 #include "app/batch_dialog.h"
 #include "app/batch_summary.h"
+#include "item_files.h"
+#include "items/csv_parser.h"
+#include "output/folder_lock.h"
 #include "output/sheet_template.h"
 #include "pdf_tools.h"
 #include "readers.h"
@@ -96,10 +99,28 @@ class 批量运行测试 : public 窗口测试 {
     return 所见;
   }
 
+  // The codes' files in the folder (not index.csv), by name.
   std::vector<QString> 文件() const {
     std::vector<QString> 名;
-    for (const QString& n : QDir(输出).entryList(QDir::Files | QDir::Hidden, QDir::Name)) 名.push_back(n);
+    for (const QString& n : QDir(输出).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+      if (n != QStringLiteral("index.csv")) 名.push_back(n);
     return 名;
+  }
+
+  // index.csv's records after its header: row, file, keyword, gid, level,
+  // content, version.
+  std::vector<std::vector<std::string>> 索引() const {
+    QFile 文件(QDir(输出).filePath(QStringLiteral("index.csv")));
+    if (!文件.open(QIODevice::ReadOnly)) return {};
+    const QByteArray 内容 = 文件.readAll();
+    std::vector<std::vector<std::string>> 记录;
+    for (const items::raw_record& r : items::parse_csv(std::string_view(内容.constData(), 内容.size()))) {
+      std::vector<std::string> 格;
+      for (const items::raw_field& f : r.fields) 格.push_back(f.text);
+      记录.push_back(std::move(格));
+    }
+    if (!记录.empty()) 记录.erase(记录.begin());
+    return 记录;
   }
 
   std::string 扫描PNG(const QString& 名) const {
@@ -132,16 +153,85 @@ TEST_F(批量运行测试, ABatchMakesAFileARowAndEndsOnASummary) {
   const std::vector<QString> 名 = 文件();
   ASSERT_EQ(名.size(), 20u);
   EXPECT_EQ(名.front(), QStringLiteral("0001-600001.png"));
+  const std::vector<std::vector<std::string>> 索引 = this->索引();
+  ASSERT_EQ(索引.size(), 20u);
   for (int i : {1, 7, 20}) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(扫描PNG(名[static_cast<std::size_t>(i - 1)]),
-              "http://m.example.com/search_result.html?search_key=boots " + std::to_string(i) +
-                  "&gid=" + std::to_string(600000 + i));
+    const std::string 内容 = "http://m.example.com/search_result.html?search_key=boots " + std::to_string(i) +
+                             "&gid=" + std::to_string(600000 + i);
+    EXPECT_EQ(扫描PNG(名[static_cast<std::size_t>(i - 1)]), 内容);
+    // The index lists the file with what it holds.
+    const std::vector<std::string>& 行 = 索引[static_cast<std::size_t>(i - 1)];
+    ASSERT_GE(行.size(), 6u);
+    EXPECT_EQ(行[1], 名[static_cast<std::size_t>(i - 1)].toStdString());
+    EXPECT_EQ(行[5], 内容);
   }
   // The window is itself again.
   EXPECT_EQ(窗口.批量(), nullptr);
   EXPECT_TRUE(窗口.按钮1.isEnabled());
   EXPECT_TRUE(窗口.批量动作.isEnabled());
+}
+
+TEST_F(批量运行测试, AWorkbookAsSellersHaveItGivesACodeARow) {
+  // The fifty items in a workbook as Excel writes one: a title row above a
+  // Chinese header, more columns than needed, IDs stored as numbers.
+  const std::string 工作簿 = handmade_workbook();
+  const 所见结果 所见 = 运行(写清单(QStringLiteral("items.xlsx"), 工作簿), {}, [](批量对话框& 对话框) {
+    EXPECT_TRUE(对话框.概况说明.text().startsWith(QStringLiteral("Excel 工作簿，50 行；跳过了表头上面的标题行")))
+        << utf8(对话框.概况说明.text());
+  });
+  EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 50 个二维码文件。"));
+  EXPECT_TRUE(所见.说明.contains(QStringLiteral("跳过了表头上面的标题行")));
+  const std::vector<QString> 名 = 文件();
+  ASSERT_EQ(名.size(), 50u);
+  for (std::size_t i = 0; i < 名.size(); ++i) {
+    const sample_item& 项 = fifty_items()[i];
+    SCOPED_TRACE(项.keyword);
+    EXPECT_EQ(扫描PNG(名[i]), "http://m.example.com/search_result.html?search_key=" + 项.keyword + "&gid=" + 项.gid);
+  }
+}
+
+TEST_F(批量运行测试, AFolderAnotherBatchHoldsIsRefusedBeforeAnyRow) {
+  ASSERT_TRUE(QDir().mkpath(输出));
+  const output::folder_lock 别的批量(QFile::encodeName(输出).toStdString());
+  所见异常框 所见 = 读取并关闭异常框([&] {
+    操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); },
+                             [&](批量对话框& 对话框) {
+                               对话框.清单框.setText(写清单(QStringLiteral("items.csv"), 清单文本(3)));
+                               对话框.查看();
+                               对话框.文件夹框.setText(输出);
+                               对话框.accept();
+                             });
+  });
+  ASSERT_TRUE(所见.出现);
+  EXPECT_EQ(所见.标题, QStringLiteral("批量生成"));
+  EXPECT_EQ(所见.文本, QStringLiteral("批量生成没有开始。"));
+  EXPECT_TRUE(所见.补充.contains(QStringLiteral("another batch"))) << utf8(所见.补充);
+  EXPECT_EQ(窗口.批量(), nullptr);
+  EXPECT_TRUE(窗口.按钮1.isEnabled());
+  // Nothing but the other batch's lock.
+  EXPECT_EQ(文件(), std::vector<QString>{QString::fromLatin1(output::folder_lock::file_name)});
+}
+
+TEST_F(批量运行测试, TheShopsHostAndEscapingApplyToTheBatch) {
+  // As typed, with a note on what the characters did.
+  所见结果 所见 = 运行(写清单(QStringLiteral("a.csv"), "keyword,gid\na#b,1\nc&d,2\nplain,3\n"));
+  EXPECT_TRUE(所见.说明.contains(QStringLiteral("关键词中的“#”会让其后的内容连同宝贝ID一起丢失。（1 行：第 1 行）")))
+      << utf8(所见.说明);
+  EXPECT_TRUE(所见.说明.contains(QStringLiteral("关键词中的“&”")));
+  EXPECT_EQ(扫描PNG(文件().front()), "http://m.example.com/search_result.html?search_key=a#b&gid=1");
+
+  // The settings' host and scheme, and escaping.
+  ASSERT_TRUE(操作设置对话框([&] { 窗口.打开设置(); },
+                             [](设置对话框& 对话框) {
+                               对话框.主机框.setText(QStringLiteral("https://shop.example.com"));
+                               对话框.转义框.setChecked(true);
+                               对话框.accept();
+                             }));
+  ASSERT_TRUE(QDir(输出).removeRecursively());
+  所见 = 运行(写清单(QStringLiteral("a.csv"), "keyword,gid\na#b,1\n"));
+  EXPECT_FALSE(所见.说明.contains(QStringLiteral("“#”")));
+  EXPECT_EQ(扫描PNG(文件().front()), "https://shop.example.com/search_result.html?search_key=a%23b&gid=1");
 }
 
 TEST_F(批量运行测试, FailedRowsAreListedWithTheirReasons) {
@@ -176,6 +266,10 @@ TEST_F(批量运行测试, CancellingKeepsTheFilesMadeWhole) {
   EXPECT_GT(名.size(), 0u);
   EXPECT_LT(名.size(), 3000u);
   EXPECT_EQ(所见.总结, QStringLiteral("已取消：处理了 %1 行（共 3000 行），生成了 %1 个二维码文件。").arg(名.size()));
+  // index.csv lists exactly the files there.
+  const std::vector<std::vector<std::string>> 索引 = this->索引();
+  ASSERT_EQ(索引.size(), 名.size());
+  for (std::size_t i = 0; i < 名.size(); ++i) EXPECT_EQ(索引[i][1], 名[i].toStdString());
   // Every file there is whole: nothing half-written, nothing temporary.
   for (const QString& n : 名) {
     ASSERT_TRUE(n.endsWith(QStringLiteral(".png"))) << utf8(n);
