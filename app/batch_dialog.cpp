@@ -124,6 +124,9 @@ QString 建议输出文件夹(const QString& 清单) {
   编码框.setCurrentIndex(初始.编码 == items::encoding_choice::utf8      ? 1
                          : 初始.编码 == items::encoding_choice::gb18030 ? 2
                                                                         : 0);
+  工作表框.setPlaceholderText(QStringLiteral("第一个"));
+  工作表框.setToolTip(QStringLiteral("只用于 Excel 工作簿：读哪一个工作表"));
+  工作表框.setText(初始.工作表);
   指定列框.setPlaceholderText(QStringLiteral("按表头识别；也可指定，例如 keyword=B,gid=D"));
   指定列框.setToolTip(QStringLiteral("关键词 keyword、宝贝ID gid、容错等级 level、标题 caption，"
                                      "等号后是列字母或表头名"));
@@ -183,7 +186,11 @@ QString 建议输出文件夹(const QString& 清单) {
   };
   auto* const 表单 = 表单_ = new QFormLayout;
   表单->addRow(QStringLiteral("清单："), 带按钮(清单框, 选清单按钮));
-  表单->addRow(QStringLiteral("编码："), &编码框);
+  auto* const 读法行 = new QHBoxLayout;
+  读法行->addWidget(&编码框, 1);
+  读法行->addWidget(new QLabel(QStringLiteral("工作表：")));
+  读法行->addWidget(&工作表框, 1);
+  表单->addRow(QStringLiteral("编码："), 读法行);
   表单->addRow(QStringLiteral("指定列："), &指定列框);
   表单->addRow(QString(), &概况说明);
   表单->addRow(QString(), &列说明);
@@ -209,6 +216,7 @@ QString 建议输出文件夹(const QString& 清单) {
   connect(&选文件夹按钮, &QPushButton::clicked, this, [this] { 选文件夹(); });
   connect(&清单框, &QLineEdit::editingFinished, this, [this] { 查看(); });
   connect(&指定列框, &QLineEdit::editingFinished, this, [this] { 查看(); });
+  connect(&工作表框, &QLineEdit::editingFinished, this, [this] { 查看(); });
   connect(&编码框, &QComboBox::currentIndexChanged, this, [this] { 查看(); });
   connect(&格式框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
   connect(&模板框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
@@ -231,6 +239,7 @@ items::read_options 批量对话框::读法() const {
                   : 编码框.currentIndex() == 2 ? items::encoding_choice::gb18030
                                                 : items::encoding_choice::automatic;
   读法.columns = 指定列框.text().trimmed().toStdString();
+  读法.sheet = 工作表框.text().trimmed().toStdString();
   return 读法;
 }
 
@@ -238,6 +247,7 @@ items::read_options 批量对话框::读法() const {
   批量选择 选择;
   选择.清单 = 清单框.text().trimmed();
   选择.编码 = 读法().encoding;
+  选择.工作表 = 工作表框.text().trimmed();
   选择.指定列 = 指定列框.text().trimmed();
   选择.文件夹 = 文件夹框.text().trimmed();
   选择.格式 = static_cast<批量格式>(格式框.currentIndex());
@@ -284,6 +294,9 @@ void 批量对话框::查看() {
     概况说明.setStyleSheet(QString());
     return;
   }
+  // Both apply until the file says what it is.
+  编码框.setEnabled(true);
+  工作表框.setEnabled(true);
   概况_ = 查看清单(路径, 读法());
   const QString 上次 = std::exchange(上次清单_, 路径);
   if (!概况_.错误.isEmpty()) {
@@ -297,6 +310,7 @@ void 批量对话框::查看() {
   概况说明.setText(概要 + QStringLiteral("。"));
   概况说明.setStyleSheet(QString());
   编码框.setEnabled(概况_.格式 == items::list_format::csv);
+  工作表框.setEnabled(概况_.格式 == items::list_format::xlsx);
   列说明.setText(概况_.列);
 
   开头表.setRowCount(static_cast<int>(概况_.开头.size()));

@@ -33,6 +33,7 @@ enum class 批量格式 { png, svg, 标签页 };
 struct 批量选择 {
   QString 清单;
   items::encoding_choice 编码 = items::encoding_choice::automatic;
+  QString 工作表;  // of a workbook; empty for the first
   QString 指定列;  // "keyword=B,gid=D"; empty to go by the header
   QString 文件夹;
   批量格式 格式 = 批量格式::png;
@@ -68,6 +69,7 @@ class 批量对话框 : public QDialog {
   QLineEdit 清单框;
   QPushButton 选清单按钮;
   QComboBox 编码框;  // 自动识别, UTF-8, GB18030
+  QLineEdit 工作表框;
   QLineEdit 指定列框;
   QLabel 概况说明;   // kind, rows, notices; or why the list cannot be read
   QLabel 列说明;

@@ -34,6 +34,7 @@ std::unique_ptr<output::batch_job> 创建批量任务(const 批量选择& 选择
   items::read_options 读法;
   读法.encoding = 选择.编码;
   读法.columns = 选择.指定列.toStdString();
+  读法.sheet = 选择.工作表.toStdString();
   const std::string 清单 = QFile::encodeName(选择.清单).toStdString();
   return std::make_unique<output::batch_job>(std::move(设置), std::make_unique<output::item_rows>(清单, 读法));
 }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/batch_dialog.h"
+#include "item_files.h"
 #include "platform/encoding.h"
 #include "window_fixture.h"
 
@@ -78,6 +79,27 @@ TEST_F(批量对话框测试, ChosenColumnsAreReadAsChosen) {
   EXPECT_EQ(对话框->列说明.text(), QStringLiteral("按指定的列：关键词：B 列，宝贝ID：A 列。"));
   EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("boots"));
   EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("1"));
+}
+
+TEST_F(批量对话框测试, AWorkbooksSheetCanBeChosen) {
+  const scratch 工作;
+  const auto 对话框 = 打开(写文件(QStringLiteral("book.xlsx"), QByteArray::fromStdString(openpyxl_workbook(工作))));
+  EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("Excel 工作簿，50 行；读取工作表“商品”。"));
+  EXPECT_FALSE(对话框->编码框.isEnabled());
+  EXPECT_TRUE(对话框->工作表框.isEnabled());
+  // The other sheet has one row and no header.
+  对话框->工作表框.setText(QStringLiteral("其他"));
+  对话框->查看();
+  EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("Excel 工作簿，1 行。"));
+  EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("not"));
+  对话框->工作表框.setText(QStringLiteral("没有这张"));
+  对话框->查看();
+  EXPECT_TRUE(对话框->概况说明.text().startsWith(QStringLiteral("无法读取这个清单："))) << utf8(对话框->概况说明.text());
+  EXPECT_TRUE(对话框->概况说明.text().contains(QStringLiteral("商品"))) << utf8(对话框->概况说明.text());
+  对话框->工作表框.setText(QStringLiteral("商品"));
+  对话框->查看();
+  EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("Excel 工作簿，50 行。"));
+  EXPECT_EQ(对话框->选择().工作表, QStringLiteral("商品"));
 }
 
 TEST_F(批量对话框测试, AFileThatIsNoListIsNamedAndCannotBeRun) {
