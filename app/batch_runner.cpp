@@ -52,7 +52,7 @@ QStringList 批量说明(const output::batch_job& 任务) {
 
 批量运行器::批量运行器(std::unique_ptr<output::batch_job> 任务, const QString& 文件夹, const QString& 标签页,
                        std::optional<std::size_t> 总数, QStringList 说明, QWidget* 父窗口)
-    : 任务_(std::move(任务)), 进度_(父窗口) {
+    : QObject(父窗口), 任务_(std::move(任务)), 进度_(父窗口) {
   结果_.文件夹 = 文件夹;
   结果_.标签页 = 标签页;
   结果_.总数 = 总数;

@@ -47,7 +47,9 @@ QStringList 批量说明(const output::batch_job& 任务);
 class 批量运行器 : public QObject {
  public:
   // 说明 are the list's notices, said again in the summary; 标签页 is the
-  // sheet PDF of a batch of labels (empty for a file a row).
+  // sheet PDF of a batch of labels (empty for a file a row). The window is
+  // the parent of the progress dialog and of the runner, so a runner let
+  // go of with deleteLater still goes with the window.
   批量运行器(std::unique_ptr<output::batch_job> 任务, const QString& 文件夹, const QString& 标签页,
              std::optional<std::size_t> 总数, QStringList 说明, QWidget* 父窗口);
   ~批量运行器() override;

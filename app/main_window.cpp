@@ -289,7 +289,8 @@ void 主窗口类::保存图片() {
                     存储.value(保存标题键, true).toBool(), this);
   if (对话框.exec() != QDialog::Accepted) return;
 
-  存储.setValue(保存格式键, QString::fromLatin1(output::extension_of(对话框.格式()).substr(1).data()));
+  const std::string_view 扩展名 = output::extension_of(对话框.格式()).substr(1);
+  存储.setValue(保存格式键, QString::fromLatin1(扩展名.data(), static_cast<qsizetype>(扩展名.size())));
   存储.setValue(保存文件夹键, QFileInfo(对话框.路径()).absolutePath());
   保存图片大小(存储, QStringLiteral("save"), 对话框.大小());
   存储.setValue(保存标题键, 对话框.带标题());
