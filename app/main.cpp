@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "app/event_pump_hook.h"
 #include "app/failure_box.h"
@@ -9,6 +12,12 @@
 int main(int argc, char** argv) {
   QApplication 应用(argc, argv);
   设置程序身份();
+  // The window speaks Chinese; Qt's own dialogs (files, printing, progress)
+  // should too, where Qt's translations are installed.
+  QTranslator 译文;
+  if (译文.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&译文);
   安装异常框();
   安装事件泵();
   // Static, so the module's teardown runs at program end also when a

@@ -2,11 +2,21 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDrag>
+#include <QFileInfo>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrintDialog>
 #include <QSettings>
 #include <QStringList>
 #include <QStyle>
@@ -18,17 +28,54 @@
 #include <utility>
 #include <vector>
 
+#include "app/batch_dialog.h"
+#include "app/batch_job_setup.h"
+#include "app/batch_summary.h"
+#include "app/code_file.h"
+#include "app/code_label.h"
 #include "app/failure_box.h"
+#include "app/label_printer.h"
+#include "app/picture_size.h"
+#include "app/print_options.h"
 #include "app/qt_text.h"
+#include "app/save_dialog.h"
 #include "app/settings_dialog.h"
 #include "app/wording.h"
 #include "containers/byte_array.h"
 #include "platform/text.h"
 #include "qrcode/capacity.h"
 #include "qrcode/create_qr_code.h"
+#include "output/error.h"
 #include "qrcode/request.h"
+#include "qrcode/shared_record.h"
 
 namespace {
+
+const QString 保存格式键 = QStringLiteral("save/format");
+const QString 保存文件夹键 = QStringLiteral("save/folder");
+const QString 保存标题键 = QStringLiteral("save/caption");
+const QString 打印边长键 = QStringLiteral("print/size");
+const QString 打印标题键 = QStringLiteral("print/caption");
+constexpr double 默认打印边长 = 30;  // mm: a code a phone reads at arm's length
+
+// A box that says what could not be done and why, and leaves the window.
+void 说明失败(QWidget* 窗口, const QString& 标题, const QString& 文本, const QString& 原因) {
+  QMessageBox 框(QMessageBox::Warning, 标题, 文本, QMessageBox::Ok, 窗口);
+  框.setInformativeText(原因);
+  框.exec();
+}
+
+// Where the save dialog opens the first time.
+QString 默认文件夹() {
+  const QString 图片 = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return !图片.isEmpty() && QFileInfo(图片).isDir() ? 图片 : QDir::homePath();
+}
+
+output::image_format 读取保存格式(const QSettings& 存储) {
+  const QByteArray 名 = 存储.value(保存格式键).toString().toLatin1();
+  return output::format_from_name(std::string_view(名.constData(), static_cast<std::size_t>(名.size())))
+      .value_or(output::image_format::png);
+}
 
 // SimSun at the given pixel size. Where SimSun is missing, a CJK font is
 // preferred over fontconfig's Latin default, so Chinese text never shows as
@@ -149,16 +196,16 @@ QPixmap 淡化(const QImage& 图像) {
   打印动作.setShortcuts(QKeySequence::Print);
   设置动作.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
   QObject::connect(&复制动作, &QAction::triggered, this, [this] { 复制图片(); });
+  QObject::connect(&保存动作, &QAction::triggered, this, [this] { 保存图片(); });
+  QObject::connect(&批量动作, &QAction::triggered, this, [this] { 批量生成(); });
   QObject::connect(&设置动作, &QAction::triggered, this, [this] { 打开设置(); });
-  // Saving and printing write through the output library, which is not
-  // wired in yet: until it is, both entries show but stay disabled.
-  保存动作.setEnabled(false);
-  打印动作.setEnabled(false);
-  addActions({&复制动作, &保存动作, &打印动作, &设置动作});
-  图片菜单.addActions({&复制动作, &保存动作, &打印动作});
+  QObject::connect(&打印动作, &QAction::triggered, this, [this] { 打印(); });
+  addActions({&复制动作, &保存动作, &打印动作, &批量动作, &设置动作});
+  图片菜单.addActions({&复制动作, &保存动作, &打印动作, &批量动作});
   图片菜单.addSeparator();
   图片菜单.addAction(&设置动作);
   图片框1.setContextMenuPolicy(Qt::CustomContextMenu);
+  图片框1.installEventFilter(this);
   QObject::connect(&图片框1, &QWidget::customContextMenuRequested, this,
                    [this](const QPoint& 位置) { 图片菜单.popup(图片框1.mapToGlobal(位置)); });
 
@@ -200,7 +247,8 @@ bool 主窗口类::二维码为当前() const { return 所示_ && 所示_->来�
 bool 主窗口类::二维码已过时() const { return 所示_ && !(所示_->来源 == 当前请求()); }
 
 void 主窗口类::生成二维码() {
-  if (请求中_) return;
+  // The module is busy with the batch's rows.
+  if (请求中_ || 批量_) return;
   const 请求守卫 守卫(请求中_, 按钮1, [this] { 刷新状态(); });
   const 请求 本次 = 当前请求();
   try {
@@ -208,7 +256,8 @@ void 主窗口类::生成二维码() {
     const std::int64_t 宽度 = 图片框1.width();
     const std::int32_t 高度 = 图片框1.height();
     const 字节集 位图 = 创建二维码(本次.内容, 本次.级别, 宽度, 高度);
-    所示_ = 所示二维码{本次, QImage::fromData(位图.data(), static_cast<int>(位图.size()), "BMP")};
+    所示_ = 所示二维码{本次, 编辑框1.text(), 编辑框2.text(),
+                       QImage::fromData(位图.data(), static_cast<int>(位图.size()), "BMP"), 共享二维码};
   } catch (const 请求已失败&) {
     // The user has seen the box. The texts stay as typed and the last code
     // stays shown, marked out of date when it no longer matches them.
@@ -229,6 +278,162 @@ void 主窗口类::复制图片() {
   数据->setImageData(所示_->图像);
   数据->setText(到界面文本(所示_->来源.内容));
   QGuiApplication::clipboard()->setMimeData(数据.release());  // the clipboard owns it
+}
+
+void 主窗口类::保存图片() {
+  if (请求中_ || !二维码为当前()) return;
+  QSettings 存储;
+  QString 文件夹 = 存储.value(保存文件夹键).toString();
+  if (文件夹.isEmpty() || !QFileInfo(文件夹).isDir()) 文件夹 = 默认文件夹();
+  保存对话框 对话框(*所示_, 文件夹, 读取保存格式(存储), 读取图片大小(存储, QStringLiteral("save")),
+                    存储.value(保存标题键, true).toBool(), this);
+  if (对话框.exec() != QDialog::Accepted) return;
+
+  const std::string_view 扩展名 = output::extension_of(对话框.格式()).substr(1);
+  存储.setValue(保存格式键, QString::fromLatin1(扩展名.data(), static_cast<qsizetype>(扩展名.size())));
+  存储.setValue(保存文件夹键, QFileInfo(对话框.路径()).absolutePath());
+  保存图片大小(存储, QStringLiteral("save"), 对话框.大小());
+  存储.setValue(保存标题键, 对话框.带标题());
+  try {
+    写入文件(对话框.路径(), 二维码文件(所示_->符号, 对话框.格式(), 对话框.选项(), 对话框.标题()));
+  } catch (const std::exception& 错误) {
+    说明失败(this, QStringLiteral("保存图片"), QStringLiteral("图片没有保存：%1").arg(QDir::toNativeSeparators(对话框.路径())),
+             QString::fromUtf8(错误.what()));
+  }
+}
+
+QPrinter& 主窗口类::打印机() {
+  if (!打印机_) 打印机_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *打印机_;
+}
+
+void 主窗口类::打印() {
+  if (请求中_ || !二维码为当前()) return;
+  QSettings 存储;
+  // The dialog owns its tabs and deletes them with itself.
+  auto* const 选项页 = new 打印选项页(*所示_, 存储.value(打印边长键, 默认打印边长).toDouble(),
+                                      存储.value(打印标题键, true).toBool());
+  QPrintDialog 对话框(&打印机(), this);
+  对话框.setWindowTitle(QStringLiteral("打印"));
+  对话框.setOptionTabs({选项页});
+  if (对话框.exec() != QDialog::Accepted) return;
+  存储.setValue(打印边长键, 选项页->边长());
+  存储.setValue(打印标题键, 选项页->带标题());
+  const 大小结果 结果 = 选项页->结果();
+  const QString 没有打印 = QStringLiteral("二维码没有打印。");
+  if (结果.状况 == 大小结果::状态::不可用) {
+    说明失败(this, QStringLiteral("打印"), 没有打印, 结果.说明);
+    return;
+  }
+  try {
+    打印标签(打印机(), 标签(所示_->符号, 选项页->边长(), 标题行(*所示_, 选项页->带标题())));
+  } catch (const std::exception& 错误) {
+    说明失败(this, QStringLiteral("打印"), 没有打印, QString::fromUtf8(错误.what()));
+  }
+}
+
+std::unique_ptr<QMimeData> 主窗口类::拖出数据() {
+  if (请求中_ || !二维码为当前()) return nullptr;
+  if (!拖出目录_) {
+    拖出目录_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quorvane-XXXXXX"));
+    if (!拖出目录_->isValid()) {
+      拖出目录_.reset();
+      return nullptr;
+    }
+  }
+  const QString 路径 = 拖出目录_->filePath(建议文件名(所示_->关键词, 所示_->宝贝ID) + QStringLiteral(".png"));
+  output::image_options 选项;
+  选项.size = {所示_->图像.width(), 所示_->图像.height()};
+  try {
+    写入文件(路径, 二维码文件(所示_->符号, output::image_format::png, 选项));
+  } catch (const std::exception&) {
+    return nullptr;  // a full temporary folder: no drag rather than a box in the middle of one
+  }
+  auto 数据 = std::make_unique<QMimeData>();
+  数据->setUrls({QUrl::fromLocalFile(路径)});
+  数据->setImageData(所示_->图像);
+  return 数据;
+}
+
+bool 主窗口类::拖动图片(QEvent* 事件) {
+  switch (事件->type()) {
+    case QEvent::MouseButtonPress: {
+      const auto* const 鼠标 = static_cast<QMouseEvent*>(事件);
+      if (鼠标->button() == Qt::LeftButton) 按下处_ = 鼠标->position().toPoint();
+      break;
+    }
+    case QEvent::MouseButtonRelease: 按下处_.reset(); break;
+    case QEvent::MouseMove: {
+      const auto* const 鼠标 = static_cast<QMouseEvent*>(事件);
+      if (!按下处_ || !(鼠标->buttons() & Qt::LeftButton) ||
+          (鼠标->position().toPoint() - *按下处_).manhattanLength() < QApplication::startDragDistance())
+        break;
+      按下处_.reset();
+      std::unique_ptr<QMimeData> 数据 = 拖出数据();
+      if (!数据) break;
+      auto* const 拖动 = new QDrag(&图片框1);
+      拖动->setMimeData(数据.release());  // the drag owns it
+      拖动->setPixmap(QPixmap::fromImage(所示_->图像).scaledToWidth(96, Qt::SmoothTransformation));
+      拖动->setHotSpot(QPoint(48, 48));
+      拖动->exec(Qt::CopyAction);  // Qt deletes the drag once it is over
+      return true;
+    }
+    default: break;
+  }
+  return false;
+}
+
+void 主窗口类::批量生成() {
+  if (请求中_ || 批量_) return;
+  QSettings 存储;
+  const QString 级别 = 组合框1.currentText().left(1);
+  批量对话框 对话框(读取批量选择(存储), 设置_, 级别, this);
+  if (对话框.exec() != QDialog::Accepted) return;
+  const 批量选择 选择 = 对话框.选择();
+  保存批量选择(存储, 选择);
+  std::unique_ptr<output::batch_job> 任务;
+  try {
+    任务 = 创建批量任务(选择, 设置_, 级别);
+  } catch (const std::exception& 错误) {
+    说明失败(this, QStringLiteral("批量生成"), QStringLiteral("批量生成没有开始。"), QString::fromUtf8(错误.what()));
+    return;
+  }
+  std::optional<std::size_t> 总数;
+  if (对话框.概况().行数) 总数 = static_cast<std::size_t>(*对话框.概况().行数);
+  const QString 标签页 = 选择.格式 == 批量格式::标签页 ? 标签页文件(选择) : QString();
+  QStringList 说明;
+  for (const QString& 提示 : 对话框.概况().提示) 说明 << 提示译文(提示);
+  批量_ = std::make_unique<批量运行器>(std::move(任务), 选择.文件夹, 标签页, 总数, 说明, this);
+  按钮1.setEnabled(false);
+  刷新状态();
+  批量_->开始([this](const 批量结果& 结果) { 批量已结束(结果); });
+}
+
+void 主窗口类::批量已结束(const 批量结果& 结果) {
+  批量_.release()->deleteLater();  // its call is still on the stack
+  按钮1.setEnabled(true);
+  刷新状态();
+  // Closed meanwhile: the user has chosen to stop and leave.
+  if (!isVisible()) return;
+  QTimer::singleShot(0, this, [this, 结果] {
+    批量结果框 框(结果, this);
+    框.exec();
+  });
+}
+
+void 主窗口类::closeEvent(QCloseEvent* 事件) {
+  if (批量_) {
+    const auto 回答 = QMessageBox::question(this, QStringLiteral("批量生成"),
+                                            QStringLiteral("批量生成还没有完成。停止并关闭窗口吗？已生成的文件会保留。"));
+    if (回答 != QMessageBox::Yes) {
+      事件->ignore();
+      return;
+    }
+    // Only the flag: this may run from inside a row (the encoder lets the
+    // window's events through), which must end before the batch does.
+    批量_->取消();
+  }
+  QWidget::closeEvent(事件);
 }
 
 void 主窗口类::打开设置() {
@@ -255,6 +460,9 @@ void 主窗口类::刷新状态() {
   if (所示_) 图片框1.setPixmap(当前 ? QPixmap::fromImage(所示_->图像) : 淡化(所示_->图像));
   过时说明.setVisible(所示_ && !当前);
   复制动作.setEnabled(当前 && !请求中_);
+  保存动作.setEnabled(当前 && !请求中_);
+  打印动作.setEnabled(当前 && !请求中_);
+  批量动作.setEnabled(!请求中_ && !批量_);
   刷新提示();
 }
 
@@ -278,6 +486,7 @@ void 主窗口类::刷新提示() {
 }
 
 bool 主窗口类::eventFilter(QObject* 对象, QEvent* 事件) {
+  if (对象 == &图片框1 && 拖动图片(事件)) return true;
   if (事件->type() == QEvent::ShortcutOverride) {
     const auto* const 框 = qobject_cast<const QLineEdit*>(对象);
     if (框 != nullptr && !框->hasSelectedText() && static_cast<QKeyEvent*>(事件)->matches(QKeySequence::Copy)) {

@@ -9,16 +9,24 @@
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QWidget>
 
+#include <QPoint>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/batch_runner.h"
 #include "app/settings.h"
+#include "app/shown_code.h"
 #include "platform/report_sink.h"
 
 class 主窗口类 : public QWidget {
@@ -36,6 +44,32 @@ class 主窗口类 : public QWidget {
   // it encodes as text. Does nothing unless the code is current.
   void 复制图片();
 
+  // "保存图片…": the save dialog, then the shown code written through the
+  // output library, whole or not at all. A file that cannot be written is
+  // said in a box; the window stays as it was. Does nothing unless the
+  // code is current.
+  void 保存图片();
+
+  // "打印…": the print dialog with a tab for the label (the code's side in
+  // millimetres, the keyword and ID under it), then the label printed as
+  // the PDF draws it. Failures are said in a box; the window stays.
+  void 打印();
+  // The printer of this window: the print dialog starts from what was
+  // chosen last.
+  QPrinter& 打印机();
+
+  // What dragging the picture out carries: a PNG file of the shown code in
+  // a temporary folder that lives as long as the window (its URL), and the
+  // image itself. Nothing unless the code is current.
+  std::unique_ptr<QMimeData> 拖出数据();
+
+  // "批量生成…": the batch dialog, then the batch, run between the window's
+  // events with a progress dialog, and its summary. No code is made by the
+  // button while it runs.
+  void 批量生成();
+  // The batch running now, if any.
+  批量运行器* 批量() noexcept { return 批量_.get(); }
+
   // "设置…": the modal settings dialog; what it accepts is kept and used.
   void 打开设置();
 
@@ -48,6 +82,8 @@ class 主窗口类 : public QWidget {
   // A code is shown but a click now would encode something else.
   bool 二维码已过时() const;
   const 商店设置& 设置() const noexcept { return 设置_; }
+  // The shown code, current or not.
+  const std::optional<所示二维码>& 所示() const noexcept { return 所示_; }
 
   // The controls, in stacking order: later ones lie above earlier ones.
   QLineEdit 编辑框1{this};  // keyword
@@ -73,6 +109,7 @@ class 主窗口类 : public QWidget {
   QAction 复制动作{QStringLiteral("复制图片"), this};
   QAction 保存动作{QStringLiteral("保存图片…"), this};
   QAction 打印动作{QStringLiteral("打印…"), this};
+  QAction 批量动作{QStringLiteral("批量生成…"), this};
   QAction 设置动作{QStringLiteral("设置…"), this};
   QMenu 图片菜单{this};
 
@@ -82,30 +119,30 @@ class 主窗口类 : public QWidget {
   QAction 宝贝ID警告{this};
 
  protected:
-  // Ctrl+C in a box without a selection copies the code, not nothing.
+  // Ctrl+C in a box without a selection copies the code, not nothing; a
+  // drag that starts on the picture takes the code out.
   bool eventFilter(QObject* 对象, QEvent* 事件) override;
+  // Closing while a batch runs asks first; what was made is kept.
+  void closeEvent(QCloseEvent* 事件) override;
 
  private:
-  // What a click encodes: the joined text and the level text, both GBK.
-  struct 请求 {
-    std::string 内容;
-    std::string 级别;
-    friend bool operator==(const 请求&, const 请求&) = default;
-  };
-  struct 所示二维码 {
-    请求 来源;
-    QImage 图像;  // as the module drew it, undimmed
-  };
+  using 请求 = 二维码请求;
 
   请求 当前请求() const;
+  bool 拖动图片(QEvent* 事件);
   void 应用设置(const 商店设置& 设置);
   // Brings the picture, the note, the hint and the actions in line with
   // the boxes, the settings and the shown code.
   void 刷新状态();
   void 刷新提示();
+  void 批量已结束(const 批量结果& 结果);
   QString 补充说明(const platform::failure_report& 报告, const 请求& 请求内容) const;
 
   商店设置 设置_;
   std::optional<所示二维码> 所示_;
   bool 请求中_ = false;
+  std::optional<QPoint> 按下处_;           // of a drag that may start on the picture
+  std::unique_ptr<QTemporaryDir> 拖出目录_;  // made at the first drag
+  std::unique_ptr<批量运行器> 批量_;
+  std::unique_ptr<QPrinter> 打印机_;  // made at the first print
 };

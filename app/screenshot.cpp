@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
   // The menu is a window of its own: draw it over the window where it opened.
   const QPoint 菜单处(300, 230);
   窗口.图片菜单.popup(窗口.mapToGlobal(菜单处));
+  // As under the pointer of someone about to save it.
+  窗口.图片菜单.setActiveAction(&窗口.保存动作);
   QApplication::processEvents();
   QPixmap 画面 = 窗口.grab();
   {

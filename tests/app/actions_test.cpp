@@ -29,13 +29,14 @@ void 右击(QWidget& 窗口, const QWidget& 控件, QPoint 位置) {
   QApplication::processEvents();
 }
 
-TEST_F(窗口测试, ThePicturesMenuHoldsTheFourEntriesWithTheirShortcuts) {
+TEST_F(窗口测试, ThePicturesMenuHoldsItsEntriesWithTheirShortcuts) {
   const std::vector<QAction*> 项 = 菜单项(窗口.图片菜单);
-  ASSERT_EQ(项.size(), 4u);
+  ASSERT_EQ(项.size(), 5u);
   const QString 文本[] = {QStringLiteral("复制图片"), QStringLiteral("保存图片…"), QStringLiteral("打印…"),
-                          QStringLiteral("设置…")};
+                          QStringLiteral("批量生成…"), QStringLiteral("设置…")};
   const QKeySequence 快捷键[] = {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_S),
-                                 QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::Key_Comma)};
+                                 QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Comma)};
   for (std::size_t i = 0; i < 项.size(); ++i) {
     SCOPED_TRACE(utf8(文本[i]));
     EXPECT_EQ(项[i]->text(), 文本[i]);
@@ -61,6 +62,7 @@ TEST_F(窗口测试, EntriesThatTakeTheCodeWaitForOne) {
   EXPECT_FALSE(窗口.保存动作.isEnabled());
   EXPECT_FALSE(窗口.打印动作.isEnabled());
   EXPECT_TRUE(窗口.设置动作.isEnabled());
+  EXPECT_TRUE(窗口.批量动作.isEnabled());  // a batch needs no shown code
   点击按钮();
   EXPECT_TRUE(窗口.复制动作.isEnabled());
   EXPECT_TRUE(窗口.设置动作.isEnabled());

@@ -82,31 +82,9 @@ std::string 期望内容(const QString& 关键词, const QString& 宝贝ID) {
 
 std::string gbk(std::string_view utf8) { return platform::utf8_to_gbk(utf8).value(); }
 
-namespace {
-
-// Calls 找到 with the first widget of type T that is modal while 动作 runs.
-template <typename T>
-bool 等待模态窗口(const std::function<void()>& 动作, const std::function<void(T&)>& 找到) {
-  bool 出现 = false;
-  QTimer 计时器;
-  QObject::connect(&计时器, &QTimer::timeout, [&] {
-    auto* const 窗 = dynamic_cast<T*>(QApplication::activeModalWidget());
-    if (窗 == nullptr || !窗->isVisible()) return;
-    计时器.stop();
-    出现 = true;
-    找到(*窗);
-  });
-  计时器.start(5);
-  动作();
-  计时器.stop();
-  return 出现;
-}
-
-}  // namespace
-
 所见异常框 读取并关闭异常框(const std::function<void()>& 动作, 关闭方式 方式) {
   所见异常框 所见;
-  所见.出现 = 等待模态窗口<QMessageBox>(动作, [&](QMessageBox& 框) {
+  所见.出现 = 操作模态窗口<QMessageBox>(动作, [&](QMessageBox& 框) {
     所见.标题 = 框.windowTitle();
     所见.文本 = 框.text();
     所见.补充 = 框.informativeText();
@@ -124,5 +102,5 @@ bool 等待模态窗口(const std::function<void()>& 动作, const std::function
 }
 
 bool 操作设置对话框(const std::function<void()>& 打开, const std::function<void(设置对话框&)>& 操作) {
-  return 等待模态窗口<设置对话框>(打开, 操作);
+  return 操作模态窗口<设置对话框>(打开, 操作);
 }

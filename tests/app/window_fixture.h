@@ -4,16 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "app/main_window.h"
 #include "app/settings_dialog.h"
+
+// Failures show Qt texts as text.
+inline void PrintTo(const QString& 文本, std::ostream* 流) { *流 << '"' << 文本.toStdString() << '"'; }
 
 // Empties the test program's settings; made before a fixture's window, so
 // every window starts on the defaults.
@@ -70,6 +76,25 @@ enum class 关闭方式 { 确定, 关闭按钮 };
 // Runs 动作; the first message box that opens meanwhile is read and closed
 // (by OK or as the title bar's close button does).
 所见异常框 读取并关闭异常框(const std::function<void()>& 动作, 关闭方式 方式 = 关闭方式::确定);
+
+// Runs 动作; the first modal window of type T that shows meanwhile is
+// handed to 找到, which must close it. False when none showed.
+template <typename T>
+bool 操作模态窗口(const std::function<void()>& 动作, const std::function<void(T&)>& 找到) {
+  bool 出现 = false;
+  QTimer 计时器;
+  QObject::connect(&计时器, &QTimer::timeout, [&] {
+    auto* const 窗 = dynamic_cast<T*>(QApplication::activeModalWidget());
+    if (窗 == nullptr || !窗->isVisible()) return;
+    计时器.stop();
+    出现 = true;
+    找到(*窗);
+  });
+  计时器.start(5);
+  动作();
+  计时器.stop();
+  return 出现;
+}
 
 // Runs 打开, which shows the settings dialog modally, and hands the dialog
 // to 操作 once it is shown; 操作 must close it (OK, Cancel or otherwise).

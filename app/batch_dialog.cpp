@@ -1,0 +1,385 @@
+#include "app/batch_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "app/qt_text.h"
+#include "output/error.h"
+#include "output/sheet_template.h"
+#include "qrcode/request.h"
+
+namespace {
+
+const QString 格式键 = QStringLiteral("batch/format");
+const QString 模板键 = QStringLiteral("batch/template");
+const QString 标题键 = QStringLiteral("batch/caption");
+const QString 裁切线键 = QStringLiteral("batch/cutmarks");
+const QString 编码键 = QStringLiteral("batch/encoding");
+const QString 清单文件夹键 = QStringLiteral("batch/listfolder");
+const QString 大小组 = QStringLiteral("batch");
+
+// The caption choices in the order of their list, and their stored names.
+constexpr output::caption_choice 标题选项[] = {output::caption_choice::both, output::caption_choice::keyword,
+                                               output::caption_choice::gid, output::caption_choice::none};
+constexpr const char* 标题名[] = {"both", "keyword", "gid", "none"};
+
+output::image_format 图像格式(批量格式 格式) {
+  return 格式 == 批量格式::svg ? output::image_format::svg : output::image_format::png;
+}
+
+QString 格式值(批量格式 格式) {
+  switch (格式) {
+    case 批量格式::png: return QStringLiteral("png");
+    case 批量格式::svg: return QStringLiteral("svg");
+    case 批量格式::标签页: return QStringLiteral("sheet");
+  }
+  return {};
+}
+
+// "A4，24 张 70×37 毫米"
+QString 模板说明(const output::sheet_template& 模板) {
+  const auto 毫米 = [](double mm) { return QString::fromStdString(output::mm_text(mm)); };
+  return QStringLiteral("A4，%1 张 %2×%3 毫米（%4 列 %5 行）")
+      .arg(模板.labels_per_page())
+      .arg(毫米(模板.label_width), 毫米(模板.label_height))
+      .arg(模板.columns)
+      .arg(模板.rows);
+}
+
+QString 格式名(items::list_format 格式) {
+  return 格式 == items::list_format::xlsx ? QStringLiteral("Excel 工作簿") : QStringLiteral("CSV 文件");
+}
+
+}  // namespace
+
+QString 提示译文(const QString& 提示) {
+  if (提示 == QStringLiteral("read as GB18030"))
+    return QStringLiteral("按 GB18030 读取（中文 Windows 上的 Excel 这样保存 CSV）");
+  if (提示 == QStringLiteral("skipped the title row above the header")) return QStringLiteral("跳过了表头上面的标题行");
+  if (提示.startsWith(QStringLiteral("skipped the ")) && 提示.endsWith(QStringLiteral(" title rows above the header")))
+    return QStringLiteral("跳过了表头上面的 %1 行标题").arg(提示.section(u' ', 2, 2));
+  if (提示.startsWith(QStringLiteral("read the sheet \"")) && 提示.endsWith(u'"'))
+    return QStringLiteral("读取工作表“%1”").arg(提示.mid(16, 提示.size() - 17));
+  return 提示;
+}
+
+批量选择 读取批量选择(const QSettings& 存储) {
+  批量选择 选择;
+  for (const 批量格式 格式 : {批量格式::png, 批量格式::svg, 批量格式::标签页})
+    if (存储.value(格式键).toString() == 格式值(格式)) 选择.格式 = 格式;
+  const std::string 模板 = 存储.value(模板键).toString().toStdString();
+  if (output::builtin_sheet(模板)) 选择.模板 = 模板;
+  for (std::size_t i = 0; i < std::size(标题名); ++i)
+    if (存储.value(标题键).toString() == QLatin1String(标题名[i])) 选择.标题 = 标题选项[i];
+  选择.裁切线 = 存储.value(裁切线键, false).toBool();
+  const QString 编码 = 存储.value(编码键).toString();
+  选择.编码 = 编码 == QStringLiteral("utf-8")     ? items::encoding_choice::utf8
+              : 编码 == QStringLiteral("gb18030") ? items::encoding_choice::gb18030
+                                                   : items::encoding_choice::automatic;
+  选择.大小 = 读取图片大小(存储, 大小组);
+  return 选择;
+}
+
+void 保存批量选择(QSettings& 存储, const 批量选择& 选择) {
+  存储.setValue(格式键, 格式值(选择.格式));
+  存储.setValue(模板键, QString::fromStdString(选择.模板));
+  for (std::size_t i = 0; i < std::size(标题名); ++i)
+    if (选择.标题 == 标题选项[i]) 存储.setValue(标题键, QLatin1String(标题名[i]));
+  存储.setValue(裁切线键, 选择.裁切线);
+  存储.setValue(编码键, 选择.编码 == items::encoding_choice::utf8      ? QStringLiteral("utf-8")
+                        : 选择.编码 == items::encoding_choice::gb18030 ? QStringLiteral("gb18030")
+                                                                       : QStringLiteral("auto"));
+  if (!选择.清单.isEmpty()) 存储.setValue(清单文件夹键, QFileInfo(选择.清单).absolutePath());
+  保存图片大小(存储, 大小组, 选择.大小);
+}
+
+QString 标签页文件(const 批量选择& 选择) {
+  return QDir(选择.文件夹).filePath(QFileInfo(选择.清单).completeBaseName() + QStringLiteral("-标签.pdf"));
+}
+
+QString 建议输出文件夹(const QString& 清单) {
+  const QFileInfo 文件(清单);
+  return 文件.absoluteDir().filePath(文件.completeBaseName() + QStringLiteral("-二维码"));
+}
+
+批量对话框::批量对话框(const 批量选择& 初始, const 商店设置& 商店, const QString& 级别, QWidget* 父)
+    : QDialog(父), 大小框(初始.大小) {
+  setWindowTitle(QStringLiteral("批量生成"));
+
+  清单框.setObjectName(QStringLiteral("清单框"));
+  清单框.setPlaceholderText(QStringLiteral("CSV 或 Excel（.xlsx）文件，每行一个宝贝"));
+  选清单按钮.setText(QStringLiteral("选择…"));
+  编码框.addItems({QStringLiteral("自动识别"), QStringLiteral("UTF-8"), QStringLiteral("GB18030（GBK）")});
+  编码框.setToolTip(QStringLiteral("只用于 CSV：自动识别时，不是 UTF-8 的文件按 GB18030 读"));
+  编码框.setCurrentIndex(初始.编码 == items::encoding_choice::utf8      ? 1
+                         : 初始.编码 == items::encoding_choice::gb18030 ? 2
+                                                                        : 0);
+  工作表框.setPlaceholderText(QStringLiteral("第一个"));
+  工作表框.setToolTip(QStringLiteral("只用于 Excel 工作簿：读哪一个工作表"));
+  工作表框.setText(初始.工作表);
+  指定列框.setPlaceholderText(QStringLiteral("按表头识别；也可指定，例如 keyword=B,gid=D"));
+  指定列框.setToolTip(QStringLiteral("关键词 keyword、宝贝ID gid、容错等级 level、标题 caption，"
+                                     "等号后是列字母或表头名"));
+  指定列框.setText(初始.指定列);
+
+  概况说明.setWordWrap(true);
+  列说明.setWordWrap(true);
+  开头表.setColumnCount(5);
+  开头表.setHorizontalHeaderLabels({QStringLiteral("行"), QStringLiteral("关键词"), QStringLiteral("宝贝ID"),
+                                    QStringLiteral("容错等级"), QStringLiteral("问题")});
+  开头表.verticalHeader()->hide();
+  开头表.horizontalHeader()->setStretchLastSection(true);
+  开头表.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  开头表.setSelectionMode(QAbstractItemView::NoSelection);
+  开头表.setFixedHeight(开头表.horizontalHeader()->sizeHint().height() + 5 * 开头表.verticalHeader()->defaultSectionSize() + 4);
+
+  格式框.addItems({QStringLiteral("PNG 图片（每个宝贝一个文件）"), QStringLiteral("SVG 矢量图（每个宝贝一个文件）"),
+                   QStringLiteral("PDF 标签页（所有宝贝排在一个 PDF 里）")});
+  格式框.setCurrentIndex(static_cast<int>(初始.格式));
+  for (const output::sheet_template& 模板 : output::builtin_sheets()) {
+    模板框.addItem(模板说明(模板), QString::fromStdString(模板.name));
+    if (模板.name == 初始.模板) 模板框.setCurrentIndex(模板框.count() - 1);
+  }
+  模板框.setToolTip(QStringLiteral("常见的 A4 不干胶标签纸；先打印一页在普通纸上对着标签纸看一看"));
+  标题框.addItems({QStringLiteral("关键词和宝贝ID"), QStringLiteral("只有关键词"), QStringLiteral("只有宝贝ID"),
+                   QStringLiteral("不写")});
+  for (std::size_t i = 0; i < std::size(标题选项); ++i)
+    if (标题选项[i] == 初始.标题) 标题框.setCurrentIndex(static_cast<int>(i));
+  标题框.setToolTip(QStringLiteral("写在每个二维码旁边或下面；清单中有“标题”列时用它代替关键词"));
+  裁切线框.setText(QStringLiteral("裁切线"));
+  裁切线框.setToolTip(QStringLiteral("在页边画出每张标签的边，用普通纸打印后裁开时用"));
+  裁切线框.setChecked(初始.裁切线);
+  文件夹框.setObjectName(QStringLiteral("文件夹框"));
+  文件夹框.setText(初始.文件夹);
+  选文件夹按钮.setText(QStringLiteral("选择…"));
+
+  const QString 前缀 = 到界面文本(搜索前缀(商店.地址));
+  地址说明.setText(QStringLiteral("地址：%1关键词&gid=宝贝ID，%2（在“设置…”中更改）。\n清单中没有容错等级的行用 %3 级。")
+                       .arg(前缀, 商店.转义 ? QStringLiteral("关键词和宝贝ID做百分号转义")
+                                            : QStringLiteral("关键词和宝贝ID按原样放入"),
+                            级别));
+  地址说明.setWordWrap(true);
+  地址说明.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  错误说明.setWordWrap(true);
+  错误说明.setStyleSheet(QStringLiteral("color: #b00000"));
+  错误说明.hide();
+
+  按钮组.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  按钮组.button(QDialogButtonBox::Ok)->setText(QStringLiteral("开始生成"));
+  按钮组.button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+
+  const auto 带按钮 = [](QLineEdit& 框, QPushButton& 按钮) {
+    auto* const 行 = new QHBoxLayout;
+    行->addWidget(&框);
+    行->addWidget(&按钮);
+    return 行;
+  };
+  auto* const 表单 = 表单_ = new QFormLayout;
+  表单->addRow(QStringLiteral("清单："), 带按钮(清单框, 选清单按钮));
+  auto* const 读法行 = new QHBoxLayout;
+  读法行->addWidget(&编码框, 1);
+  读法行->addWidget(new QLabel(QStringLiteral("工作表：")));
+  读法行->addWidget(&工作表框, 1);
+  表单->addRow(QStringLiteral("编码："), 读法行);
+  表单->addRow(QStringLiteral("指定列："), &指定列框);
+  表单->addRow(QString(), &概况说明);
+  表单->addRow(QString(), &列说明);
+  表单->addRow(QString(), &开头表);
+  表单->addRow(QStringLiteral("格式："), &格式框);
+  表单->addRow(QStringLiteral("大小："), &大小框);
+  auto* const 标签行 = 标签行_ = new QHBoxLayout;
+  标签行->addWidget(&模板框, 1);
+  标签行->addWidget(new QLabel(QStringLiteral("文字：")));
+  标签行->addWidget(&标题框);
+  标签行->addWidget(&裁切线框);
+  表单->addRow(QStringLiteral("标签纸："), 标签行);
+  表单->addRow(QString(), &大小说明);
+  表单->addRow(QStringLiteral("保存到："), 带按钮(文件夹框, 选文件夹按钮));
+  表单->addRow(QString(), &地址说明);
+  auto* const 布局 = new QVBoxLayout(this);
+  布局->addLayout(表单);
+  布局->addWidget(&错误说明);
+  布局->addWidget(&按钮组);
+  setMinimumWidth(620);
+
+  connect(&选清单按钮, &QPushButton::clicked, this, [this] { 选清单(); });
+  connect(&选文件夹按钮, &QPushButton::clicked, this, [this] { 选文件夹(); });
+  connect(&清单框, &QLineEdit::editingFinished, this, [this] { 查看(); });
+  connect(&指定列框, &QLineEdit::editingFinished, this, [this] { 查看(); });
+  connect(&工作表框, &QLineEdit::editingFinished, this, [this] { 查看(); });
+  connect(&编码框, &QComboBox::currentIndexChanged, this, [this] { 查看(); });
+  connect(&格式框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
+  connect(&模板框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
+  connect(&标题框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
+  connect(&大小框.单位框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
+  connect(&大小框.边长框, &QDoubleSpinBox::valueChanged, this, [this] { 刷新大小(); });
+  connect(&大小框.分辨率框, &QSpinBox::valueChanged, this, [this] { 刷新大小(); });
+  connect(&文件夹框, &QLineEdit::textEdited, this, [this] { 自动文件夹_.clear(); });
+  connect(&按钮组, &QDialogButtonBox::accepted, this, &批量对话框::accept);
+  connect(&按钮组, &QDialogButtonBox::rejected, this, &批量对话框::reject);
+
+  清单框.setText(初始.清单);
+  查看();
+  刷新大小();
+}
+
+items::read_options 批量对话框::读法() const {
+  items::read_options 读法;
+  读法.encoding = 编码框.currentIndex() == 1   ? items::encoding_choice::utf8
+                  : 编码框.currentIndex() == 2 ? items::encoding_choice::gb18030
+                                                : items::encoding_choice::automatic;
+  读法.columns = 指定列框.text().trimmed().toStdString();
+  读法.sheet = 工作表框.text().trimmed().toStdString();
+  return 读法;
+}
+
+批量选择 批量对话框::选择() const {
+  批量选择 选择;
+  选择.清单 = 清单框.text().trimmed();
+  选择.编码 = 读法().encoding;
+  选择.工作表 = 工作表框.text().trimmed();
+  选择.指定列 = 指定列框.text().trimmed();
+  选择.文件夹 = 文件夹框.text().trimmed();
+  选择.格式 = static_cast<批量格式>(格式框.currentIndex());
+  选择.大小 = 大小框.大小();
+  选择.模板 = 模板框.currentData().toString().toStdString();
+  选择.标题 = 标题选项[std::max(标题框.currentIndex(), 0)];
+  选择.裁切线 = 裁切线框.isChecked();
+  return 选择;
+}
+
+void 批量对话框::选清单() {
+  QString 起点 = QFileInfo(清单框.text()).absolutePath();
+  if (清单框.text().isEmpty() || !QFileInfo(起点).isDir())
+    起点 = QSettings().value(清单文件夹键, QDir::homePath()).toString();
+  const QString 路径 = QFileDialog::getOpenFileName(
+      this, QStringLiteral("选择清单"), 起点,
+      QStringLiteral("表格 (*.csv *.xlsx *.txt);;CSV 文件 (*.csv *.txt);;Excel 工作簿 (*.xlsx);;所有文件 (*)"), nullptr,
+      QFileDialog::DontUseNativeDialog);
+  if (路径.isEmpty()) return;
+  清单框.setText(路径);
+  查看();
+}
+
+void 批量对话框::选文件夹() {
+  QString 起点 = 文件夹框.text();
+  if (!QFileInfo(起点).isDir()) 起点 = QFileInfo(清单框.text()).absolutePath();
+  const QString 路径 = QFileDialog::getExistingDirectory(this, QStringLiteral("保存到"), 起点,
+                                                          QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+  if (路径.isEmpty()) return;
+  文件夹框.setText(路径);
+  自动文件夹_.clear();
+}
+
+void 批量对话框::查看() {
+  const QString 路径 = 清单框.text().trimmed();
+  开头表.setRowCount(0);
+  列说明.clear();
+  错误说明.hide();
+  if (路径.isEmpty()) {
+    概况_ = 清单概况{};
+    概况_.错误 = QStringLiteral("请选择清单。");
+    概况说明.setText(QStringLiteral("CSV 文件（UTF-8 或 GB18030）或 Excel 工作簿（.xlsx），"
+                                    "表头可以是 关键词、宝贝ID、容错等级、标题（英文 keyword、gid、level、caption 也行）。"));
+    概况说明.setStyleSheet(QString());
+    return;
+  }
+  // Both apply until the file says what it is.
+  编码框.setEnabled(true);
+  工作表框.setEnabled(true);
+  概况_ = 查看清单(路径, 读法());
+  const QString 上次 = std::exchange(上次清单_, 路径);
+  if (!概况_.错误.isEmpty()) {
+    概况说明.setText(QStringLiteral("无法读取这个清单：") + 概况_.错误);
+    概况说明.setStyleSheet(QStringLiteral("color: #b00000"));
+    return;
+  }
+  QString 概要 = 格式名(概况_.格式);
+  if (概况_.行数) 概要 += QStringLiteral("，%1 行").arg(*概况_.行数);
+  for (const QString& 提示 : 概况_.提示) 概要 += QStringLiteral("；") + 提示译文(提示);
+  概况说明.setText(概要 + QStringLiteral("。"));
+  概况说明.setStyleSheet(QString());
+  编码框.setEnabled(概况_.格式 == items::list_format::csv);
+  工作表框.setEnabled(概况_.格式 == items::list_format::xlsx);
+  列说明.setText(概况_.列);
+
+  开头表.setRowCount(static_cast<int>(概况_.开头.size()));
+  for (int i = 0; i < 开头表.rowCount(); ++i) {
+    const items::item_row& 行 = 概况_.开头[static_cast<std::size_t>(i)];
+    const QString 格[] = {QString::number(行.ordinal), QString::fromStdString(行.keyword),
+                          QString::fromStdString(行.gid), QString::fromStdString(行.level.value_or(std::string())),
+                          QString::fromStdString(行.fault)};
+    for (int j = 0; j < 5; ++j) {
+      auto* const 项 = new QTableWidgetItem(格[j]);  // the table owns it
+      项->setToolTip(格[j]);
+      开头表.setItem(i, j, 项);
+    }
+  }
+  开头表.resizeColumnsToContents();
+
+  // A new list brings its own folder, unless one was chosen by hand.
+  if (路径 != 上次 && (文件夹框.text().isEmpty() || 文件夹框.text() == 自动文件夹_)) {
+    自动文件夹_ = 建议输出文件夹(路径);
+    文件夹框.setText(自动文件夹_);
+  }
+}
+
+大小结果 批量对话框::格式结果() const {
+  const 批量选择 选择 = this->选择();
+  if (选择.格式 != 批量格式::标签页) return 计算大小(选择.大小, 图像格式(选择.格式), nullptr);
+  大小结果 结果;
+  const std::optional<output::sheet_template> 模板 = output::builtin_sheet(选择.模板);
+  if (!模板) {
+    结果.状况 = 大小结果::状态::不可用;
+    结果.说明 = QStringLiteral("请选择标签纸。");
+    return 结果;
+  }
+  const std::size_t 行数 = output::caption_lines(选择.标题, "", "").size();
+  output::label_frame 框;
+  try {
+    框 = output::lay_out_label(output::label_box(*模板, 0), 行数, output::default_quiet_zone, true);
+  } catch (const output::option_error& 错误) {
+    结果.状况 = 大小结果::状态::不可用;
+    结果.说明 = QString::fromUtf8(错误.what());
+    return 结果;
+  }
+  结果.说明 = QStringLiteral("每张标签上的二维码最大 %1 毫米；保存为 %2")
+                 .arg(QString::fromStdString(output::mm_text(框.code.width, 1)),
+                      QDir::toNativeSeparators(标签页文件(选择)));
+  return 结果;
+}
+
+void 批量对话框::刷新大小() {
+  const bool 标签页 = 格式框.currentIndex() == static_cast<int>(批量格式::标签页);
+  表单_->setRowVisible(&大小框, !标签页);
+  表单_->setRowVisible(标签行_, 标签页);
+  显示大小(大小说明, 格式结果());
+}
+
+void 批量对话框::accept() {
+  查看();
+  QString 问题;
+  if (!概况_.错误.isEmpty()) {
+    问题 = 清单框.text().trimmed().isEmpty() ? 概况_.错误 : QStringLiteral("这个清单无法读取，见上面的说明。");
+  } else if (文件夹框.text().trimmed().isEmpty()) {
+    问题 = QStringLiteral("请选择保存二维码的文件夹。");
+  } else if (const 大小结果 结果 = 格式结果(); 结果.状况 == 大小结果::状态::不可用) {
+    问题 = 结果.说明;
+  }
+  if (!问题.isEmpty()) {
+    错误说明.setText(问题);
+    错误说明.show();
+    return;
+  }
+  QDialog::accept();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The shown code as a printed label: the code square (its quiet zone
+// included) at a side in millimetres and, when asked, the keyword and the
+// item ID under it. The page around it is laid out by the output library
+// as for a PDF of one code, so a PDF saved from the window and a label
+// printed from it are the same drawing.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/shown_code.h"
+#include "output/image_options.h"
+#include "output/label_layout.h"
+#include "output/printed_label.h"
+
+// The keyword and the ID as typed, one line each; none without a caption.
+std::vector<std::string> 标题行(const 所示二维码& 二维码, bool 带标题);
+
+// The page, in millimetres, that the output library's layout gives a code
+// of 边长 mm with 行数 caption lines under it: the code's side exactly, and
+// no more room around it than the layout's own padding.
+output::mm_box 标签页面(double 边长, std::size_t 行数, std::int32_t 静区 = output::default_quiet_zone);
+
+// A PDF of that page (for output::write_pdf).
+output::image_options 标签选项(double 边长, std::size_t 行数);
+
+// The label ready to draw: the same frame write_pdf lays out for those
+// options. output::error when its modules would print under the least a
+// printer can make (output::smallest_printed_module_mm).
+output::printed_label 标签(const 二维码类& 符号, double 边长, std::vector<std::string> 标题);

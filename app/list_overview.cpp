@@ -1,0 +1,57 @@
+#include "app/list_overview.h"
+
+#include <QFile>
+
+#include <exception>
+
+#include "items/column_names.h"
+
+QString 角色名(items::column_role 角色) {
+  switch (角色) {
+    case items::column_role::keyword: return QStringLiteral("关键词");
+    case items::column_role::gid: return QStringLiteral("宝贝ID");
+    case items::column_role::level: return QStringLiteral("容错等级");
+    case items::column_role::caption: return QStringLiteral("标题");
+  }
+  return {};
+}
+
+QString 列的说明(const items::column_choice& 列) {
+  if (列.by_position)
+    return QStringLiteral("没有表头，按位置：A 列是关键词，B 列是宝贝ID，C 列（如有）是容错等级。");
+  QStringList 各列;
+  for (const items::column_role 角色 : items::all_roles) {
+    const std::optional<std::size_t> 序号 = 列.of(角色);
+    if (!序号) continue;
+    QString 项 = 角色名(角色) + QStringLiteral("：") + QString::fromStdString(items::column_letters(*序号)) +
+                QStringLiteral(" 列");
+    if (*序号 < 列.header.size() && !items::normalised_header(列.header[*序号]).empty())
+      项 += QStringLiteral("（") + QString::fromStdString(std::string(items::trimmed_header(列.header[*序号]))) +
+            QStringLiteral("）");
+    各列 << 项;
+  }
+  const QString 来由 = 列.has_header ? QStringLiteral("按表头") : QStringLiteral("按指定的列");
+  return 来由 + QStringLiteral("：") + 各列.join(QStringLiteral("，")) +
+         (列.has_header ? QStringLiteral("；其余的列不用。") : QStringLiteral("。"));
+}
+
+清单概况 查看清单(const QString& 路径, const items::read_options& 选项, std::size_t 开头行数) {
+  清单概况 概况;
+  try {
+    const std::string 文件 = QFile::encodeName(路径).toStdString();
+    const std::string 名称 = QFile::encodeName(路径.section(u'/', -1)).toStdString();
+    items::item_reader 清单 = items::item_reader::open_file(文件, 选项, 名称);
+    概况.格式 = 清单.format();
+    for (const std::string& 提示 : 清单.notices()) 概况.提示 << QString::fromStdString(提示);
+    概况.列 = 列的说明(清单.columns());
+    概况.行数 = 清单.row_count();
+    while (概况.开头.size() < 开头行数) {
+      std::optional<items::item_row> 行 = 清单.next();
+      if (!行) break;
+      概况.开头.push_back(std::move(*行));
+    }
+  } catch (const std::exception& 错误) {
+    概况.错误 = QString::fromUtf8(错误.what());
+  }
+  return 概况;
+}

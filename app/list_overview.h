@@ -1,0 +1,34 @@
+#pragma once
+// What an item list holds, read before a batch runs, so the seller sees
+// which columns were recognised before thousands of files are made: the
+// kind of file, the notices of the reader ("read as GB18030"), the
+// columns in the window's words, the number of rows and the first rows.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "items/item_reader.h"
+
+struct 清单概况 {
+  // Why the file cannot be read as an item list (the reader's message);
+  // empty when it can, and then the rest is filled in.
+  QString 错误;
+  items::list_format 格式 = items::list_format::csv;
+  QStringList 提示;  // as the reader words them
+  QString 列;        // which column holds what
+  std::optional<std::uint64_t> 行数;
+  std::vector<items::item_row> 开头;
+};
+
+// Opens the list and reads its first rows (at most 开头行数).
+清单概况 查看清单(const QString& 路径, const items::read_options& 选项, std::size_t 开头行数 = 5);
+
+// "关键词：A 列（关键词），宝贝ID：B 列（宝贝ID）", with how they were found.
+QString 列的说明(const items::column_choice& 列);
+
+// The window's name of a column's role.
+QString 角色名(items::column_role 角色);

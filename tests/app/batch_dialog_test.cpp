@@ -1,0 +1,145 @@
+// "批量生成…"'s dialog: what it recognises in a list before anything is
+// made, and what it refuses.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/batch_dialog.h"
+#include "item_files.h"
+#include "platform/encoding.h"
+#include "window_fixture.h"
+
+namespace {
+
+class 批量对话框测试 : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(文件夹.isValid()); }
+
+  QString 写文件(const QString& 名, const QByteArray& 内容) {
+    const QString 路径 = 文件夹.filePath(名);
+    QFile 文件(路径);
+    EXPECT_TRUE(文件.open(QIODevice::WriteOnly));
+    文件.write(内容);
+    return 路径;
+  }
+
+  // A dialog on the list, as if it was picked.
+  std::unique_ptr<批量对话框> 打开(const QString& 清单, const QString& 指定列 = {}) {
+    批量选择 选择;
+    选择.清单 = 清单;
+    选择.指定列 = 指定列;
+    return std::make_unique<批量对话框>(选择, 商店设置{}, QStringLiteral("M"), nullptr);
+  }
+
+  QString 格(const 批量对话框& 对话框, int 行, int 列) { return 对话框.开头表.item(行, 列)->text(); }
+
+  清空设置 清空_;
+  QTemporaryDir 文件夹;
+};
+
+TEST_F(批量对话框测试, AChineseHeaderWithMoreColumnsIsRecognisedAndShown) {
+  const QString 清单 = 写文件(QStringLiteral("宝贝.csv"),
+                             "\xEF\xBB\xBF关键词,价格,宝贝ID,标题\r\n雨靴,19.9,600123,红色雨靴\r\n"
+                             "运动鞋,99,600124,\r\n拖鞋,9.9,6.00123E+11,蓝色\r\n");
+  const auto 对话框 = 打开(清单);
+  EXPECT_TRUE(对话框->概况().错误.isEmpty());
+  EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("CSV 文件，3 行。"));
+  EXPECT_EQ(对话框->列说明.text(),
+            QStringLiteral("按表头：关键词：A 列（关键词），宝贝ID：C 列（宝贝ID），标题：D 列（标题）；其余的列不用。"));
+  ASSERT_EQ(对话框->开头表.rowCount(), 3);
+  EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("雨靴"));
+  EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("600123"));
+  EXPECT_TRUE(格(*对话框, 0, 4).isEmpty());
+  // Excel's damage is shown before the batch, with the column.
+  EXPECT_EQ(格(*对话框, 2, 0), QStringLiteral("3"));
+  EXPECT_TRUE(格(*对话框, 2, 4).startsWith(QStringLiteral("column C (宝贝ID)"))) << utf8(格(*对话框, 2, 4));
+  // The codes go beside the list unless another folder is chosen.
+  EXPECT_EQ(对话框->文件夹框.text(), 文件夹.filePath(QStringLiteral("宝贝-二维码")));
+  EXPECT_TRUE(对话框->地址说明.text().contains(QStringLiteral("用 M 级")));
+}
+
+TEST_F(批量对话框测试, AGb18030ListIsSaidToBeReadAsSuch) {
+  const std::string 文本 = platform::utf8_to_gbk("关键词,宝贝ID\r\n雨靴,600123\r\n运动鞋,600124\r\n").value();
+  const auto 对话框 = 打开(写文件(QStringLiteral("gbk.csv"), QByteArray::fromStdString(文本)));
+  EXPECT_EQ(对话框->概况说明.text(),
+            QStringLiteral("CSV 文件，2 行；按 GB18030 读取（中文 Windows 上的 Excel 这样保存 CSV）。"));
+  EXPECT_EQ(格(*对话框, 1, 1), QStringLiteral("运动鞋"));
+}
+
+TEST_F(批量对话框测试, WithoutAHeaderTheColumnsGoByPosition) {
+  const auto 对话框 = 打开(写文件(QStringLiteral("plain.csv"), "boots,1\nshoes,2,H\n"));
+  EXPECT_EQ(对话框->列说明.text(), QStringLiteral("没有表头，按位置：A 列是关键词，B 列是宝贝ID，C 列（如有）是容错等级。"));
+  EXPECT_EQ(格(*对话框, 1, 3), QStringLiteral("H"));
+}
+
+TEST_F(批量对话框测试, ChosenColumnsAreReadAsChosen) {
+  const auto 对话框 = 打开(写文件(QStringLiteral("chosen.csv"), "1,boots,x\n2,shoes,y\n"), QStringLiteral("keyword=B,gid=A"));
+  EXPECT_EQ(对话框->列说明.text(), QStringLiteral("按指定的列：关键词：B 列，宝贝ID：A 列。"));
+  EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("boots"));
+  EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("1"));
+}
+
+TEST_F(批量对话框测试, AWorkbooksSheetCanBeChosen) {
+  const scratch 工作;
+  const auto 对话框 = 打开(写文件(QStringLiteral("book.xlsx"), QByteArray::fromStdString(openpyxl_workbook(工作))));
+  EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("Excel 工作簿，50 行；读取工作表“商品”。"));
+  EXPECT_FALSE(对话框->编码框.isEnabled());
+  EXPECT_TRUE(对话框->工作表框.isEnabled());
+  // The other sheet has one row and no header.
+  对话框->工作表框.setText(QStringLiteral("其他"));
+  对话框->查看();
+  EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("Excel 工作簿，1 行。"));
+  EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("not"));
+  对话框->工作表框.setText(QStringLiteral("没有这张"));
+  对话框->查看();
+  EXPECT_TRUE(对话框->概况说明.text().startsWith(QStringLiteral("无法读取这个清单："))) << utf8(对话框->概况说明.text());
+  EXPECT_TRUE(对话框->概况说明.text().contains(QStringLiteral("商品"))) << utf8(对话框->概况说明.text());
+  对话框->工作表框.setText(QStringLiteral("商品"));
+  对话框->查看();
+  EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("Excel 工作簿，50 行。"));
+  EXPECT_EQ(对话框->选择().工作表, QStringLiteral("商品"));
+}
+
+TEST_F(批量对话框测试, AFileThatIsNoListIsNamedAndCannotBeRun) {
+  // The signature of an OLE2 compound file: an old .xls.
+  const auto 对话框 = 打开(写文件(QStringLiteral("old.xls"), QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(1024, '\0')));
+  EXPECT_TRUE(对话框->概况说明.text().startsWith(QStringLiteral("无法读取这个清单：")));
+  EXPECT_TRUE(对话框->概况说明.text().contains(QStringLiteral("Excel 97-2003"))) << utf8(对话框->概况说明.text());
+  对话框->accept();
+  EXPECT_EQ(对话框->result(), QDialog::Rejected);
+  EXPECT_EQ(对话框->错误说明.text(), QStringLiteral("这个清单无法读取，见上面的说明。"));
+}
+
+TEST_F(批量对话框测试, NothingRunsWithoutAListOrAFolder) {
+  const auto 对话框 = 打开(QString());
+  对话框->accept();
+  EXPECT_EQ(对话框->错误说明.text(), QStringLiteral("请选择清单。"));
+  对话框->清单框.setText(写文件(QStringLiteral("a.csv"), "boots,1\n"));
+  对话框->查看();
+  对话框->文件夹框.clear();
+  对话框->accept();
+  EXPECT_EQ(对话框->错误说明.text(), QStringLiteral("请选择保存二维码的文件夹。"));
+  对话框->文件夹框.setText(文件夹.filePath(QStringLiteral("out")));
+  对话框->accept();
+  EXPECT_EQ(对话框->result(), QDialog::Accepted);
+  const 批量选择 选择 = 对话框->选择();
+  EXPECT_EQ(选择.清单, 文件夹.filePath(QStringLiteral("a.csv")));
+  EXPECT_EQ(选择.文件夹, 文件夹.filePath(QStringLiteral("out")));
+}
+
+TEST_F(批量对话框测试, AFolderChosenByHandIsKeptWhenTheListChanges) {
+  const auto 对话框 = 打开(写文件(QStringLiteral("a.csv"), "boots,1\n"));
+  EXPECT_EQ(对话框->文件夹框.text(), 文件夹.filePath(QStringLiteral("a-二维码")));
+  对话框->清单框.setText(写文件(QStringLiteral("b.csv"), "boots,1\n"));
+  对话框->查看();
+  EXPECT_EQ(对话框->文件夹框.text(), 文件夹.filePath(QStringLiteral("b-二维码")));
+  对话框->文件夹框.setText(QStringLiteral("/tmp/mine"));
+  emit 对话框->文件夹框.textEdited(QStringLiteral("/tmp/mine"));
+  对话框->清单框.setText(文件夹.filePath(QStringLiteral("a.csv")));
+  对话框->查看();
+  EXPECT_EQ(对话框->文件夹框.text(), QStringLiteral("/tmp/mine"));
+}
+
+}  // namespace

@@ -1,0 +1,356 @@
+// "批量生成…" run from the window: the files it makes, the summary with
+// the failed rows, cancelling in the middle, and the window kept
+// responsive (but its button blocked) while the batch runs.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <string>
+#include <vector>
+
+#include "app/batch_dialog.h"
+#include "app/batch_summary.h"
+#include "item_files.h"
+#include "items/csv_parser.h"
+#include "output/folder_lock.h"
+#include "output/sheet_template.h"
+#include "pdf_tools.h"
+#include "readers.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Catches what the summary's button would open (moc wants ASCII names).
+class url_catcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void open(const QUrl& url) { urls << url; }
+};
+
+struct 所见结果 {
+  bool 出现 = false;
+  QString 总结;
+  QString 说明;
+  QStringList 失败;
+  bool 能打开文件夹 = false;
+};
+
+class 批量运行测试 : public 窗口测试 {
+ protected:
+  void SetUp() override {
+    窗口测试::SetUp();
+    ASSERT_TRUE(临时.isValid());
+    输出 = 临时.filePath(QStringLiteral("out"));
+    // Never a file manager from a test.
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &记录, "open");
+  }
+  void TearDown() override {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    窗口测试::TearDown();
+  }
+
+  QString 写清单(const QString& 名, const std::string& 内容) {
+    const QString 路径 = 临时.filePath(名);
+    QFile 文件(路径);
+    EXPECT_TRUE(文件.open(QIODevice::WriteOnly));
+    文件.write(内容.data(), static_cast<qint64>(内容.size()));
+    return 路径;
+  }
+
+  // Runs a batch of the list through the menu's entry and the dialog;
+  // 运行中 is called once the progress shows; the summary is read and
+  // closed.
+  所见结果 运行(const QString& 清单, const std::function<void()>& 运行中 = {},
+              const std::function<void(批量对话框&)>& 设置 = {}) {
+    所见结果 所见;
+    操作模态窗口<批量结果框>(
+        [&] {
+          EXPECT_TRUE(操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); },
+                                               [&](批量对话框& 对话框) {
+                                                 对话框.清单框.setText(清单);
+                                                 对话框.查看();
+                                                 对话框.文件夹框.setText(输出);
+                                                 if (设置) 设置(对话框);
+                                                 对话框.accept();
+                                               }));
+          if (运行中 && 窗口.批量() != nullptr) 运行中();
+          EXPECT_TRUE(QTest::qWaitFor([&] { return 所见.出现; }, 20000));
+        },
+        [&](批量结果框& 框) {
+          所见.出现 = true;
+          所见.总结 = 框.总结.text();
+          所见.说明 = 框.说明.text();
+          if (!框.失败列表.toPlainText().isEmpty()) 所见.失败 = 框.失败列表.toPlainText().split(u'\n');
+          所见.能打开文件夹 = 框.打开文件夹按钮.isEnabled();
+          框.打开文件夹按钮.click();
+          框.reject();
+        });
+    return 所见;
+  }
+
+  // The codes' files in the folder (not index.csv), by name.
+  std::vector<QString> 文件() const {
+    std::vector<QString> 名;
+    for (const QString& n : QDir(输出).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+      if (n != QStringLiteral("index.csv")) 名.push_back(n);
+    return 名;
+  }
+
+  // index.csv's records after its header: row, file, keyword, gid, level,
+  // content, version.
+  std::vector<std::vector<std::string>> 索引() const {
+    QFile 文件(QDir(输出).filePath(QStringLiteral("index.csv")));
+    if (!文件.open(QIODevice::ReadOnly)) return {};
+    const QByteArray 内容 = 文件.readAll();
+    std::vector<std::vector<std::string>> 记录;
+    for (const items::raw_record& r : items::parse_csv(std::string_view(内容.constData(), 内容.size()))) {
+      std::vector<std::string> 格;
+      for (const items::raw_field& f : r.fields) 格.push_back(f.text);
+      记录.push_back(std::move(格));
+    }
+    if (!记录.empty()) 记录.erase(记录.begin());
+    return 记录;
+  }
+
+  std::string 扫描PNG(const QString& 名) const {
+    QFile 文件(QDir(输出).filePath(名));
+    if (!文件.open(QIODevice::ReadOnly)) return {};
+    const QByteArray 内容 = 文件.readAll();
+    const std::vector<std::string> 读出 = decode_rgb(rgb_from_png(字节集(内容.begin(), 内容.end())));
+    return 读出.size() == 1 ? 读出.front() : std::string();
+  }
+
+  QTemporaryDir 临时;
+  QString 输出;
+  url_catcher 记录;
+};
+
+std::string 清单文本(int 行数) {
+  std::string 文本 = "keyword,gid\n";
+  for (int i = 1; i <= 行数; ++i) 文本 += "boots " + std::to_string(i) + "," + std::to_string(600000 + i) + "\n";
+  return 文本;
+}
+
+TEST_F(批量运行测试, ABatchMakesAFileARowAndEndsOnASummary) {
+  const 所见结果 所见 = 运行(写清单(QStringLiteral("items.csv"), 清单文本(20)));
+  ASSERT_TRUE(所见.出现);
+  EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 20 个二维码文件。"));
+  EXPECT_TRUE(所见.失败.isEmpty());
+  EXPECT_TRUE(所见.能打开文件夹);
+  EXPECT_EQ(记录.urls, QList<QUrl>{QUrl::fromLocalFile(输出)});
+
+  const std::vector<QString> 名 = 文件();
+  ASSERT_EQ(名.size(), 20u);
+  EXPECT_EQ(名.front(), QStringLiteral("0001-600001.png"));
+  const std::vector<std::vector<std::string>> 索引 = this->索引();
+  ASSERT_EQ(索引.size(), 20u);
+  for (int i : {1, 7, 20}) {
+    SCOPED_TRACE(i);
+    const std::string 内容 = "http://m.example.com/search_result.html?search_key=boots " + std::to_string(i) +
+                             "&gid=" + std::to_string(600000 + i);
+    EXPECT_EQ(扫描PNG(名[static_cast<std::size_t>(i - 1)]), 内容);
+    // The index lists the file with what it holds.
+    const std::vector<std::string>& 行 = 索引[static_cast<std::size_t>(i - 1)];
+    ASSERT_GE(行.size(), 6u);
+    EXPECT_EQ(行[1], 名[static_cast<std::size_t>(i - 1)].toStdString());
+    EXPECT_EQ(行[5], 内容);
+  }
+  // The window is itself again.
+  EXPECT_EQ(窗口.批量(), nullptr);
+  EXPECT_TRUE(窗口.按钮1.isEnabled());
+  EXPECT_TRUE(窗口.批量动作.isEnabled());
+}
+
+TEST_F(批量运行测试, AWorkbookAsSellersHaveItGivesACodeARow) {
+  // The fifty items in a workbook as Excel writes one: a title row above a
+  // Chinese header, more columns than needed, IDs stored as numbers.
+  const std::string 工作簿 = handmade_workbook();
+  const 所见结果 所见 = 运行(写清单(QStringLiteral("items.xlsx"), 工作簿), {}, [](批量对话框& 对话框) {
+    EXPECT_TRUE(对话框.概况说明.text().startsWith(QStringLiteral("Excel 工作簿，50 行；跳过了表头上面的标题行")))
+        << utf8(对话框.概况说明.text());
+  });
+  EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 50 个二维码文件。"));
+  EXPECT_TRUE(所见.说明.contains(QStringLiteral("跳过了表头上面的标题行")));
+  const std::vector<QString> 名 = 文件();
+  ASSERT_EQ(名.size(), 50u);
+  for (std::size_t i = 0; i < 名.size(); ++i) {
+    const sample_item& 项 = fifty_items()[i];
+    SCOPED_TRACE(项.keyword);
+    EXPECT_EQ(扫描PNG(名[i]), "http://m.example.com/search_result.html?search_key=" + 项.keyword + "&gid=" + 项.gid);
+  }
+}
+
+TEST_F(批量运行测试, AFolderAnotherBatchHoldsIsRefusedBeforeAnyRow) {
+  ASSERT_TRUE(QDir().mkpath(输出));
+  const output::folder_lock 别的批量(QFile::encodeName(输出).toStdString());
+  所见异常框 所见 = 读取并关闭异常框([&] {
+    操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); },
+                             [&](批量对话框& 对话框) {
+                               对话框.清单框.setText(写清单(QStringLiteral("items.csv"), 清单文本(3)));
+                               对话框.查看();
+                               对话框.文件夹框.setText(输出);
+                               对话框.accept();
+                             });
+  });
+  ASSERT_TRUE(所见.出现);
+  EXPECT_EQ(所见.标题, QStringLiteral("批量生成"));
+  EXPECT_EQ(所见.文本, QStringLiteral("批量生成没有开始。"));
+  EXPECT_TRUE(所见.补充.contains(QStringLiteral("another batch"))) << utf8(所见.补充);
+  EXPECT_EQ(窗口.批量(), nullptr);
+  EXPECT_TRUE(窗口.按钮1.isEnabled());
+  // Nothing but the other batch's lock.
+  EXPECT_EQ(文件(), std::vector<QString>{QString::fromLatin1(output::folder_lock::file_name)});
+}
+
+TEST_F(批量运行测试, TheShopsHostAndEscapingApplyToTheBatch) {
+  // As typed, with a note on what the characters did.
+  所见结果 所见 = 运行(写清单(QStringLiteral("a.csv"), "keyword,gid\na#b,1\nc&d,2\nplain,3\n"));
+  EXPECT_TRUE(所见.说明.contains(QStringLiteral("关键词中的“#”会让其后的内容连同宝贝ID一起丢失。（1 行：第 1 行）")))
+      << utf8(所见.说明);
+  EXPECT_TRUE(所见.说明.contains(QStringLiteral("关键词中的“&”")));
+  EXPECT_EQ(扫描PNG(文件().front()), "http://m.example.com/search_result.html?search_key=a#b&gid=1");
+
+  // The settings' host and scheme, and escaping.
+  ASSERT_TRUE(操作设置对话框([&] { 窗口.打开设置(); },
+                             [](设置对话框& 对话框) {
+                               对话框.主机框.setText(QStringLiteral("https://shop.example.com"));
+                               对话框.转义框.setChecked(true);
+                               对话框.accept();
+                             }));
+  ASSERT_TRUE(QDir(输出).removeRecursively());
+  所见 = 运行(写清单(QStringLiteral("a.csv"), "keyword,gid\na#b,1\n"));
+  EXPECT_FALSE(所见.说明.contains(QStringLiteral("“#”")));
+  EXPECT_EQ(扫描PNG(文件().front()), "https://shop.example.com/search_result.html?search_key=a%23b&gid=1");
+}
+
+TEST_F(批量运行测试, FailedRowsAreListedWithTheirReasons) {
+  const std::string 长 = std::string(3000, 'x');
+  const 所见结果 所见 =
+      运行(写清单(QStringLiteral("bad.csv"), "keyword,gid,level\nboots,1,L\nshoes,2,X\n" + 长 + ",3,H\nsocks,4,M\n"));
+  EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 2 个二维码文件，2 行没有生成。"));
+  ASSERT_EQ(所见.失败.size(), 2);
+  EXPECT_TRUE(所见.失败[0].startsWith(QStringLiteral("row 2 (line 3): "))) << utf8(所见.失败[0]);
+  EXPECT_TRUE(所见.失败[1].startsWith(QStringLiteral("row 3 (line 4): "))) << utf8(所见.失败[1]);
+  EXPECT_EQ(文件().size(), 2u);
+}
+
+TEST_F(批量运行测试, CancellingKeepsTheFilesMadeWhole) {
+  bool 按钮被挡 = false;
+  bool 点击无效 = false;
+  const 所见结果 所见 = 运行(写清单(QStringLiteral("many.csv"), 清单文本(3000)), [&] {
+    QProgressDialog& 进度 = 窗口.批量()->进度框();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return 进度.value() > 0; }, 10000));
+    // Meanwhile the window answers, but makes no code of its own.
+    按钮被挡 = !窗口.按钮1.isEnabled();
+    const auto 之前 = 窗口.所示().has_value();
+    窗口.生成二维码();
+    点击无效 = 窗口.所示().has_value() == 之前;
+    QTest::mouseClick(进度.findChild<QPushButton*>(), Qt::LeftButton);
+  });
+  EXPECT_TRUE(按钮被挡);
+  EXPECT_TRUE(点击无效);
+  ASSERT_TRUE(所见.出现);
+  EXPECT_TRUE(所见.总结.startsWith(QStringLiteral("已取消：处理了 "))) << utf8(所见.总结);
+  const std::vector<QString> 名 = 文件();
+  EXPECT_GT(名.size(), 0u);
+  EXPECT_LT(名.size(), 3000u);
+  EXPECT_EQ(所见.总结, QStringLiteral("已取消：处理了 %1 行（共 3000 行），生成了 %1 个二维码文件。").arg(名.size()));
+  // index.csv lists exactly the files there.
+  const std::vector<std::vector<std::string>> 索引 = this->索引();
+  ASSERT_EQ(索引.size(), 名.size());
+  for (std::size_t i = 0; i < 名.size(); ++i) EXPECT_EQ(索引[i][1], 名[i].toStdString());
+  // Every file there is whole: nothing half-written, nothing temporary.
+  for (const QString& n : 名) {
+    ASSERT_TRUE(n.endsWith(QStringLiteral(".png"))) << utf8(n);
+    EXPECT_EQ(rgb_from_png([&] {
+                QFile f(QDir(输出).filePath(n));
+                f.open(QIODevice::ReadOnly);
+                const QByteArray b = f.readAll();
+                return 字节集(b.begin(), b.end());
+              }()).width,
+              500);
+  }
+  EXPECT_FALSE(扫描PNG(名.back()).empty());
+  EXPECT_TRUE(窗口.按钮1.isEnabled());
+}
+
+TEST_F(批量运行测试, ClosingTheWindowDuringABatchAsksAndKeepsWhatWasMade) {
+  const QString 清单 = 写清单(QStringLiteral("many.csv"), 清单文本(3000));
+  所见异常框 不关;
+  所见异常框 关;
+  ASSERT_TRUE(操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); },
+                                       [&](批量对话框& 对话框) {
+                                         对话框.清单框.setText(清单);
+                                         对话框.查看();
+                                         对话框.文件夹框.setText(输出);
+                                         对话框.accept();
+                                       }));
+  ASSERT_NE(窗口.批量(), nullptr);
+  // "No" keeps the window and the batch.
+  不关 = 读取并关闭异常框([&] { 窗口.close(); }, 关闭方式::关闭按钮);
+  EXPECT_TRUE(不关.出现);
+  EXPECT_TRUE(不关.文本.startsWith(QStringLiteral("批量生成还没有完成。")));
+  EXPECT_TRUE(窗口.isVisible());
+  EXPECT_NE(窗口.批量(), nullptr);
+  // "Yes" stops it and closes, with no summary for a window that is gone.
+  bool 答了 = false;
+  ASSERT_TRUE(操作模态窗口<QMessageBox>([&] { 窗口.close(); },
+                                        [&](QMessageBox& 框) {
+                                          答了 = true;
+                                          框.button(QMessageBox::Yes)->click();
+                                        }));
+  EXPECT_TRUE(答了);
+  EXPECT_FALSE(窗口.isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return 窗口.批量() == nullptr; }, 10000));
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  const std::vector<QString> 名 = 文件();
+  EXPECT_GT(名.size(), 0u);
+  EXPECT_LT(名.size(), 3000u);
+  EXPECT_FALSE(扫描PNG(名.back()).empty());
+}
+
+TEST_F(批量运行测试, ALabelSheetHoldsEveryRowInOrderWithItsCaption) {
+  const 所见结果 所见 = 运行(写清单(QStringLiteral("labels.csv"), 清单文本(30)), {}, [](批量对话框& 对话框) {
+    对话框.格式框.setCurrentIndex(static_cast<int>(批量格式::标签页));
+    EXPECT_FALSE(对话框.大小框.isVisible() && 对话框.isVisible());
+    对话框.模板框.setCurrentIndex(0);  // A4, 24 labels of 70 x 37 mm
+    EXPECT_TRUE(对话框.大小说明.text().contains(QStringLiteral("labels-标签.pdf"))) << utf8(对话框.大小说明.text());
+  });
+  EXPECT_EQ(所见.总结, QStringLiteral("完成：30 张标签排在 2 页上。"));
+  const std::string 文件 = QFile::encodeName(QDir(输出).filePath(QStringLiteral("labels-标签.pdf"))).toStdString();
+  EXPECT_EQ(read_pdf_info(文件).pages, 2);
+  const output::sheet_template 模板 = *output::builtin_sheet("a4-3x8");
+  for (int 页 = 1; 页 <= 2; ++页) {
+    const page_raster 图 = rasterise(文件, 页, 300);
+    const int 张数 = 页 == 1 ? 24 : 6;
+    for (int i = 0; i < 张数; ++i) {
+      const int 行 = (页 - 1) * 24 + i + 1;
+      SCOPED_TRACE(行);
+      const output::mm_box 框 = output::label_box(模板, static_cast<std::size_t>(i));
+      const mm_region 区{框.x, 框.y, 框.width, 框.height};
+      EXPECT_EQ(decode_region(图, 区), std::vector<std::string>{"http://m.example.com/search_result.html?search_key=boots " +
+                                                                std::to_string(行) + "&gid=" + std::to_string(600000 + 行)});
+      // The caption inside its own label (a few: each look is a pdftotext run).
+      if (行 != 1 && 行 != 24 && 行 != 30) continue;
+      const std::string 文字 = pdf_text(文件, 页, 区);
+      EXPECT_NE(文字.find("boots " + std::to_string(行)), std::string::npos) << 文字;
+      EXPECT_NE(文字.find(std::to_string(600000 + 行)), std::string::npos) << 文字;
+    }
+  }
+}
+
+}  // namespace
+
+#include "batch_run_test.moc"
