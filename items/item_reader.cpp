@@ -292,9 +292,13 @@ item_row item_reader::state::make_row(const raw_record& r) {
       return row;
     }
   }
-  // Lists pasted together repeat their header; it is no item.
-  if (columns.has_header && normalised_header(row.keyword) == normalised_header(columns.header[*columns.keyword]) &&
-      normalised_header(row.gid) == normalised_header(columns.header[*columns.gid])) {
+  // Lists pasted together repeat their header; it is no item. A column
+  // chosen past the header's last cell has an empty cell there.
+  const auto header_name = [&](std::size_t column) {
+    return column < columns.header.size() ? normalised_header(columns.header[column]) : std::string();
+  };
+  if (columns.has_header && normalised_header(row.keyword) == header_name(*columns.keyword) &&
+      normalised_header(row.gid) == header_name(*columns.gid)) {
     row.fault = "this row repeats the header row";
     return row;
   }
