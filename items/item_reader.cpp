@@ -116,8 +116,14 @@ std::uint64_t item_reader::state::open_csv() {
   if (bytes.can_rewind()) {
     // The first pass: every byte seen by the detector, every record
     // counted (a record's breaks are the same in GB18030 as in UTF-8).
+    // Text known to be GB18030 already is counted as the second pass reads
+    // it, decoded: a byte-order mark at its start reads differently then.
     detected_source seen(bytes, detector);
-    csv_parser counter(seen);
+    const bool gb18030_known = options.encoding == encoding_choice::gb18030 ||
+                               (options.encoding == encoding_choice::automatic &&
+                                bytes.head(gb18030_byte_order_mark.size()) == gb18030_byte_order_mark);
+    std::optional<gb18030_decoder> decoded;
+    csv_parser counter(gb18030_known ? static_cast<chunk_source&>(decoded.emplace(seen)) : seen);
     const column_filter nothing;
     while (const std::optional<raw_record> r = counter.next(nothing)) {
       if (is_row(*r) && ++records > record_limit()) break;
