@@ -33,7 +33,9 @@
 #include <zip.h>
 
 #include <array>
+#include <ctime>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,6 +46,11 @@
 #include "items/bound_messages.h"
 #include "items/column_names.h"
 
+// expat salts its hash tables with bytes from arc4random_buf. Salted anew
+// in every process, its comparisons give libFuzzer other values to mutate
+// with, and a run from a seed would not replay; here the salt is fixed.
+extern "C" void arc4random_buf(void* buffer, std::size_t size) noexcept { std::memset(buffer, 0x5A, size); }
+
 namespace {
 
 const std::string list_name = "items.xlsx";
@@ -51,6 +58,8 @@ constexpr std::string_view main_namespace = "http://schemas.openxmlformats.org/s
 constexpr std::string_view relationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 using entries = std::vector<std::pair<std::string, std::string>>;
+
+constexpr time_t fixed_mtime = 1'700'000'000;
 
 // The archive, written by libzip into memory.
 std::string zip_of(const entries& parts, bool deflate) {
@@ -67,6 +76,9 @@ std::string zip_of(const entries& parts, bool deflate) {
     if (index < 0) fuzz::violated("libzip cannot add a part", name);
     zip_set_file_compression(z, static_cast<zip_uint64_t>(index), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
                              deflate ? 1 : 0);
+    // A fixed time, so that the same input makes the same archive and a
+    // run from a seed replays.
+    zip_file_set_mtime(z, static_cast<zip_uint64_t>(index), fixed_mtime, 0);
   }
   if (zip_close(z) != 0) fuzz::violated("libzip cannot write the archive");
   std::string out;
