@@ -21,6 +21,9 @@ namespace items {
 
 enum class text_encoding { utf8, gb18030 };
 
+// GB18030's byte-order mark: U+FEFF, which decodes to UTF-8's.
+inline constexpr std::string_view gb18030_byte_order_mark = "\x84\x31\x95\x33";
+
 class encoding_detector {
  public:
   void feed(std::string_view bytes) noexcept;

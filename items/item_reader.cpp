@@ -116,8 +116,14 @@ std::uint64_t item_reader::state::open_csv() {
   if (bytes.can_rewind()) {
     // The first pass: every byte seen by the detector, every record
     // counted (a record's breaks are the same in GB18030 as in UTF-8).
+    // Text known to be GB18030 already is counted as the second pass reads
+    // it, decoded: a byte-order mark at its start reads differently then.
     detected_source seen(bytes, detector);
-    csv_parser counter(seen);
+    const bool gb18030_known = options.encoding == encoding_choice::gb18030 ||
+                               (options.encoding == encoding_choice::automatic &&
+                                bytes.head(gb18030_byte_order_mark.size()) == gb18030_byte_order_mark);
+    std::optional<gb18030_decoder> decoded;
+    csv_parser counter(gb18030_known ? static_cast<chunk_source&>(decoded.emplace(seen)) : seen);
     const column_filter nothing;
     while (const std::optional<raw_record> r = counter.next(nothing)) {
       if (is_row(*r) && ++records > record_limit()) break;
@@ -292,9 +298,13 @@ item_row item_reader::state::make_row(const raw_record& r) {
       return row;
     }
   }
-  // Lists pasted together repeat their header; it is no item.
-  if (columns.has_header && normalised_header(row.keyword) == normalised_header(columns.header[*columns.keyword]) &&
-      normalised_header(row.gid) == normalised_header(columns.header[*columns.gid])) {
+  // Lists pasted together repeat their header; it is no item. A column
+  // chosen past the header's last cell has an empty cell there.
+  const auto header_name = [&](std::size_t column) {
+    return column < columns.header.size() ? normalised_header(columns.header[column]) : std::string();
+  };
+  if (columns.has_header && normalised_header(row.keyword) == header_name(*columns.keyword) &&
+      normalised_header(row.gid) == header_name(*columns.gid)) {
     row.fault = "this row repeats the header row";
     return row;
   }

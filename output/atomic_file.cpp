@@ -94,9 +94,7 @@ bool write_all(int fd, std::span<const std::uint8_t> bytes) {
 class temporary_file {
  public:
   explicit temporary_file(const std::string& beside) {
-    const std::string pattern =
-        folder_of(beside) + "/." + name_of(beside).substr(0, longest_temporary_stem) + std::string(temporary_mark) +
-        "XXXXXX";
+    const std::string pattern = folder_of(beside) + "/" + temporary_name(name_of(beside));
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     // No signal between making the file and naming it for the handler.
@@ -207,6 +205,11 @@ void prepare_folder(const std::string& folder) {
 
 void remove_temporary_files_on_signals() {
   for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(s, remove_pending_and_die);
+}
+
+std::string temporary_name(std::string_view name) {
+  return "." + std::string(name.substr(0, longest_temporary_stem)) + std::string(temporary_mark) +
+         std::string(random_letters, 'X');
 }
 
 std::optional<std::string_view> temporary_target(std::string_view name) {

@@ -83,6 +83,9 @@ class removed_on_signals {
   removed_on_signals& operator=(const removed_on_signals&) = delete;
 };
 
+// The name this library gives the temporary file of a file named name,
+// before mkstemp fills in its six X: ".0001-7.png.tmp-XXXXXX".
+std::string temporary_name(std::string_view name);
 // The name of the file that a temporary file of this library stands for
 // ("0001-7.png" for ".0001-7.png.tmp-a1B2c3"); nothing for any other name.
 std::optional<std::string_view> temporary_target(std::string_view name);

@@ -22,13 +22,6 @@ bool before(const timespec& a, const timespec& b) noexcept {
   return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
-// A name a temporary file of a batch has: for one of its files or its index.
-bool is_batch_temporary(std::string_view name) {
-  if (is_probe_name(name)) return true;
-  const std::optional<std::string_view> target = temporary_target(name);
-  return target && (is_batch_file_name(*target) || *target == batch_index::file_name);
-}
-
 class folder_listing {
  public:
   explicit folder_listing(const std::string& folder) : dir_(::opendir(folder.c_str())) {
@@ -46,6 +39,12 @@ class folder_listing {
 };
 
 }  // namespace
+
+bool is_batch_temporary(std::string_view name) {
+  if (is_probe_name(name)) return true;
+  const std::optional<std::string_view> target = temporary_target(name);
+  return target && (is_batch_file_name(*target) || *target == batch_index::file_name);
+}
 
 timespec batch_folder::now() noexcept {
   timespec t{};

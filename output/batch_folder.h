@@ -11,12 +11,18 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "output/atomic_file.h"
 #include "output/batch_index.h"
 #include "output/folder_lock.h"
 
 namespace output {
+
+// Whether a file of this name is a temporary file that a batch makes (for
+// one of its files or its index, or the folder's probe): what the clean-up
+// of an interrupted batch removes.
+bool is_batch_temporary(std::string_view name);
 
 class batch_folder {
  public:

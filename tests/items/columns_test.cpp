@@ -122,6 +122,16 @@ TEST(ColumnChoice, ByLettersOrHeaderNames) {
   EXPECT_EQ(data[0].gid, "7");
 }
 
+TEST(ColumnChoice, AColumnPastTheHeadersLastCellIsRead) {
+  // The header (an ID cell without digits) ends before the keyword's column.
+  const std::vector<items::item_row> rows = read_all("编号\n7,boots\n8,\n", choice("keyword=B,gid=A"));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].keyword, "boots");
+  EXPECT_EQ(rows[0].gid, "7");
+  EXPECT_EQ(rows[0].fault, "");
+  EXPECT_EQ(rows[1].fault, "column B is empty; every row needs a keyword and an item ID");
+}
+
 TEST(ColumnChoice, MistakesAreNamed) {
   EXPECT_EQ(open_error("a,b\n", choice("price=C")),
             "\"price\" is not a column this tool reads; choose keyword, gid, level or caption");

@@ -92,6 +92,26 @@ TEST(CsvEncoding, Gb18030IsReportedOnceAndCanBeChosen) {
   EXPECT_EQ(refused[0].gid, "1");
 }
 
+// The rows are counted before they are read; a mark at the start of the
+// text is read as its encoding says, by both.
+TEST(CsvEncoding, RowsAreCountedAsTheyAreRead) {
+  items::read_options gb18030;
+  gb18030.encoding = items::encoding_choice::gb18030;
+  const std::vector<std::pair<std::string, items::read_options>> lists{
+      {to_gb18030("\uFEFF\n雨靴,1\n"), {}},
+      {to_gb18030("\uFEFF,,\n雨靴,1\n"), gb18030},
+      // Read as GB18030, UTF-8's mark is text.
+      {"\xEF\xBB\xBF\n" + to_gb18030("雨靴,1\n"), gb18030},
+  };
+  for (const auto& [bytes, options] : lists) {
+    items::item_reader reader = items::item_reader::from_memory(bytes, "items.csv", options);
+    const std::optional<std::uint64_t> announced = reader.row_count();
+    const std::vector<items::item_row> rows = read_all(reader);
+    EXPECT_EQ(announced, rows.size()) << testing::PrintToString(bytes);
+    EXPECT_EQ(rows.back().keyword, "雨靴") << testing::PrintToString(bytes);
+  }
+}
+
 TEST(CsvEncoding, AStrayByteRefusesOnlyItsRow) {
   const std::vector<items::item_row> rows = read_all("keyword,gid\n雨靴,1\nbad\xFF,2\n毛衣,3\n");
   ASSERT_EQ(rows.size(), 3u);
