@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#include <cpuid.h>
+#endif
+
 namespace {
 
 // The bits of word w that belong to one of n lines.
@@ -113,18 +117,12 @@ bool 打包行(const 字节矩阵类& 矩阵, 位线组& 行) {
   return (或值 & 0xFEFEFEFEFEFEFEFEULL) == 0;
 }
 
-}  // namespace
-
-// Counting bits is most of the work; a CPU with POPCNT does it in one
-// instruction, and the baseline x86-64 build would call a library routine.
-// flatten gives each clone its own copy of everything it calls.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define 按处理器选择 [[gnu::flatten, gnu::target_clones("popcnt", "default")]]
-#else
-#define 按处理器选择
-#endif
-
-按处理器选择 std::int32_t 线罚分1至3(const 位线组& 行, const 位线组& 列, std::int32_t 宽, std::int32_t 高) {
+// Counting bits is most of the work: a CPU with POPCNT does it in one
+// instruction, where the baseline x86-64 build calls a library routine. The
+// bodies are compiled twice and the CPU asked on first use, not at start-up
+// (as target_clones would, with a CPU probe in every process, even
+// quorvane-cli --version). flatten gives each copy its own inlined helpers.
+std::int32_t 各线罚分(const 位线组& 行, const 位线组& 列, std::int32_t 宽, std::int32_t 高) {
   // Small symbols pay for the one word their lines need, not three.
   switch (所需字数(static_cast<std::size_t>(std::max(宽, 高)))) {
     case 1: return 按字数罚分1至3<1>(行, 列, 宽, 高);
@@ -133,7 +131,7 @@ bool 打包行(const 字节矩阵类& 矩阵, 位线组& 行) {
   }
 }
 
-按处理器选择 std::int32_t 暗格数(const 位线组& 行, std::int32_t 宽, std::int32_t 高) {
+std::int32_t 数暗格(const 位线组& 行, std::int32_t 宽, std::int32_t 高) {
   const auto 数行 = [&]<std::size_t W>() {
     std::int32_t 暗 = 0;
     for (std::size_t y = 0; y < static_cast<std::size_t>(高); ++y)
@@ -145,6 +143,46 @@ bool 打包行(const 字节矩阵类& 矩阵, 位线组& 行) {
     case 2: return 数行.template operator()<2>();
     default: return 数行.template operator()<3>();
   }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::flatten, gnu::target("popcnt")]] std::int32_t 各线罚分_POPCNT(const 位线组& 行, const 位线组& 列, std::int32_t 宽,
+                                                                 std::int32_t 高) {
+  return 各线罚分(行, 列, 宽, 高);
+}
+[[gnu::flatten]] std::int32_t 各线罚分_通用(const 位线组& 行, const 位线组& 列, std::int32_t 宽, std::int32_t 高) {
+  return 各线罚分(行, 列, 宽, 高);
+}
+[[gnu::flatten, gnu::target("popcnt")]] std::int32_t 数暗格_POPCNT(const 位线组& 行, std::int32_t 宽, std::int32_t 高) {
+  return 数暗格(行, 宽, 高);
+}
+[[gnu::flatten]] std::int32_t 数暗格_通用(const 位线组& 行, std::int32_t 宽, std::int32_t 高) { return 数暗格(行, 宽, 高); }
+
+bool 有POPCNT() noexcept {
+  static const bool 有 = [] {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __get_cpuid(1, &a, &b, &c, &d) != 0 && (c & bit_POPCNT) != 0;
+  }();
+  return 有;
+}
+#endif
+
+}  // namespace
+
+std::int32_t 线罚分1至3(const 位线组& 行, const 位线组& 列, std::int32_t 宽, std::int32_t 高) {
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+  return 有POPCNT() ? 各线罚分_POPCNT(行, 列, 宽, 高) : 各线罚分_通用(行, 列, 宽, 高);
+#else
+  return 各线罚分(行, 列, 宽, 高);
+#endif
+}
+
+std::int32_t 暗格数(const 位线组& 行, std::int32_t 宽, std::int32_t 高) {
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+  return 有POPCNT() ? 数暗格_POPCNT(行, 宽, 高) : 数暗格_通用(行, 宽, 高);
+#else
+  return 数暗格(行, 宽, 高);
+#endif
 }
 
 std::optional<std::int32_t> 位压缩罚分1至3(const 字节矩阵类& 矩阵) {
