@@ -1,5 +1,6 @@
 #include "support/decoders.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "support/zbar_decode.h"
@@ -86,6 +87,13 @@ testing::AssertionResult both_read_bmp(std::span<const std::uint8_t> bmp, std::s
   const std::optional<gray_image> image = gray_from_bmp(bmp);
   if (!image) return testing::AssertionFailure() << "not a 24-bit BMP file";
   return both_read(*image, expected);
+}
+
+testing::AssertionResult both_read_enlarging(const gray_image& image, int module_pixels, std::string_view expected) {
+  const int factor = module_pixels >= 3 ? 1 : (3 + module_pixels - 1) / std::max(module_pixels, 1);
+  return verdict(fault(decoder::zbar, image, expected) +
+                     fault(decoder::zxing, factor == 1 ? image : enlarged(image, factor), expected),
+                 expected);
 }
 
 }  // namespace decoders
