@@ -86,10 +86,6 @@ testing::AssertionResult both_read_region(const page_raster& page, const mm_regi
   return decoders::both_read(page.grey_region(r), expected);
 }
 
-std::vector<std::string> decode_region(const page_raster& page, const mm_region& r) {
-  return decoders::read(decoders::decoder::zbar, page.grey_region(r));
-}
-
 std::size_t dark_pixels(const page_raster& page, const mm_region& r, mm_region* extent) {
   const int x0 = std::max(page.px(r.x), 0);
   const int y0 = std::max(page.px(r.y), 0);

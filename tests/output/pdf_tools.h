@@ -40,9 +40,6 @@ page_raster rasterise(const std::string& pdf, int page, int dpi = 300, bool colo
 // wants three pixels a module: rasterise small modules at a higher dpi.
 testing::AssertionResult both_read_region(const page_raster& page, const mm_region& r, std::string_view expected);
 
-// Codes zbar alone finds in a region of the page, for the window's tests.
-std::vector<std::string> decode_region(const page_raster& page, const mm_region& r);
-
 // Dark pixels (grey under 128) in a region, and the box around them in mm
 // (all zero when there are none).
 std::size_t dark_pixels(const page_raster& page, const mm_region& r, mm_region* extent = nullptr);

@@ -7,8 +7,6 @@
 #include <cstring>
 #include <memory>
 
-#include "support/decoders.h"
-
 namespace {
 
 std::uint32_t u32(const 字节集& b, std::size_t at) {
@@ -157,8 +155,4 @@ decoders::gray_image gray_from_rgb(const rgb_image& image) {
         static_cast<std::uint8_t>((299 * (p >> 16 & 0xFF) + 587 * (p >> 8 & 0xFF) + 114 * (p & 0xFF)) / 1000);
   }
   return grey;
-}
-
-std::vector<std::string> decode_rgb(const rgb_image& image) {
-  return decoders::read(decoders::decoder::zbar, gray_from_rgb(image));
 }

@@ -48,6 +48,3 @@ std::optional<svg_size> read_svg_size(const 字节集& svg);
 
 // The picture by its luminance, as a scanner sees it.
 decoders::gray_image gray_from_rgb(const rgb_image& image);
-
-// What zbar (binary mode) alone reads in the picture, for the window's tests.
-std::vector<std::string> decode_rgb(const rgb_image& image);

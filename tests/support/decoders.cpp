@@ -20,6 +20,11 @@ std::vector<std::string> read_bmp(decoder d, std::span<const std::uint8_t> bmp) 
   return image ? read(d, *image) : std::vector<std::string>{};
 }
 
+std::string read_alike(const gray_image& image) {
+  const std::vector<std::string> zbar = read(decoder::zbar, image);
+  return zbar.size() == 1 && read(decoder::zxing, image) == zbar ? zbar.front() : std::string();
+}
+
 std::string printable(std::string_view bytes, std::size_t limit) {
   static constexpr char hex[] = "0123456789abcdef";
   std::string s;

@@ -49,6 +49,10 @@ testing::AssertionResult both_read_bmp(std::span<const std::uint8_t> bmp, std::s
 // fewer.
 testing::AssertionResult both_read_enlarging(const gray_image& image, int module_pixels, std::string_view expected);
 
+// The bytes of the one symbol both decoders find, when they read it alike;
+// empty when either finds none or several, or they differ.
+std::string read_alike(const gray_image& image);
+
 // Bytes as printable text for messages: ASCII as it is, others as \xNN,
 // cut after limit bytes.
 std::string printable(std::string_view bytes, std::size_t limit = 160);
