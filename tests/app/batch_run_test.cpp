@@ -25,6 +25,7 @@
 #include "output/sheet_template.h"
 #include "pdf_tools.h"
 #include "readers.h"
+#include "support/decoders.h"
 #include "window_fixture.h"
 
 namespace {
@@ -127,8 +128,7 @@ class 批量运行测试 : public 窗口测试 {
     QFile 文件(QDir(输出).filePath(名));
     if (!文件.open(QIODevice::ReadOnly)) return {};
     const QByteArray 内容 = 文件.readAll();
-    const std::vector<std::string> 读出 = decode_rgb(rgb_from_png(字节集(内容.begin(), 内容.end())));
-    return 读出.size() == 1 ? 读出.front() : std::string();
+    return decoders::read_alike(gray_from_rgb(rgb_from_png(字节集(内容.begin(), 内容.end()))));
   }
 
   QTemporaryDir 临时;
@@ -340,8 +340,9 @@ TEST_F(批量运行测试, ALabelSheetHoldsEveryRowInOrderWithItsCaption) {
       SCOPED_TRACE(行);
       const output::mm_box 框 = output::label_box(模板, static_cast<std::size_t>(i));
       const mm_region 区{框.x, 框.y, 框.width, 框.height};
-      EXPECT_EQ(decode_region(图, 区), std::vector<std::string>{"http://m.example.com/search_result.html?search_key=boots " +
-                                                                std::to_string(行) + "&gid=" + std::to_string(600000 + 行)});
+      EXPECT_TRUE(both_read_region(图, 区,
+                                   "http://m.example.com/search_result.html?search_key=boots " + std::to_string(行) +
+                                       "&gid=" + std::to_string(600000 + 行)));
       // The caption inside its own label (a few: each look is a pdftotext run).
       if (行 != 1 && 行 != 24 && 行 != 30) continue;
       const std::string 文字 = pdf_text(文件, 页, 区);

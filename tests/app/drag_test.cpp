@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "readers.h"
+#include "support/decoders.h"
 #include "window_fixture.h"
 
 namespace {
@@ -22,8 +23,7 @@ std::string 扫描PNG文件(const QString& 路径) {
   QFile 文件(路径);
   if (!文件.open(QIODevice::ReadOnly)) return {};
   const QByteArray 内容 = 文件.readAll();
-  const std::vector<std::string> 读出 = decode_rgb(rgb_from_png(字节集(内容.begin(), 内容.end())));
-  return 读出.size() == 1 ? 读出.front() : std::string();
+  return decoders::read_alike(gray_from_rgb(rgb_from_png(字节集(内容.begin(), 内容.end()))));
 }
 
 TEST_F(窗口测试, ADragCarriesAPngFileOfTheShownCodeAndItsImage) {

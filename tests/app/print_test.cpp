@@ -109,8 +109,7 @@ TEST_F(打印测试, TheLabelIsPrintedAtTheAskedSizeAndScans) {
     }));
     const page_raster 页 = rasterise(QFile::encodeName(文件).toStdString(), 1, 分辨率);
     ASSERT_GT(页.width, 0);
-    EXPECT_EQ(decode_region(页, {0, 0, 页.width * 25.4 / 分辨率, 页.height * 25.4 / 分辨率}),
-              std::vector<std::string>{期望});
+    EXPECT_TRUE(both_read_region(页, {0, 0, 页.width * 25.4 / 分辨率, 页.height * 25.4 / 分辨率}, 期望));
     // The side asked for holds the code and its quiet zone of two modules.
     const double 模块 = 格.边长 / (模块数 + 4);
     EXPECT_NEAR(码宽(页, 第一个暗点(页), 模块), 模块 * 模块数, 模块);

@@ -39,26 +39,14 @@ namespace {
 // pixel formats by their own readers, a PDF rasterised at 300 dpi.
 decoders::gray_image 文件图像(const QString& 路径) {
   const 字节集 字节 = 读文件(路径);
-  rgb_image 图;
-  if (路径.endsWith(QStringLiteral(".png"))) {
-    图 = rgb_from_png(字节);
-  } else if (路径.endsWith(QStringLiteral(".svg"))) {
-    图 = rgb_from_svg(字节, 500, 500);
-  } else if (路径.endsWith(QStringLiteral(".bmp"))) {
-    图 = rgb_from_bmp(字节);
-  } else if (路径.endsWith(QStringLiteral(".pdf"))) {
+  if (路径.endsWith(QStringLiteral(".png"))) return gray_from_rgb(rgb_from_png(字节));
+  if (路径.endsWith(QStringLiteral(".svg"))) return gray_from_rgb(rgb_from_svg(字节, 500, 500));
+  if (路径.endsWith(QStringLiteral(".bmp"))) return gray_from_rgb(rgb_from_bmp(字节));
+  if (路径.endsWith(QStringLiteral(".pdf"))) {
     const page_raster 页 = rasterise(QFile::encodeName(路径).toStdString(), 1, 300);
-    decoders::gray_image 灰{页.width, 页.height, {}};
-    for (int y = 0; y < 页.height; ++y)
-      for (int x = 0; x < 页.width; ++x) 灰.pixels.push_back(页.grey(x, y));
-    return 灰;
+    return 页.grey_region({0, 0, 页.width * 25.4 / 页.dpi, 页.height * 25.4 / 页.dpi});
   }
-  decoders::gray_image 灰{图.width, 图.height, {}};
-  for (const std::uint32_t 点 : 图.pixels) {
-    const unsigned 和 = ((点 >> 16) & 0xFF) + ((点 >> 8) & 0xFF) + (点 & 0xFF);
-    灰.pixels.push_back(static_cast<std::uint8_t>(和 / 3));
-  }
-  return 灰;
+  return {};
 }
 
 // zbar and zxing-cpp both read the saved file as the text.
@@ -159,13 +147,13 @@ TEST_F(保存测试, AMillimetreSizeIsCarriedByThePngAndTheSvg) {
       const rgb_image 图 = rgb_from_png(字节);
       EXPECT_EQ(图.width, 354);
       EXPECT_EQ(read_png_header(字节).pixels_per_metre, std::optional<std::uint32_t>(11811));
-      EXPECT_EQ(decode_rgb(图), std::vector<std::string>{期望});
+      EXPECT_TRUE(decoders::both_read(gray_from_rgb(图), 期望));
     } else {
       const std::optional<svg_size> 大小 = read_svg_size(字节);
       ASSERT_TRUE(大小);
       EXPECT_EQ(大小->width.unit, "mm");
       EXPECT_NEAR(大小->width.value, 30, 0.05);
-      EXPECT_EQ(decode_rgb(rgb_from_svg(字节, 354, 354)), std::vector<std::string>{期望});
+      EXPECT_TRUE(decoders::both_read(gray_from_rgb(rgb_from_svg(字节, 354, 354)), 期望));
     }
   }
 }
@@ -253,13 +241,10 @@ TEST_F(保存测试, ASizeTheCodeDoesNotFitIsRefusedBeforeAnythingIsWritten) {
   EXPECT_TRUE(所见.出现);
   EXPECT_EQ(所见.标题, QStringLiteral("保存图片"));
   EXPECT_TRUE(仍开着);
-  // One pixel a module: too fine for zbar, so it reads the picture enlarged.
+  // One pixel a module: too fine for the decoders, so they read it enlarged.
   const rgb_image 图 = rgb_from_png(读文件(路径));
   ASSERT_EQ(图.width, 41);
-  rgb_image 放大{图.width * 4, 图.height * 4, {}};
-  for (int y = 0; y < 放大.height; ++y)
-    for (int x = 0; x < 放大.width; ++x) 放大.pixels.push_back(图.at(x / 4, y / 4));
-  EXPECT_EQ(decode_rgb(放大), std::vector<std::string>{期望});
+  EXPECT_TRUE(decoders::both_read(decoders::enlarged(gray_from_rgb(图), 4), 期望));
 }
 
 TEST_F(保存测试, SavingUsesTheShownCodeNotWhatTheModuleMadeSince) {

@@ -133,10 +133,10 @@ TEST(Address, ABatchWarnsOnceForEachKindAndEscapesEveryRow) {
                                       "--escape", "--host", "https://shop.test"});
   EXPECT_EQ(escaped.status, 0);
   EXPECT_EQ(escaped.err, "");
-  EXPECT_EQ(decode(gray_from_png(read_bytes(dir / "escaped/0002-2.png"))),
-            std::vector<std::string>{"https://shop.test" + path + "AT%26T%202&gid=2"});
-  EXPECT_EQ(decode(gray_from_png(read_bytes(dir / "escaped/0007-7_1.png"))),
-            std::vector<std::string>{"https://shop.test" + path + "boots7&gid=7%231"});
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "escaped/0002-2.png")),
+                                  "https://shop.test" + path + "AT%26T%202&gid=2"));
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "escaped/0007-7_1.png")),
+                                  "https://shop.test" + path + "boots7&gid=7%231"));
 }
 
 }  // namespace

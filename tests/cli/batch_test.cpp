@@ -27,17 +27,6 @@ gray_image read_image(const std::string& path) {
   return gray_from_bmp(bytes);
 }
 
-// Each pixel as a factor by factor square, so zbar reads a code made at one
-// pixel a module.
-gray_image scaled(const gray_image& image, int factor) {
-  gray_image out;
-  out.width = image.width * factor;
-  out.height = image.height * factor;
-  for (int y = 0; y < out.height; ++y)
-    for (int x = 0; x < out.width; ++x) out.pixels.push_back(image.at(x / factor, y / factor));
-  return out;
-}
-
 TEST(Batch, MakesTheRightFilesAndGoesOnAfterBadRows) {
   const scratch_folder dir;
   const std::string too_long(3000, 'a');
@@ -67,7 +56,7 @@ TEST(Batch, MakesTheRightFilesAndGoesOnAfterBadRows) {
   for (const auto& [name, content] : expected) {
     const gray_image image = read_image(dir / ("out/" + name));
     EXPECT_EQ(image.width, 500) << name;
-    EXPECT_EQ(decode(image), std::vector<std::string>{content}) << name;
+    EXPECT_TRUE(decoders::both_read(image, content)) << name;
   }
 
   const std::string bad_level =
@@ -100,9 +89,8 @@ TEST(Batch, LevelsSizeAndEveryFormat) {
     for (const auto& [name, keyword, gid] : {std::tuple{"0001-1.", "boots", "1"}, std::tuple{"0002-2.", "hat", "2"}}) {
       const gray_image image = read_image(out + "/" + name + format);
       EXPECT_EQ(std::make_pair(image.width, image.height), std::make_pair(301, 333));
-      EXPECT_EQ(decode(image),
-                std::vector<std::string>{"http://shop.test/search_result.html?search_key=" + std::string(keyword) +
-                                         "&gid=" + gid});
+      EXPECT_TRUE(decoders::both_read(
+          image, "http://shop.test/search_result.html?search_key=" + std::string(keyword) + "&gid=" + gid));
     }
   }
   // The same rows as single codes give the same pixels.
@@ -117,7 +105,7 @@ TEST(Batch, WithoutAHeaderTheFirstLineIsARow) {
   const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.png", "index.csv"}));
-  EXPECT_EQ(decode(read_image(dir / "out/0001-1.png")), std::vector<std::string>{url("boots", "1")});
+  EXPECT_TRUE(decoders::both_read(read_image(dir / "out/0001-1.png"), url("boots", "1")));
 }
 
 TEST(Batch, BrokenCsvRowsAreReportedAndTheRestIsMade) {
@@ -207,7 +195,7 @@ TEST(Batch, AnExistingFolderIsUsedAndOldFilesAreReplaced) {
   write_bytes(dir / "items.csv", "new,1\n");
   ASSERT_EQ(run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out"}).status, 0);
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.png", "index.csv"}));
-  EXPECT_EQ(decode(read_image(dir / "out/0001-1.png")), std::vector<std::string>{url("new", "1")});
+  EXPECT_TRUE(decoders::both_read(read_image(dir / "out/0001-1.png"), url("new", "1")));
 }
 
 // One batch a folder: a second one is refused while the first runs,
@@ -278,9 +266,10 @@ TEST(Batch, ALargeFileStreamsAndItsBrokenRowsAreReportedAlone) {
   const std::vector<std::string> names = dir.names("out");
   EXPECT_EQ(names.size(), 1299u);
   EXPECT_EQ(names[names.size() - 2], "1300-1300.png");
-  EXPECT_EQ(decode(scaled(read_image(dir / "out/0800-800.png"), 8)), std::vector<std::string>{url("two\nlines", "800")});
-  EXPECT_EQ(decode(scaled(read_image(dir / "out/1300-1300.png"), 8)),
-            std::vector<std::string>{url(filler + "1300", "1300")});
+  EXPECT_TRUE(
+      decoders::both_read(decoders::enlarged(read_image(dir / "out/0800-800.png"), 8), url("two\nlines", "800")));
+  EXPECT_TRUE(
+      decoders::both_read(decoders::enlarged(read_image(dir / "out/1300-1300.png"), 8), url(filler + "1300", "1300")));
 }
 
 // The options of a single code apply to every row.

@@ -67,7 +67,7 @@ TEST(Durability, ASingleFileStartsItsWriteBackAndDoesNotWait) {
   const scratch_folder dir;
   const auto calls = sync_calls({"--text", "one", "-o", dir / "one.png"});
   EXPECT_EQ(calls, (std::map<std::string, int>{{"sync_file_range", 1}}));
-  EXPECT_EQ(decode(gray_from_png(read_bytes(dir / "one.png"))), std::vector<std::string>{"one"});
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "one.png")), "one"));
 }
 
 // index.csv as records of fields, its header first.
@@ -119,8 +119,8 @@ TEST(Durability, AKilledBatchLeavesWholeFilesAndATrueIndex) {
       const std::size_t dash = name.find('-');
       const std::string number = name.substr(dash + 1, name.size() - dash - 5);
       if (std::stoi(number) % 5 == 0) {
-        EXPECT_EQ(decode(image), std::vector<std::string>{"http://m.example.com/search_result.html?search_key=keyword " +
-                                                          number + "&gid=" + number})
+        EXPECT_TRUE(decoders::both_read(
+            image, "http://m.example.com/search_result.html?search_key=keyword " + number + "&gid=" + number))
             << name;
       }
       files.insert(name);

@@ -151,7 +151,7 @@ TEST(Usage, WrongCommandLinesExitTwoWithAShortUsage) {
 TEST(Usage, ValuesMayFollowAnEqualsSign) {
   const cli_result r = run_cli({"--text=HI", "--level=H", "--size=100x100", "--output=-"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(decode(gray_from_bmp(r.out)), std::vector<std::string>{"HI"});
+  EXPECT_TRUE(decoders::both_read(gray_from_bmp(r.out), "HI"));
 }
 
 TEST(Usage, HelpAndVersion) {
@@ -213,7 +213,7 @@ TEST(Output, AnOldFileIsReplacedWhole) {
   const scratch_folder dir;
   write_bytes(dir / "c.png", std::string(100000, 'x'));
   ASSERT_EQ(run_cli({"--text", "new", "-o", dir / "c.png"}).status, 0);
-  EXPECT_EQ(decode(gray_from_png(read_bytes(dir / "c.png"))), std::vector<std::string>{"new"});
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "c.png")), "new"));
   EXPECT_EQ(dir.names(), std::vector<std::string>{"c.png"}) << "no temporary file is left";
 }
 
@@ -224,7 +224,7 @@ TEST(Output, ANameAtTheFileSystemsLimitIsWritten) {
   const cli_result r = run_cli({"--text", "long name", "-o", dir / name});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(dir.names(), std::vector<std::string>{name});
-  EXPECT_EQ(decode(gray_from_png(read_bytes(dir / name))), std::vector<std::string>{"long name"});
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / name)), "long name"));
 }
 
 TEST(Output, InvalidUtf8IsRefused) {

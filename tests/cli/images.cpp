@@ -2,18 +2,15 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
-
-#include "support/zbar_decode.h"
+#include <vector>
 
 namespace {
-
-std::uint32_t u32(const std::string& b, std::size_t at) {
-  const auto u = [&](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(b[at + i])}; };
-  return u(0) | u(1) << 8 | u(2) << 16 | u(3) << 24;
-}
 
 std::string attribute(std::string_view tag, std::string_view name) {
   std::string key = " ";
@@ -43,23 +40,12 @@ constexpr std::string_view full_block = "\xE2\x96\x88";
 
 }  // namespace
 
-gray_image gray_from_bmp(const std::string& b) {
-  if (b.size() < 54 || b[0] != 'B' || b[1] != 'M' || (u32(b, 28) & 0xFFFF) != 24) return {};
-  gray_image g;
-  g.width = static_cast<int>(u32(b, 18));
-  g.height = static_cast<int>(u32(b, 22));
-  const std::size_t stride = (static_cast<std::size_t>(g.width) * 3 + 3) / 4 * 4;
-  if (b.size() != 54 + stride * g.height) return {};
-  g.pixels.resize(static_cast<std::size_t>(g.width) * g.height);
-  for (int y = 0; y < g.height; ++y) {
-    const char* row = b.data() + 54 + stride * (g.height - 1 - y);
-    for (int x = 0; x < g.width; ++x) {
-      const auto c = [&](int i) { return static_cast<unsigned char>(row[3 * x + i]); };
-      if (c(0) != c(1) || c(1) != c(2)) return {};  // the module writes black and white only
-      g.pixels[static_cast<std::size_t>(y) * g.width + x] = c(0);
-    }
-  }
-  return g;
+gray_image gray_from_bmp(const std::string& bytes) {
+  const std::optional<gray_image> g =
+      decoders::gray_from_bmp({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  if (!g || std::any_of(g->pixels.begin(), g->pixels.end(), [](std::uint8_t p) { return p != 0 && p != 255; }))
+    return {};
+  return *g;
 }
 
 gray_image gray_from_png(const std::string& bytes) {
@@ -166,8 +152,4 @@ gray_image gray_from_terminal(const std::string& text, int scale) {
     }
   }
   return g;
-}
-
-std::vector<std::string> decode(const gray_image& image) {
-  return zbar_decode_gray(image.pixels, image.width, image.height);
 }

@@ -1,20 +1,16 @@
 #pragma once
 // The tool's images read back as 8-bit grey pixels, each by its own means,
-// so the tests can compare them pixel for pixel and hand them to zbar.
+// so the tests can compare them pixel for pixel and hand them to both
+// decoders (support/decoders.h).
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-struct gray_image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> pixels;  // row-major from the top left, 0 black, 255 white
-  std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  friend bool operator==(const gray_image&, const gray_image&) = default;
-};
+#include "support/decoders.h"
 
-// Nothing (an empty image) when the bytes are not what the tool writes.
+using decoders::gray_image;
+
+// Nothing (an empty image) when the bytes are not what the tool writes:
+// a BMP is black and white only.
 gray_image gray_from_bmp(const std::string& bytes);
 gray_image gray_from_png(const std::string& bytes);
 // Draws the SVG: a white rectangle over the whole picture and one path of
@@ -22,7 +18,5 @@ gray_image gray_from_png(const std::string& bytes);
 gray_image gray_from_svg(const std::string& svg);
 
 // The modules drawn by the terminal output (ANSI sequences ignored), one
-// pixel per module, blown up by scale so zbar can read it.
+// pixel per module, blown up by scale so the decoders can read it.
 gray_image gray_from_terminal(const std::string& text, int scale = 1);
-
-std::vector<std::string> decode(const gray_image& image);

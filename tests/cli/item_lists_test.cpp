@@ -81,8 +81,7 @@ TEST(ItemLists, EveryFormatGivesTheSameFiftyFiles) {
     ++row;
     const std::string name = output::batch_file_name(row, item.gid, ".png");
     const std::string content = search + item.keyword + "&gid=" + item.gid;
-    EXPECT_EQ(decode(gray_from_png(read_bytes(dir / ("out-utf8.csv/" + name)))), std::vector<std::string>{content})
-        << name;
+    EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / ("out-utf8.csv/" + name))), content)) << name;
     std::string level = item.level.empty() ? "L" : item.level;
     level[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(level[0])));
     const std::vector<std::string> expected{std::to_string(row), name, item.keyword, item.gid, level, content};
@@ -164,8 +163,8 @@ TEST(ItemLists, WorksheetColumnsAndEncoding) {
       run_cli({"--batch", dir / "export.csv", "--out-dir", dir / "columns", "--columns", "keyword=C,gid=A"});
   EXPECT_EQ(columns.status, 0) << columns.err;
   EXPECT_EQ(columns.err, "");
-  EXPECT_EQ(decode(gray_from_png(read_bytes(dir / "columns/0002-600124.png"))),
-            std::vector<std::string>{search + "hat&gid=600124"});
+  EXPECT_TRUE(
+      decoders::both_read(gray_from_png(read_bytes(dir / "columns/0002-600124.png")), search + "hat&gid=600124"));
   write_bytes(dir / "named.csv", "Artikel,Suchwort\n600123,boots\n");
   const cli_result named =
       run_cli({"--batch", dir / "named.csv", "--out-dir", dir / "named", "--columns", "gid=Artikel,keyword=Suchwort"});

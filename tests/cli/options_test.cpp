@@ -67,7 +67,7 @@ TEST(PhysicalSize, MillimetresBecomePixelsAtTheResolution) {
   EXPECT_EQ(f.unit, PNG_RESOLUTION_METER);
   EXPECT_EQ(f.per_metre_x, 11811u);  // 300 dpi
   EXPECT_EQ(f.per_metre_y, 11811u);
-  EXPECT_EQ(decode(gray_from_png(read_bytes(dir / "c.png"))), std::vector<std::string>{"LABEL 42"});
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "c.png")), "LABEL 42"));
 
   const cli_result svg = run_cli({"--text", "LABEL 42", "--size", "40x25.4mm", "--dpi", "600", "-o", dir / "c.svg"});
   ASSERT_EQ(svg.status, 0) << svg.err;
@@ -93,7 +93,7 @@ TEST(PhysicalSize, SmallModulesAreWarnedOfOnlyForAPhysicalSize) {
   EXPECT_EQ(small.err,
             "quorvane-cli: warning: the modules are 0.34 mm (4 pixels at 300 dpi); phones at hand distance struggle "
             "below 0.4 mm: give a larger --size or a lower --level\n");
-  EXPECT_EQ(decode(gray_from_png(read_bytes(dir / "a.png"))), std::vector<std::string>{"x"});
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "a.png")), "x"));
   const cli_result fine = run_cli({"--text", "x", "--size", "12mm", "--dpi", "300", "-o", dir / "b.png"});
   EXPECT_EQ(fine.err, "") << "5 pixels, 0.42 mm";
   const cli_result pixels = run_cli({"--text", "x", "--size", "30x30", "-o", dir / "c.png"});
@@ -123,7 +123,7 @@ TEST(QuietZoneAndColours, AreDrawnAndScan) {
     EXPECT_EQ(image.at(left, left), 0) << zone << ": the finder's corner";
     EXPECT_EQ(image.at(left - 1, left - 1), left > 0 ? 255 : 0) << zone;
     if (zone != "0") {
-      EXPECT_EQ(decode(image), std::vector<std::string>{"ZONE"}) << zone;
+      EXPECT_TRUE(decoders::both_read(image, "ZONE")) << zone;
     }
   }
 
@@ -131,7 +131,7 @@ TEST(QuietZoneAndColours, AreDrawnAndScan) {
   ASSERT_EQ(png.status, 0) << png.err;
   const png_facts f = read_png_facts(read_bytes(dir / "c.png"));
   EXPECT_EQ(f.colour_type, PNG_COLOR_TYPE_PALETTE);
-  EXPECT_EQ(decode(gray_from_png(read_bytes(dir / "c.png"))), std::vector<std::string>{"NAVY"});
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "c.png")), "NAVY"));
   const cli_result svg = run_cli({"--text", "NAVY", "--dark", "1A237E", "--light", "FFF8E1", "-o", dir / "c.svg"});
   ASSERT_EQ(svg.status, 0) << svg.err;
   const std::string text = read_bytes(dir / "c.svg");

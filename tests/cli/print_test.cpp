@@ -34,7 +34,7 @@ TEST(PdfOutput, OneCodeAtTheAskedSize) {
   EXPECT_NEAR(info.width_mm, 25, 0.01);
   EXPECT_NEAR(info.height_mm, 40, 0.01);
   const page_raster page = rasterise(dir / "a.pdf", 1);
-  EXPECT_EQ(decode_region(page, {0, 0, 25, 40}), std::vector<std::string>{url("boots", "7")});
+  EXPECT_TRUE(both_read_region(page, {0, 0, 25, 40}, url("boots", "7")));
   // Version 4: 33 modules and a quiet zone of 2 across the 25 mm, centred.
   mm_region code;
   dark_pixels(page, {0, 0, 25, 40}, &code);
@@ -48,7 +48,7 @@ TEST(PdfOutput, OneCodeAtTheAskedSize) {
   ASSERT_EQ(c.status, 0) << c.err;
   const std::string text = pdf_text(dir / "b.pdf", 1);
   EXPECT_NE(text.find("boots\n7"), std::string::npos) << text;
-  EXPECT_EQ(decode_region(rasterise(dir / "b.pdf", 1), {0, 0, 50, 30}), std::vector<std::string>{url("boots", "7")});
+  EXPECT_TRUE(both_read_region(rasterise(dir / "b.pdf", 1), {0, 0, 50, 30}, url("boots", "7")));
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"a.pdf", "b.pdf"}));
 }
 
@@ -59,8 +59,7 @@ TEST(PdfOutput, BatchOfPdfFiles) {
                                 "20mm"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.pdf", "0002-2.pdf", "index.csv"}));
-  EXPECT_EQ(decode_region(rasterise(dir / "out/0002-2.pdf", 1), {0, 0, 20, 20}),
-            std::vector<std::string>{url("b", "2")});
+  EXPECT_TRUE(both_read_region(rasterise(dir / "out/0002-2.pdf", 1), {0, 0, 20, 20}, url("b", "2")));
 }
 
 TEST(LabelSheet, OneCodeFillsAPage) {
@@ -74,8 +73,7 @@ TEST(LabelSheet, OneCodeFillsAPage) {
   const page_raster page = rasterise(dir / "s.pdf", 1, 200);
   for (std::size_t i = 0; i < sheet.labels_per_page(); ++i) {
     const output::mm_box b = output::label_box(sheet, i);
-    EXPECT_EQ(decode_region(page, {b.x, b.y, b.width, b.height}),
-              std::vector<std::string>{url(utf8(u8"雨靴"), "600123456789")})
+    EXPECT_TRUE(both_read_region(page, {b.x, b.y, b.width, b.height}, url(utf8(u8"雨靴"), "600123456789")))
         << "label " << i + 1;
   }
   const std::string text = pdf_text(dir / "s.pdf", 1);
@@ -110,8 +108,7 @@ TEST(LabelSheet, CaptionCharactersInNoFontAreWarnedOf) {
             "quorvane-cli: warning: 1 character of the caption is in no installed font and print as boxes; install "
             "a font that has them (for Chinese: fonts-noto-cjk or fonts-wqy-zenhei; for emoji: "
             "fonts-noto-color-emoji)\n");
-  EXPECT_EQ(decode_region(rasterise(dir / "a.pdf", 1, 200), {0, 0, 60, 30}),
-            std::vector<std::string>{url(keyword, "1")});
+  EXPECT_TRUE(both_read_region(rasterise(dir / "a.pdf", 1, 200), {0, 0, 60, 30}, url(keyword, "1")));
 }
 
 // A row that cannot be made is reported and left out, and the next good
@@ -139,8 +136,8 @@ TEST(LabelSheet, BatchLeavesOutBadRowsWithoutGaps) {
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"items.csv", "s.pdf"}));
   EXPECT_EQ(read_pdf_info(dir / "s.pdf").pages, 2);
   const page_raster second = rasterise(dir / "s.pdf", 2);
-  EXPECT_EQ(decode_region(second, {10, 10, 30, 12}), std::vector<std::string>{url("k26", "26")});
-  EXPECT_EQ(decode_region(second, {45, 10, 30, 12}), std::vector<std::string>{url("last", "28")});
+  EXPECT_TRUE(both_read_region(second, {10, 10, 30, 12}, url("k26", "26")));
+  EXPECT_TRUE(both_read_region(second, {45, 10, 30, 12}, url("last", "28")));
   EXPECT_EQ(pdf_text(dir / "s.pdf", 2), "26\n\n28\n\n\f") << "the IDs alone";
 }
 

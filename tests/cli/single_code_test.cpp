@@ -71,7 +71,7 @@ TEST(SingleCode, EveryFormatDecodesToTheContentWithTheSamePixels) {
   EXPECT_TRUE(gray_from_png(read_bytes(dir / "CODE.PNG")) == from_bmp);
 
   for (const gray_image* image : {&from_bmp, &from_png, &from_svg}) {
-    EXPECT_EQ(decode(*image), std::vector<std::string>{content});
+    EXPECT_TRUE(decoders::both_read(*image, content));
   }
 }
 
@@ -89,14 +89,14 @@ TEST(SingleCode, SvgIsOnePathNotARectanglePerModule) {
 TEST(SingleCode, HostReplacesTheDefault) {
   const scratch_folder dir;
   ASSERT_EQ(run_cli({"--keyword", "boots", "--gid", "7", "--host", "shop.test", "-o", dir / "c.png"}).status, 0);
-  EXPECT_EQ(decode(gray_from_png(read_bytes(dir / "c.png"))),
-            std::vector<std::string>{"http://shop.test/search_result.html?search_key=boots&gid=7"});
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "c.png")),
+                                  "http://shop.test/search_result.html?search_key=boots&gid=7"));
 }
 
 TEST(SingleCode, EmptyKeywordAndGidStillMakeACode) {
   const cli_result r = run_cli({"--keyword", "", "--gid", "", "-o", "-"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(decode(gray_from_bmp(r.out)), std::vector<std::string>{search + "&gid="});
+  EXPECT_TRUE(decoders::both_read(gray_from_bmp(r.out), search + "&gid="));
 }
 
 TEST(SingleCode, TextFromStandardInputKeepsEveryByte) {
@@ -104,7 +104,7 @@ TEST(SingleCode, TextFromStandardInputKeepsEveryByte) {
                                   utf8(u8"中文\r\n")}) {
     const cli_result r = run_cli({"--text", "-", "-o", "-"}, input);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(decode(gray_from_bmp(r.out)), std::vector<std::string>{input});
+    EXPECT_TRUE(decoders::both_read(gray_from_bmp(r.out), input));
   }
 }
 
@@ -114,7 +114,7 @@ TEST(SingleCode, CharactersBeyondGbkArriveWhole) {
   const std::string text = utf8(u8"价格 €5 😀 𠀀");
   const cli_result image = run_cli({"--text", text, "-o", "-"});
   ASSERT_EQ(image.status, 0) << image.err;
-  EXPECT_EQ(decode(gray_from_bmp(image.out)), std::vector<std::string>{text});
+  EXPECT_TRUE(decoders::both_read(gray_from_bmp(image.out), text));
 
   // Outside the assertions: their text is kept as a GBK literal.
   const std::string gid = utf8(u8"😀");
@@ -131,8 +131,8 @@ TEST(SingleCode, SizeIsTheImageSize) {
   const gray_image b = gray_from_bmp(read_bytes(dir / "b.bmp"));
   EXPECT_EQ(std::make_pair(a.width, a.height), std::make_pair(25, 25));
   EXPECT_EQ(std::make_pair(b.width, b.height), std::make_pair(1000, 60));
-  EXPECT_EQ(decode(a), std::vector<std::string>{"x"});
-  EXPECT_EQ(decode(b), std::vector<std::string>{"x"});
+  EXPECT_TRUE(decoders::both_read(a, "x"));
+  EXPECT_TRUE(decoders::both_read(b, "x"));
   const cli_result plain = run_cli({"--text", "x", "-o", "-"});
   EXPECT_EQ(gray_from_bmp(plain.out).width, 500) << "500x500 when --size is not given";
 }
@@ -211,7 +211,7 @@ TEST(InfoLine, ContentStaysOneLine) {
 TEST(InfoLine, GoesToStderrWhenStdoutCarriesTheImage) {
   const cli_result r = run_cli({"--text", "abc", "-o", "-", "--info"});
   ASSERT_EQ(r.status, 0);
-  EXPECT_EQ(decode(gray_from_bmp(r.out)), std::vector<std::string>{"abc"});
+  EXPECT_TRUE(decoders::both_read(gray_from_bmp(r.out), "abc"));
   EXPECT_TRUE(r.err.starts_with("version=1 ")) << r.err;
 }
 
@@ -220,7 +220,7 @@ TEST(InfoLine, IsPrintedBesidesAFile) {
   const cli_result r = run_cli({"--text", "abc", "-o", dir / "a.svg", "--info"});
   ASSERT_EQ(r.status, 0);
   EXPECT_TRUE(r.out.starts_with("version=1 ")) << r.out;
-  EXPECT_EQ(decode(gray_from_svg(read_bytes(dir / "a.svg"))), std::vector<std::string>{"abc"});
+  EXPECT_TRUE(decoders::both_read(gray_from_svg(read_bytes(dir / "a.svg")), "abc"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Without -o the code is drawn in the terminal: the drawing is the module's
-// symbol with its quiet zone, and a phone (here zbar) reads it.
+// symbol with its quiet zone, and a phone (here zbar and zxing-cpp) reads it.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ class Terminal : public with_module {
         ASSERT_EQ(modules.at(x, y), dark ? 0 : 255) << "module " << x << "," << y;
       }
     }
-    EXPECT_EQ(decode(gray_from_terminal(drawing, 6)), std::vector<std::string>{text});
+    EXPECT_TRUE(decoders::both_read(gray_from_terminal(drawing, 6), text));
   }
 };
 

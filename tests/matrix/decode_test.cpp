@@ -7,12 +7,12 @@
 #include "matrix/mask_selection.h"
 #include "matrix/matrix_builder.h"
 #include "matrix_fixtures.h"
-#include "support/zbar_decode.h"
+#include "support/decoders.h"
 
 namespace {
 
 // Just enough of the codeword side, written here from the standard, to
-// give the builder real symbols that a decoder can read back.
+// give the builder real symbols that both decoders can read back.
 class 参考码字 {
  public:
   参考码字() {
@@ -85,18 +85,10 @@ class 参考码字 {
   return 流;
 }
 
-std::vector<std::string> 解码(const 字节矩阵类& m) {
-  constexpr int 放大 = 4;
-  constexpr int 静区 = 4;
-  const int 边长 = (m.取宽度() + 2 * 静区) * 放大;
-  std::vector<std::uint8_t> 像素(static_cast<std::size_t>(边长 * 边长), 255);
-  for (int y = 0; y < m.取高度(); ++y)
-    for (int x = 0; x < m.取宽度(); ++x)
-      if (m.取单元值(x, y) == 1)
-        for (int dy = 0; dy < 放大; ++dy)
-          for (int dx = 0; dx < 放大; ++dx)
-            像素[static_cast<std::size_t>(((y + 静区) * 放大 + dy) * 边长 + (x + 静区) * 放大 + dx)] = 0;
-  return zbar_decode_gray(像素, 边长, 边长);
+// The symbol at four pixels a module inside a quiet zone of four.
+decoders::gray_image 图像(const 字节矩阵类& m) {
+  const auto 深 = [&](int x, int y) { return m.取单元值(x, y) == 1; };
+  return decoders::draw_modules(m.取宽度(), 深, 4, 4);
 }
 
 struct 例子 {
@@ -122,13 +114,13 @@ TEST(Decoding, EveryMaskOfVersions1And7ReadsBack) {
       字节矩阵类 m;
       m.置尺寸(维长度(e.版本号), 维长度(e.版本号));
       b.构建矩阵(位, 级别(e.级别字母), e.版本号, 掩码, m);
-      EXPECT_EQ(解码(m), std::vector<std::string>{e.文本}) << "version " << e.版本号 << " mask " << 掩码;
+      EXPECT_TRUE(decoders::both_read(图像(m), e.文本)) << "version " << e.版本号 << " mask " << 掩码;
     }
     字节矩阵类 工作;
     工作.置尺寸(维长度(e.版本号), 维长度(e.版本号));
     const std::int32_t 选中 = 选择掩码(位, 级别(e.级别字母), e.版本号, 工作);
     b.构建矩阵(位, 级别(e.级别字母), e.版本号, 选中, 工作);
-    EXPECT_EQ(解码(工作), std::vector<std::string>{e.文本});
+    EXPECT_TRUE(decoders::both_read(图像(工作), e.文本));
   }
 }
 

@@ -20,6 +20,7 @@
 #include "output/safe_name.h"
 #include "readers.h"
 #include "scratch_folder.h"
+#include "support/decoders.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST(BatchIndex, ListsEveryFileMadeWithWhatItHolds) {
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-A-1.png", "0002-2.png", "0004-4.png", "index.csv"}));
   for (std::size_t i = 1; i < expected.size(); ++i) {
     const std::string b = read_bytes(dir / ("out/" + expected[i][1]));
-    EXPECT_EQ(decode_rgb(rgb_from_png(字节集(b.begin(), b.end()))), std::vector<std::string>{expected[i][5]});
+    EXPECT_TRUE(decoders::both_read(gray_from_rgb(rgb_from_png(字节集(b.begin(), b.end()))), expected[i][5]));
   }
 
   // index.csv is an item list too: keyword, gid and level by their headers.

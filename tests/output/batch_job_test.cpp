@@ -13,6 +13,7 @@
 #include "output/error.h"
 #include "output/item_rows.h"
 #include "readers.h"
+#include "support/decoders.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST(BatchJob, MakesOneRowACallWithAResultForEach) {
   EXPECT_EQ(first->path, dir / "out/0001-1.png");
   EXPECT_EQ(first->version, 4);
   EXPECT_NEAR(first->module_mm, 5 * 25.4 / 96, 1e-9);  // 200 pixels over 37 modules: 5 a module at 96 dpi
-  EXPECT_EQ(decode_rgb(rgb_from_png(bytes_of(first->path))), std::vector<std::string>{search + "boots&gid=1"});
+  EXPECT_TRUE(decoders::both_read(gray_from_rgb(rgb_from_png(bytes_of(first->path))), search + "boots&gid=1"));
 
   const std::optional<output::row_result> second = job.next();
   ASSERT_TRUE(second);
@@ -91,8 +92,8 @@ TEST(BatchJob, StopsBetweenRows) {
   job.finish();
   EXPECT_EQ(job.rows(), 2u);
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.svg", "0002-2.svg", "index.csv"}));
-  EXPECT_EQ(decode_rgb(rgb_from_svg(bytes_of(dir / "out/0002-2.svg"), 200, 200)),
-            std::vector<std::string>{search + "k2&gid=2"});
+  EXPECT_TRUE(decoders::both_read(gray_from_rgb(rgb_from_svg(bytes_of(dir / "out/0002-2.svg"), 200, 200)),
+                                  search + "k2&gid=2"));
 }
 
 // Rows from a pipe cannot be counted first, and still stream.
@@ -166,9 +167,10 @@ TEST(BatchJob, CaptionsHostsAndEscaping) {
   ASSERT_TRUE(r);
   EXPECT_EQ(r->error, "");
   EXPECT_TRUE(r->characters.empty()) << "nothing to warn of once escaped";
-  EXPECT_EQ(decode_rgb(rgb_from_png(bytes_of(r->path))),
-            std::vector<std::string>{"https://shop.test:8443/search_result.html?search_key=AT%26T%20%E6%89%8B%E6%9C%BA%E5%A3%B3"
-                                     "&gid=7%231"});
+  EXPECT_TRUE(
+      decoders::both_read(gray_from_rgb(rgb_from_png(bytes_of(r->path))),
+                          "https://shop.test:8443/search_result.html?search_key=AT%26T%20%E6%89%8B%E6%9C%BA%E5%A3%B3"
+                          "&gid=7%231"));
   escaped.finish();
 
   s.escape = false;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <sstream>
 
-#include "support/zbar_decode.h"
+#include "support/decoders.h"
 
 namespace {
 
@@ -48,17 +48,15 @@ int page_raster::colourfulness(int x, int y) const {
 
 int page_raster::px(double mm) const { return static_cast<int>(std::lround(mm * dpi / 25.4)); }
 
-std::vector<std::uint8_t> page_raster::grey_region(const mm_region& r, int& w, int& h) const {
+decoders::gray_image page_raster::grey_region(const mm_region& r) const {
   const int x0 = std::clamp(px(r.x), 0, width);
   const int y0 = std::clamp(px(r.y), 0, height);
   const int x1 = std::clamp(px(r.x + r.width), 0, width);
   const int y1 = std::clamp(px(r.y + r.height), 0, height);
-  w = x1 - x0;
-  h = y1 - y0;
-  std::vector<std::uint8_t> out;
-  out.reserve(static_cast<std::size_t>(w) * h);
+  decoders::gray_image out{x1 - x0, y1 - y0, {}};
+  out.pixels.reserve(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) out.push_back(grey(x, y));
+    for (int x = x0; x < x1; ++x) out.pixels.push_back(grey(x, y));
   return out;
 }
 
@@ -84,11 +82,8 @@ page_raster rasterise(const std::string& pdf, int page, int dpi, bool colour) {
   return r;
 }
 
-std::vector<std::string> decode_region(const page_raster& page, const mm_region& r) {
-  int w = 0;
-  int h = 0;
-  const std::vector<std::uint8_t> grey = page.grey_region(r, w, h);
-  return zbar_decode_gray(grey, w, h);
+testing::AssertionResult both_read_region(const page_raster& page, const mm_region& r, std::string_view expected) {
+  return decoders::both_read(page.grey_region(r), expected);
 }
 
 std::size_t dark_pixels(const page_raster& page, const mm_region& r, mm_region* extent) {

@@ -2,11 +2,16 @@
 // PDFs read back with poppler's tools, as a person would print and check
 // them: pages rasterised by pdftoppm, text found by pdftotext, fonts listed
 // by pdffonts, page sizes from pdfinfo; and codes on a page decoded with
-// zbar, one region at a time, so their order and places show.
+// zbar and zxing-cpp, one region at a time, so their order and places show.
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "support/gray_image.h"
 
 struct mm_region {
   double x = 0, y = 0, width = 0, height = 0;  // millimetres from the page's top left
@@ -24,14 +29,16 @@ struct page_raster {
   int colourfulness(int x, int y) const;
   int px(double mm) const;  // millimetres to pixels at the raster's dpi
   // The region as 8-bit grey pixels (cut at the page's edges).
-  std::vector<std::uint8_t> grey_region(const mm_region& r, int& width, int& height) const;
+  decoders::gray_image grey_region(const mm_region& r) const;
 };
 
 // The page (from 1) at dpi; an empty raster when pdftoppm fails.
 page_raster rasterise(const std::string& pdf, int page, int dpi = 300, bool colour = false);
 
-// Codes zbar finds in a region of the page.
-std::vector<std::string> decode_region(const page_raster& page, const mm_region& r);
+// Passes when both decoders find exactly one code in the region of the
+// page, with exactly the expected bytes (decoders::both_read). zxing-cpp
+// wants three pixels a module: rasterise small modules at a higher dpi.
+testing::AssertionResult both_read_region(const page_raster& page, const mm_region& r, std::string_view expected);
 
 // Dark pixels (grey under 128) in a region, and the box around them in mm
 // (all zero when there are none).

@@ -2,7 +2,7 @@
 // options: a table of versions, sizes (odd margins, oblong, the exact fit,
 // a picture too small that shows only a part) and options (quiet zones,
 // colours, resolutions). Each file is read back by a real reader: libpng,
-// librsvg; and what can be scanned is scanned with zbar.
+// librsvg; and what can be scanned is scanned with zbar and zxing-cpp.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "qrcode/create_qr_code.h"
 #include "qrcode/shared_record.h"
 #include "readers.h"
+#include "support/decoders.h"
 
 namespace {
 
@@ -91,10 +92,11 @@ TEST(Pixels, EveryFormatHasTheRoutinesPixels) {
         EXPECT_NEAR(size->height.value, o.physical ? h * 25.4 / o.dpi : h, 1e-4);
 
         if (picture.fits() && picture.scale() >= 2 && w == 500) {
-          const std::vector<std::string> content{text};
-          EXPECT_EQ(decode_rgb(expected), content) << "BMP";
-          EXPECT_EQ(decode_rgb(from_png), content) << "PNG";
-          EXPECT_EQ(decode_rgb(from_svg), content) << "SVG";
+          // Version 40 has two pixels a module here: enlarged for zxing-cpp.
+          const std::pair<const char*, const rgb_image*> files[] = {
+              {"BMP", &expected}, {"PNG", &from_png}, {"SVG", &from_svg}};
+          for (const auto& [format, image] : files)
+            EXPECT_TRUE(decoders::both_read_enlarging(gray_from_rgb(*image), picture.scale(), text)) << format;
         }
       }
     }

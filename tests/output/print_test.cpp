@@ -1,7 +1,7 @@
 // PDFs and label sheets, read back as a person would check a print: pages
-// rasterised at 300 dpi by poppler, every code decoded by zbar in its own
-// label (so order and places show), captions found by pdftotext, fonts by
-// pdffonts, sizes measured on the raster.
+// rasterised at 300 dpi by poppler, every code decoded by zbar and zxing-cpp
+// in its own label (so order and places show), captions found by pdftotext,
+// fonts by pdffonts, sizes measured on the raster.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@
 #include "qrcode/create_qr_code.h"
 #include "qrcode/shared_record.h"
 #include "scratch_folder.h"
-#include "support/zbar_decode.h"
+#include "support/decoders.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ TEST(LabelSheet, EveryGoodRowInOrderWithoutGaps) {
       });
       ASSERT_NE(row, results.end());
       const output::batch_item& it = items[row->row - 1];
-      EXPECT_EQ(decode_region(raster, label), std::vector<std::string>{url(it.keyword, it.gid)});
+      EXPECT_TRUE(both_read_region(raster, label, url(it.keyword, it.gid)));
 
       // The caption: the caption column or the keyword, then the ID.
       const std::string shown = pdf_text(pdf, page, label);
@@ -212,7 +212,7 @@ TEST(LabelSheet, ChineseAndEmojiCaptionsRender) {
     for (int x = raster.px(line.x); x < raster.px(line.x + line.width); ++x)
       colourful += raster.colourfulness(x, y) > 80;
   EXPECT_GT(colourful, 20);
-  EXPECT_EQ(decode_region(raster, region(frame.label)), std::vector<std::string>{url(items[1].keyword, "2")});
+  EXPECT_TRUE(both_read_region(raster, region(frame.label), url(items[1].keyword, "2")));
 }
 
 // One code as a page of the asked size: the page is the size, the code
@@ -235,7 +235,7 @@ TEST(OneCodePdf, IsTheAskedSizeAndDecodes) {
   EXPECT_NEAR(made.module_mm, 30.0 / 37, 1e-9);  // version 4, 33 modules and 2 + 2
 
   const page_raster raster = rasterise(pdf, 1, 300, true);
-  EXPECT_EQ(decode_region(raster, {0, 0, 30, 30}), std::vector<std::string>{url("boots", "7")});
+  EXPECT_TRUE(both_read_region(raster, {0, 0, 30, 30}, url("boots", "7")));
   mm_region code;
   dark_pixels(raster, {0, 0, 30, 30}, &code);
   EXPECT_NEAR(code.width, 33 * made.module_mm, made.module_mm);
@@ -268,29 +268,29 @@ TEST(LabelDrawing, ThePrinterPathsAgreeWithThePdf) {
   ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
   cairo_surface_destroy(surface);
   const page_raster page = rasterise(pdf, 1);
-  EXPECT_EQ(decode_region(page, {0, 0, 60, 30}), std::vector<std::string>{content});
+  EXPECT_TRUE(both_read_region(page, {0, 0, 60, 30}, content));
   EXPECT_NE(pdf_text(pdf, 1).find(utf8(u8"雨靴")), std::string::npos);
 
   const output::label_raster pixels = module.render(label, 300);
   ASSERT_EQ(pixels.width, page.width);
   ASSERT_EQ(pixels.height, page.height);
   // Transparent is paper; a dark module is opaque dark.
-  std::vector<std::uint8_t> grey(static_cast<std::size_t>(pixels.width) * pixels.height);
-  for (std::size_t i = 0; i < grey.size(); ++i) {
+  decoders::gray_image grey{pixels.width, pixels.height,
+                            std::vector<std::uint8_t>(static_cast<std::size_t>(pixels.width) * pixels.height)};
+  for (std::size_t i = 0; i < grey.pixels.size(); ++i) {
     std::uint32_t argb = 0;
     std::memcpy(&argb, pixels.pixels.data() + 4 * i, 4);
     const std::uint32_t alpha = argb >> 24;
-    grey[i] = static_cast<std::uint8_t>(255 - alpha + ((argb >> 8) & 0xFF));
+    grey.pixels[i] = static_cast<std::uint8_t>(255 - alpha + ((argb >> 8) & 0xFF));
   }
-  EXPECT_EQ(zbar_decode_gray(grey, pixels.width, pixels.height), std::vector<std::string>{content});
+  EXPECT_TRUE(decoders::both_read(grey, content));
   // Module for module, at each module's centre.
   const double size = output::module_mm(frame, label.modules, label.quiet_zone);
   for (int y = 0; y < label.modules; ++y) {
     for (int x = 0; x < label.modules; ++x) {
       const int px = page.px(frame.code.x + (x + 2.5) * size);
       const int py = page.px(frame.code.y + (y + 2.5) * size);
-      ASSERT_EQ(page.grey(px, py) < 128, grey[static_cast<std::size_t>(py) * pixels.width + px] < 128)
-          << "module " << x << "," << y;
+      ASSERT_EQ(page.grey(px, py) < 128, grey.at(px, py) < 128) << "module " << x << "," << y;
     }
   }
 }

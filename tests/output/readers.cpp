@@ -7,8 +7,6 @@
 #include <cstring>
 #include <memory>
 
-#include "support/zbar_decode.h"
-
 namespace {
 
 std::uint32_t u32(const 字节集& b, std::size_t at) {
@@ -149,11 +147,12 @@ std::optional<svg_size> read_svg_size(const 字节集& svg) {
   return svg_size{length_of(width), length_of(height), viewbox.width, viewbox.height};
 }
 
-std::vector<std::string> decode_rgb(const rgb_image& image) {
-  std::vector<std::uint8_t> grey(image.pixels.size());
-  for (std::size_t i = 0; i < grey.size(); ++i) {
+decoders::gray_image gray_from_rgb(const rgb_image& image) {
+  decoders::gray_image grey{image.width, image.height, std::vector<std::uint8_t>(image.pixels.size())};
+  for (std::size_t i = 0; i < grey.pixels.size(); ++i) {
     const std::uint32_t p = image.pixels[i];
-    grey[i] = static_cast<std::uint8_t>((299 * (p >> 16 & 0xFF) + 587 * (p >> 8 & 0xFF) + 114 * (p & 0xFF)) / 1000);
+    grey.pixels[i] =
+        static_cast<std::uint8_t>((299 * (p >> 16 & 0xFF) + 587 * (p >> 8 & 0xFF) + 114 * (p & 0xFF)) / 1000);
   }
-  return zbar_decode_gray(grey, image.width, image.height);
+  return grey;
 }

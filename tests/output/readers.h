@@ -2,7 +2,8 @@
 // The output library's files read back by real readers: libpng for PNG
 // (pixels and resolution), librsvg for SVG (its size with units, and its
 // pixels as rendered), and the BMP by its documented layout. Pixels come
-// back as 0xRRGGBB, row-major from the top left.
+// back as 0xRRGGBB, row-major from the top left; gray_from_rgb turns them
+// into the grey picture both decoders read (support/decoders.h).
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "containers/byte_array.h"
+#include "support/gray_image.h"
 
 struct rgb_image {
   int width = 0;
@@ -44,5 +46,5 @@ struct svg_size {
 };
 std::optional<svg_size> read_svg_size(const 字节集& svg);
 
-// What zbar (binary mode) reads in the picture, by its luminance.
-std::vector<std::string> decode_rgb(const rgb_image& image);
+// The picture by its luminance, as a scanner sees it.
+decoders::gray_image gray_from_rgb(const rgb_image& image);

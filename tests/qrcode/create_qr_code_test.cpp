@@ -8,7 +8,7 @@
 #include "qrcode/create_qr_code.h"
 #include "qrcode/shared_record.h"
 #include "support/failure_capture.h"
-#include "support/zbar_decode.h"
+#include "support/decoders.h"
 #include "tables/qr_code.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST(CreateQrCode, ContentOfOnlySpacesIsEmpty) {
 TEST(CreateQrCode, ControlCharactersAreNotSpaces) {
   const 字节集 bmp = 创建二维码("\t");
   EXPECT_EQ(bmp.size(), 54u + 300u * 100u);
-  EXPECT_EQ(zbar_decode_bmp(创建二维码("\t", "L", 500, 500)), (std::vector<std::string>{"\t"}));
+  EXPECT_TRUE(decoders::both_read_bmp(创建二维码("\t", "L", 500, 500), "\t"));
 }
 
 TEST(CreateQrCode, LevelLetters) {
@@ -95,14 +95,14 @@ TEST(CreateQrCode, SizeBoundsAtTheirEdges) {
     EXPECT_EQ(读32(bmp, 22), static_cast<std::uint32_t>(e.高));
     EXPECT_EQ(bmp.size(), 54 + (static_cast<std::uint64_t>(e.宽) * 24 + 31) / 32 * 4 * static_cast<std::uint64_t>(e.高));
   }
-  EXPECT_EQ(zbar_decode_bmp(创建二维码("HELLO", "L", 3000, 2000)), (std::vector<std::string>{"HELLO"}));
+  EXPECT_TRUE(decoders::both_read_bmp(创建二维码("HELLO", "L", 3000, 2000), "HELLO"));
 }
 
 TEST(CreateQrCode, SpacesStayInTheEncodedContent) {
   const 字节集 bmp = 创建二维码("A B", std::nullopt, 500, 500);
   EXPECT_EQ(共享二维码.取模式().取名称(), "字母数字");
-  EXPECT_EQ(zbar_decode_bmp(bmp), (std::vector<std::string>{"A B"}));
-  EXPECT_EQ(zbar_decode_bmp(创建二维码(" 二维码 　", "H", 500, 500)), (std::vector<std::string>{U8(u8" 二维码 　")}));
+  EXPECT_TRUE(decoders::both_read_bmp(bmp, "A B"));
+  EXPECT_TRUE(decoders::both_read_bmp(创建二维码(" 二维码 　", "H", 500, 500), U8(u8" 二维码 　")));
 }
 
 TEST(CreateQrCode, TextThatIsNotGbkBuildsNoSymbol) {
@@ -123,7 +123,7 @@ TEST(CreateQrCode, CharactersOutsideGb2312AreEncoded) {
   // four-byte GB18030 character, U+0080.
   const std::string 内容 = std::string("镕喆") + "\x81\x30\x81\x30" + "A";
   const std::string utf8 = U8(u8"镕喆") + "\xC2\x80" "A";
-  EXPECT_EQ(zbar_decode_bmp(创建二维码(内容, "M", 500, 500)), (std::vector<std::string>{utf8}));
+  EXPECT_TRUE(decoders::both_read_bmp(创建二维码(内容, "M", 500, 500), utf8));
 }
 
 TEST(CreateQrCode, WindowSizeImageOfAVersionOneSymbol) {
@@ -156,15 +156,15 @@ TEST(CreateQrCode, SmallRequestShowsTheTopLeftOfTheSymbol) {
 // A request started from the events the encoder lets through, as a second
 // click would, while the first one counts its digits.
 int 让出次数 = 0;
-std::vector<std::string> 内层结果;
+字节集 内层图像;
 
 TEST(CreateQrCode, RequestStartedFromAPendingEventLeavesTheOuterSymbolWhole) {
   const std::string 外层(300, '5');  // numeric, version 6 at L
   让出次数 = 0;
-  内层结果.clear();
+  内层图像.clear();
   platform::set_event_pump([] {
     // The mode choice pumps twice per digit; the next pump is the count's.
-    if (++让出次数 == 601) 内层结果 = zbar_decode_bmp(创建二维码("1", "H", 500, 500));
+    if (++让出次数 == 601) 内层图像 = 创建二维码("1", "H", 500, 500);
   });
   字节集 bmp;
   try {
@@ -174,8 +174,8 @@ TEST(CreateQrCode, RequestStartedFromAPendingEventLeavesTheOuterSymbolWhole) {
     throw;
   }
   platform::set_event_pump(nullptr);
-  EXPECT_EQ(内层结果, (std::vector<std::string>{"1"}));
-  EXPECT_EQ(zbar_decode_bmp(bmp), (std::vector<std::string>{外层}));
+  EXPECT_TRUE(decoders::both_read_bmp(内层图像, "1"));
+  EXPECT_TRUE(decoders::both_read_bmp(bmp, 外层));
   EXPECT_EQ(共享二维码.取模式().取名称(), "数字");
   EXPECT_EQ(共享二维码.取容错级别().取名称(), "L");
   EXPECT_EQ(共享二维码.取版本号(), 6);

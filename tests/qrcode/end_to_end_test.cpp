@@ -1,18 +1,21 @@
 // Every version at every level, with ASCII, Chinese and mixed text: the
-// BMP that 创建二维码 returns must scan back, through zbar, to exactly the
-// text in UTF-8, and the shared record must describe the symbol drawn.
-// zbar reads even version 40 at two pixels per module, so every case is
-// rendered at the window's 500 by 500.
+// BMP that 创建二维码 returns must scan back, through zbar and zxing-cpp, to
+// exactly the text in UTF-8, and the shared record must describe the symbol
+// drawn. Every case is rendered at the window's 500 by 500: zbar reads even
+// version 40 there at two pixels a module; zxing-cpp gets versions 37 to 40
+// enlarged to four, as its detector wants three.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "qrcode/create_qr_code.h"
 #include "qrcode/shared_record.h"
 #include "qrcode/table_globals.h"
-#include "support/zbar_decode.h"
+#include "support/decoders.h"
+#include "support/symbol_structure.h"
 #include "tables/qr_code.h"
 
 namespace {
@@ -72,32 +75,6 @@ std::int32_t 容量(std::int32_t 版本号, const 容错级别类& 级别) {
   return v.取总字节数() - v.取容错块(级别).取容错字节总数();
 }
 
-// The 15-bit format word of a level and mask (BCH(15,5), then the fixed XOR).
-std::int32_t 格式字(std::int32_t 级别位, std::int32_t 掩码) {
-  const std::int32_t 数据 = 级别位 << 3 | 掩码;
-  std::int32_t 余 = 数据;
-  for (int i = 0; i < 10; ++i) 余 = (余 << 1) ^ ((余 >> 9) * 0x537);
-  return ((数据 << 10) | 余) ^ 0x5412;
-}
-
-// Both copies of the format word as the symbol holds them.
-std::pair<std::int32_t, std::int32_t> 读格式字(const 字节矩阵类& m) {
-  const std::int32_t n = m.取宽度();
-  std::int32_t a = 0;
-  std::int32_t b = 0;
-  const auto 置 = [&](std::int32_t& w, std::int32_t i, std::int32_t x, std::int32_t y) {
-    w |= static_cast<std::int32_t>(m.取单元值(x, y) & 1) << i;
-  };
-  for (std::int32_t i = 0; i <= 5; ++i) 置(a, i, 8, i);
-  置(a, 6, 8, 7);
-  置(a, 7, 8, 8);
-  置(a, 8, 7, 8);
-  for (std::int32_t i = 9; i <= 14; ++i) 置(a, i, 14 - i, 8);
-  for (std::int32_t i = 0; i <= 7; ++i) 置(b, i, n - 1 - i, 8);
-  for (std::int32_t i = 8; i <= 14; ++i) 置(b, i, 8, n - 15 + i);
-  return {a, b};
-}
-
 // Whether the 500 by 500 image shows the record's matrix: the centre pixel
 // of every module, the symbol scaled by the largest whole factor and
 // centred, must be black exactly where the module is dark.
@@ -138,12 +115,14 @@ TEST_P(EndToEnd, ScansBackToTheTextAndTheRecordDescribesTheSymbol) {
       EXPECT_EQ(共享二维码.取模式().取名称(), k == 种类::数字 ? "数字" : k == 种类::字母数字 ? "字母数字" : "字节") << 情形;
       const std::int32_t 掩码 = 共享二维码.取掩码();
       ASSERT_TRUE(二维码类::是否有效掩码(掩码)) << 情形;
-      const std::int32_t 预期格式 = 格式字(共享二维码.取容错级别().取格式位(), 掩码);
-      EXPECT_EQ(读格式字(共享二维码.矩阵()), std::make_pair(预期格式, 预期格式)) << 情形;
+      const std::int32_t 预期格式 = symbol_structure::format_word(名称[l][0], 掩码);
+      EXPECT_EQ(symbol_structure::read_format(共享二维码.矩阵()), std::make_pair(预期格式, 预期格式)) << 情形;
       ASSERT_EQ(bmp.size(), 54u + 1500u * 500u) << 情形;
       EXPECT_TRUE(图像显示矩阵(bmp, 共享二维码.矩阵())) << 情形;
 
-      EXPECT_EQ(zbar_decode_bmp(bmp), std::vector<std::string>{t.utf8}) << 情形;
+      const std::optional<decoders::gray_image> 图 = decoders::gray_from_bmp(bmp);
+      ASSERT_TRUE(图) << 情形;
+      EXPECT_TRUE(decoders::both_read_enlarging(*图, 500 / (17 + 4 * 版本号 + 4), t.utf8)) << 情形;
     }
   }
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli_run.h"
-#include "support/zbar_decode.h"
+#include "support/decoders.h"
 
 namespace {
 
@@ -59,8 +59,7 @@ TEST(CliBadInput, NulBytesFromStandardInputAreEncoded) {
   const std::string text("A\0B\0", 4);
   const cli_result r = run_cli({"--text", "-", "--size", "300x300", "-o", "-"}, text);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(zbar_decode_bmp(std::vector<std::uint8_t>(r.out.begin(), r.out.end())),
-            (std::vector<std::string>{text}));
+  EXPECT_TRUE(decoders::both_read_bmp(std::vector<std::uint8_t>(r.out.begin(), r.out.end()), text));
 }
 
 // A CSV file holds text; NUL bytes make it a binary file, which is no
@@ -102,7 +101,9 @@ TEST(CliBadInput, RaggedAndBrokenRowsFailAloneAndLeaveNoHalfFiles) {
   for (const std::string row : {"row 2 ", "row 4 ", "row 5 ", "row 6 "})
     EXPECT_NE(r.err.find("quorvane-cli: " + row), std::string::npos) << row << r.err;
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.bmp", "0003-2.bmp", "index.csv"}));
-  EXPECT_EQ(zbar_decode_bmp_file(dir / "out/0001-1.bmp").size(), 1u);
+  const std::string first = read_bytes(dir / "out/0001-1.bmp");
+  EXPECT_TRUE(decoders::both_read_bmp(std::vector<std::uint8_t>(first.begin(), first.end()),
+                                      "http://m.example.com/search_result.html?search_key=one&gid=1"));
 
   // An empty file makes nothing, not even the folder, and says so.
   write_bytes(dir / "empty.csv", "");

@@ -1,6 +1,6 @@
 // Bad input for 创建二维码: each case ends in the module's own report with
 // its exact texts and leaves the previous symbol in 共享二维码 untouched, or
-// in the image the sizes call for, read back with zbar.
+// in the image the sizes call for, read back with zbar and zxing-cpp.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "qrcode/module_lifetime.h"
 #include "qrcode/shared_record.h"
 #include "support/failure_capture.h"
-#include "support/zbar_decode.h"
+#include "support/decoders.h"
 #include "tables/qr_code.h"
 
 namespace {
@@ -127,7 +127,7 @@ TEST_F(BadInput, InputsAtTheEdgesGiveTheExpectedImage) {
     EXPECT_EQ(读32(bmp, 18), e.图宽);
     EXPECT_EQ(读32(bmp, 22), e.图高);
     if (e.读出) {
-      EXPECT_EQ(zbar_decode_bmp(bmp), (std::vector<std::string>{*e.读出}));
+      EXPECT_TRUE(decoders::both_read_bmp(bmp, *e.读出));
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "support/decoders.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "support/zbar_decode.h"
@@ -17,6 +18,11 @@ std::vector<std::string> read(decoder d, const gray_image& image) {
 std::vector<std::string> read_bmp(decoder d, std::span<const std::uint8_t> bmp) {
   const std::optional<gray_image> image = gray_from_bmp(bmp);
   return image ? read(d, *image) : std::vector<std::string>{};
+}
+
+std::string read_alike(const gray_image& image) {
+  const std::vector<std::string> zbar = read(decoder::zbar, image);
+  return zbar.size() == 1 && read(decoder::zxing, image) == zbar ? zbar.front() : std::string();
 }
 
 std::string printable(std::string_view bytes, std::size_t limit) {
@@ -86,6 +92,13 @@ testing::AssertionResult both_read_bmp(std::span<const std::uint8_t> bmp, std::s
   const std::optional<gray_image> image = gray_from_bmp(bmp);
   if (!image) return testing::AssertionFailure() << "not a 24-bit BMP file";
   return both_read(*image, expected);
+}
+
+testing::AssertionResult both_read_enlarging(const gray_image& image, int module_pixels, std::string_view expected) {
+  const int factor = module_pixels >= 3 ? 1 : (3 + module_pixels - 1) / std::max(module_pixels, 1);
+  return verdict(fault(decoder::zbar, image, expected) +
+                     fault(decoder::zxing, factor == 1 ? image : enlarged(image, factor), expected),
+                 expected);
 }
 
 }  // namespace decoders

@@ -44,6 +44,14 @@ testing::AssertionResult reads_bmp(decoder d, std::span<const std::uint8_t> bmp,
 // three pixels a module for version 40.
 testing::AssertionResult both_read(const gray_image& image, std::string_view expected);
 testing::AssertionResult both_read_bmp(std::span<const std::uint8_t> bmp, std::string_view expected);
+// The same for a picture of module_pixels pixels a module: zbar reads it as
+// it is, zxing-cpp enlarged to three pixels a module or more when it has
+// fewer.
+testing::AssertionResult both_read_enlarging(const gray_image& image, int module_pixels, std::string_view expected);
+
+// The bytes of the one symbol both decoders find, when they read it alike;
+// empty when either finds none or several, or they differ.
+std::string read_alike(const gray_image& image);
 
 // Bytes as printable text for messages: ASCII as it is, others as \xNN,
 // cut after limit bytes.

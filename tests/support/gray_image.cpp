@@ -73,4 +73,12 @@ gray_image turned(const gray_image& image, int quarter_turns) {
   return g;
 }
 
+gray_image enlarged(const gray_image& image, int factor) {
+  gray_image g{image.width * factor, image.height * factor, {}};
+  g.pixels.reserve(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height));
+  for (int y = 0; y < g.height; ++y)
+    for (int x = 0; x < g.width; ++x) g.pixels.push_back(image.at(x / factor, y / factor));
+  return g;
+}
+
 }  // namespace decoders

@@ -32,4 +32,8 @@ gray_image draw_modules(int size, const std::function<bool(int x, int y)>& dark,
 // The picture turned clockwise by a quarter, quarter_turns times.
 gray_image turned(const gray_image& image, int quarter_turns);
 
+// Each pixel as a factor by factor square: a picture drawn at one or two
+// pixels a module, enlarged for a decoder that needs more.
+gray_image enlarged(const gray_image& image, int factor);
+
 }  // namespace decoders
