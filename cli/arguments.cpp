@@ -4,7 +4,7 @@
 #include <map>
 
 #include "cli/print_options.h"
-#include "items/column_spec.h"
+#include "items/column_map.h"
 #include "items/error.h"
 #include "output/error.h"
 #include "platform/encoding.h"
@@ -71,7 +71,7 @@ void read_list_options(const given& g, arguments& a) {
   }
   if (g.columns) {
     try {
-      items::parse_column_spec(*g.columns);
+      items::parse_column_map(*g.columns);
     } catch (const items::error& e) {
       throw usage_error(std::string("--columns: ") + e.what());
     }

@@ -73,7 +73,7 @@ std::string help_text() {
          "  --encoding E       utf-8 or gb18030: the CSV file's encoding (found from the\n"
          "                     file when not given)\n"
          "  --worksheet NAME   the workbook's worksheet to read (default the first)\n"
-         "  --columns SPEC     which columns hold what, by letter or header name, e.g.\n"
+         "  --columns LIST     which columns hold what, by letter or header name, e.g.\n"
          "                     keyword=B,gid=D (roles: keyword, gid, level, caption)\n"
          "\n"
          "Label sheets (one PDF; one code fills a page, a batch puts a row on each label):\n"

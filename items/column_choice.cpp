@@ -54,18 +54,18 @@ void set(column_choice& c, column_role role, std::size_t column) {
   }
 }
 
-const column_spec_entry* chosen(const column_spec& spec, column_role role) {
-  for (const column_spec_entry& e : spec) {
+const column_map_entry* chosen(const column_map& assigned, column_role role) {
+  for (const column_map_entry& e : assigned) {
     if (e.role == role) return &e;
   }
   return nullptr;
 }
 
-void from_header(column_choice& c, const raw_record& first, const column_spec& spec) {
+void from_header(column_choice& c, const raw_record& first, const column_map& assigned) {
   c.has_header = true;
   for (const raw_field& f : first.fields) c.header.push_back(shown(f));
   for (const column_role role : all_roles) {
-    if (const column_spec_entry* e = chosen(spec, role)) {
+    if (const column_map_entry* e = chosen(assigned, role)) {
       std::optional<std::size_t> column = header_column(first, e->column);
       if (!column) column = column_index(e->column);
       if (!column)
@@ -105,15 +105,15 @@ void from_header(column_choice& c, const raw_record& first, const column_spec& s
   }
 }
 
-void without_header(column_choice& c, const column_spec& spec) {
-  if (spec.empty()) {
+void without_header(column_choice& c, const column_map& assigned) {
+  if (assigned.empty()) {
     c.by_position = true;
     c.keyword = 0;
     c.gid = 1;
     c.level = 2;
     return;
   }
-  for (const column_spec_entry& e : spec) {
+  for (const column_map_entry& e : assigned) {
     const std::optional<std::size_t> column = column_index(e.column);
     if (!column)
       throw error("the list has no header row to find \"" + e.column + "\" in; choose the column by its letter");
@@ -158,15 +158,15 @@ std::string column_choice::describe() const {
   return out;
 }
 
-bool is_header_row(const raw_record& first, const column_spec& spec) {
+bool is_header_row(const raw_record& first, const column_map& assigned) {
   if (!first.fault.empty()) return false;
   for (const raw_field& f : first.fields) {
     if (role_of_header(f.text)) return true;
   }
-  for (const column_spec_entry& e : spec) {
+  for (const column_map_entry& e : assigned) {
     if (header_column(first, e.column)) return true;
   }
-  if (const column_spec_entry* e = chosen(spec, column_role::gid)) {
+  if (const column_map_entry* e = chosen(assigned, column_role::gid)) {
     if (const std::optional<std::size_t> column = column_index(e->column)) {
       const raw_field* f = first.field(*column);
       return f && !f->text.empty() && !has_digit(f->text);
@@ -175,12 +175,12 @@ bool is_header_row(const raw_record& first, const column_spec& spec) {
   return false;
 }
 
-column_choice choose_columns(const raw_record* first, const column_spec& spec) {
+column_choice choose_columns(const raw_record* first, const column_map& assigned) {
   column_choice c;
-  if (first && is_header_row(*first, spec)) {
-    from_header(c, *first, spec);
+  if (first && is_header_row(*first, assigned)) {
+    from_header(c, *first, assigned);
   } else {
-    without_header(c, spec);
+    without_header(c, assigned);
   }
   return c;
 }

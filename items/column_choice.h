@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "items/column_names.h"
-#include "items/column_spec.h"
+#include "items/column_map.h"
 #include "items/raw_record.h"
 
 namespace items {
@@ -35,11 +35,11 @@ struct column_choice {
 // Whether a first row is a header: it has a known header name, a cell
 // named by the choice, or (with a choice by letters) an item ID cell
 // without a digit.
-bool is_header_row(const raw_record& first, const column_spec& spec);
+bool is_header_row(const raw_record& first, const column_map& assigned);
 
 // Decides the columns from the first row (nothing for an empty list).
 // items::error when a header names no keyword or no item ID column, names
 // one twice, or the choice names a column that is not there.
-column_choice choose_columns(const raw_record* first, const column_spec& spec);
+column_choice choose_columns(const raw_record* first, const column_map& assigned);
 
 }  // namespace items

@@ -81,7 +81,7 @@ struct item_reader::state {
   std::unique_ptr<zip_archive::entry> sheet_part;
   shared_strings strings;
   std::unique_ptr<record_source> records;
-  column_spec spec;
+  column_map assigned;
   column_choice columns;
   column_filter keep;
   std::deque<raw_record> pending;
@@ -103,7 +103,7 @@ struct item_reader::state {
 };
 
 void item_reader::state::open() {
-  spec = parse_column_spec(options.columns);
+  assigned = parse_column_map(options.columns);
   const std::uint64_t records = identify(bytes) == file_kind::zip ? open_workbook() : open_csv();
   if (records > record_limit()) throw error(too_many_rows_message(name(), options.limits.rows));
   choose_columns_from_first_rows(records);
@@ -210,7 +210,7 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
   column_filter scan;
   scan.caps.assign(3, field);
   scan.other_cap = header_cell;
-  for (const column_spec_entry& e : spec) {
+  for (const column_map_entry& e : assigned) {
     if (const std::optional<std::size_t> column = column_index(e.column)) {
       if (*column >= scan.caps.size()) scan.caps.resize(*column + 1, header_cell);
       scan.caps[*column] = field;
@@ -219,14 +219,14 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
   // A title above the header (one cell, often merged across the sheet) is
   // looked past.
   std::optional<raw_record> first = next_record(scan);
-  while (first && first->fault.empty() && non_empty_fields(*first) == 1 && !is_header_row(*first, spec) &&
+  while (first && first->fault.empty() && non_empty_fields(*first) == 1 && !is_header_row(*first, assigned) &&
          pending.size() < most_title_rows) {
     pending.push_back(std::move(*first));
     first = next_record(scan);
   }
   const std::size_t titles = pending.size();
   try {
-    columns = choose_columns(first ? &*first : nullptr, spec);
+    columns = choose_columns(first ? &*first : nullptr, assigned);
   } catch (const error& e) {
     throw error(name() + ": " + e.what());
   }

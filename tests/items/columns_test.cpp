@@ -104,12 +104,12 @@ TEST(Header, ATitleRowAboveItIsSkipped) {
 
 TEST(ColumnChoice, ByLettersOrHeaderNames) {
   const std::string list = "名称,搜索,价格,编号\n红色雨靴,雨靴,19.9,600123456789\n";
-  for (const char* spec : {"keyword=B,gid=D", "keyword = b , gid = d", "keyword=搜索,gid=编号", "关键词=B,宝贝ID=编号"}) {
-    const std::vector<items::item_row> rows = read_all(list, choice(spec));
-    ASSERT_EQ(rows.size(), 1u) << spec;
-    EXPECT_EQ(rows[0].keyword, "雨靴") << spec;
-    EXPECT_EQ(rows[0].gid, "600123456789") << spec;
-    EXPECT_EQ(rows[0].ordinal, 1u) << spec;
+  for (const char* text : {"keyword=B,gid=D", "keyword = b , gid = d", "keyword=搜索,gid=编号", "关键词=B,宝贝ID=编号"}) {
+    const std::vector<items::item_row> rows = read_all(list, choice(text));
+    ASSERT_EQ(rows.size(), 1u) << text;
+    EXPECT_EQ(rows[0].keyword, "雨靴") << text;
+    EXPECT_EQ(rows[0].gid, "600123456789") << text;
+    EXPECT_EQ(rows[0].ordinal, 1u) << text;
   }
   // A recognised header keeps its other names: the caption here.
   const std::vector<items::item_row> mixed = read_all("标题,w,编号\nT,雨靴,7\n", choice("keyword=B,gid=C"));

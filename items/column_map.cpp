@@ -1,4 +1,4 @@
-#include "items/column_spec.h"
+#include "items/column_map.h"
 
 #include "items/error.h"
 
@@ -14,9 +14,9 @@ std::string_view trimmed(std::string_view s) noexcept {
 
 }  // namespace
 
-column_spec parse_column_spec(std::string_view text) {
-  column_spec spec;
-  if (trimmed(text).empty()) return spec;
+column_map parse_column_map(std::string_view text) {
+  column_map assigned;
+  if (trimmed(text).empty()) return assigned;
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = text.find(',', start);
@@ -31,14 +31,14 @@ column_spec parse_column_spec(std::string_view text) {
       throw error("\"" + std::string(role_text) +
                   "\" is not a column this tool reads; choose keyword, gid, level or caption");
     if (column.empty()) throw error("the column choice \"" + std::string(entry) + "\" names no column");
-    for (const column_spec_entry& e : spec) {
+    for (const column_map_entry& e : assigned) {
       if (e.role == *role) throw error("the column choice names the " + std::string(role_name(*role)) + " column twice");
     }
-    spec.push_back({*role, std::string(column)});
+    assigned.push_back({*role, std::string(column)});
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
-  return spec;
+  return assigned;
 }
 
 }  // namespace items

@@ -11,14 +11,14 @@
 
 namespace items {
 
-struct column_spec_entry {
+struct column_map_entry {
   column_role role;
   std::string column;  // letters or a header name, trimmed
 };
 
-using column_spec = std::vector<column_spec_entry>;
+using column_map = std::vector<column_map_entry>;
 
 // Empty for an empty text; items::error when an entry cannot be read.
-column_spec parse_column_spec(std::string_view text);
+column_map parse_column_map(std::string_view text);
 
 }  // namespace items
