@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr std::int32_t 余量字节数 = 3;  // header (at most 20 bits) and a full terminator
 constexpr std::int32_t 终止位数 = 4;
 constexpr std::int32_t 填充字节1 = 0xEC;
 constexpr std::int32_t 填充字节2 = 0x11;

@@ -18,6 +18,10 @@ class 二维码类;
 
 class 编码类 {
  public:
+  // Room a version must leave beside the data bytes: the header (at most 20
+  // bits) and a full terminator.
+  static constexpr std::int32_t 余量字节数 = 3;
+
   // Runs the whole pipeline and leaves the symbol in 记录, which is written
   // only once the symbol is complete and valid.
   void 编码(std::string_view 内容, const 容错级别类& 级别, 二维码类& 记录);
@@ -28,7 +32,7 @@ class 编码类 {
   void 准备数据码字(std::string_view 内容, const 容错级别类& 级别, 二维码类& 记录, 位向量类& 数据码字);
 
   // Stores level and mode and the smallest version whose data capacity is
-  // at least n + 3 codewords, with its counts.
+  // at least n + 余量字节数 codewords, with its counts.
   void 初始化二维码(std::int32_t n, const 容错级别类& 级别, const 模式类& 模式, 二维码类& 记录);
 
   void 追加数据字节(std::string_view 文本, const 模式类& 模式, 位向量类& 位);

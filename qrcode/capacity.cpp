@@ -10,10 +10,6 @@
 
 namespace {
 
-// The encoder takes the smallest version whose data codewords are at least
-// the data bytes plus this room for the header and the terminator.
-constexpr std::int64_t 余量字节数 = 3;
-
 const 容错级别类* 查找级别(std::optional<std::string_view> 级别) {
   if (!级别) return &容错级别表.L;
   const std::string 字母 = platform::to_upper(*级别);
@@ -56,7 +52,7 @@ std::optional<文本容量> 计算文本容量(std::string_view 内容, std::opt
   const 版本类& 最大版本 = 版本表.back();
   const std::int64_t 数据字节数 = 最大版本.取总字节数() - 最大版本.容错块(*所选级别).取容错字节总数();
   const std::int64_t 计数上限 = (std::int64_t{1} << 模式.取字符计数位数(最大版本)) - 1;
-  const std::int64_t 最大长度 = std::min(最多单位(单位, 8 * (数据字节数 - 余量字节数)), 计数上限);
+  const std::int64_t 最大长度 = std::min(最多单位(单位, 8 * (数据字节数 - 编码类::余量字节数)), 计数上限);
   return 文本容量{单位, 长度, 最大长度};
 }
 
