@@ -97,7 +97,10 @@ TEST(Workbook, DamageIsNamed) {
 
 TEST(Workbook, BoundsHoldForWhatItUnpacksTo) {
   std::string rows = header;
-  for (int r = 2; r <= 400; ++r) rows += row(r, text_cell("A" + std::to_string(r), std::string(100, 'k')) + value_cell("B" + std::to_string(r), "1"));
+  for (int r = 2; r <= 400; ++r) {
+    const std::string n = std::to_string(r);
+    rows += row(r, text_cell("A" + n, std::string(100, 'k')) + value_cell("B" + n, "1"));
+  }
   const std::string book = make_xlsx({{"S", sheet(rows)}});
   ASSERT_LT(book.size(), 20000u);  // it packs small
   items::read_options o;
