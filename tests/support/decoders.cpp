@@ -15,11 +15,6 @@ std::vector<std::string> read(decoder d, const gray_image& image) {
                             : zxing_decode_gray(image.pixels, image.width, image.height);
 }
 
-std::vector<std::string> read_bmp(decoder d, std::span<const std::uint8_t> bmp) {
-  const std::optional<gray_image> image = gray_from_bmp(bmp);
-  return image ? read(d, *image) : std::vector<std::string>{};
-}
-
 std::string read_alike(const gray_image& image) {
   const std::vector<std::string> zbar = read(decoder::zbar, image);
   return zbar.size() == 1 && read(decoder::zxing, image) == zbar ? zbar.front() : std::string();

@@ -27,8 +27,6 @@ const char* name(decoder d);
 
 // The bytes of every symbol the decoder finds.
 std::vector<std::string> read(decoder d, const gray_image& image);
-// The same for the bytes of a 24-bit BMP file; nothing when they are not one.
-std::vector<std::string> read_bmp(decoder d, std::span<const std::uint8_t> bmp);
 
 // Passes when the decoder finds exactly one symbol and its bytes are
 // exactly the expected ones; the failure message says what it read. When

@@ -2,11 +2,7 @@
 
 #include <zbar.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
-
-#include "support/gray_image.h"
 
 using namespace zbar;  // zbar.h puts its C API in this namespace under C++
 
@@ -44,14 +40,3 @@ std::vector<std::string> zbar_decode_gray(const std::vector<std::uint8_t>& pixel
   return found;
 }
 
-std::vector<std::string> zbar_decode_bmp(const std::vector<std::uint8_t>& bmp) {
-  const std::optional<decoders::gray_image> g = decoders::gray_from_bmp(bmp);
-  return g ? zbar_decode_gray(g->pixels, g->width, g->height) : std::vector<std::string>{};
-}
-
-std::vector<std::string> zbar_decode_bmp_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return zbar_decode_bmp(bytes);
-}

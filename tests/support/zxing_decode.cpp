@@ -4,8 +4,6 @@
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
-#include "support/gray_image.h"
-
 std::vector<zxing_symbol> zxing_symbols_gray(const std::vector<std::uint8_t>& pixels, int width, int height) {
   std::vector<zxing_symbol> found;
   if (width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
@@ -27,7 +25,3 @@ std::vector<std::string> zxing_decode_gray(const std::vector<std::uint8_t>& pixe
   return found;
 }
 
-std::vector<std::string> zxing_decode_bmp(const std::vector<std::uint8_t>& bmp) {
-  const std::optional<decoders::gray_image> g = decoders::gray_from_bmp(bmp);
-  return g ? zxing_decode_gray(g->pixels, g->width, g->height) : std::vector<std::string>{};
-}

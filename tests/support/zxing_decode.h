@@ -23,7 +23,3 @@ std::vector<zxing_symbol> zxing_symbols_gray(const std::vector<std::uint8_t>& pi
 // a symbol drawn transposed, which a writer must never produce, so such a
 // reading does not count here.
 std::vector<std::string> zxing_decode_gray(const std::vector<std::uint8_t>& pixels, int width, int height);
-
-// The same for the bytes of a 24-bit uncompressed BMP file; a file that is
-// not one gives nothing.
-std::vector<std::string> zxing_decode_bmp(const std::vector<std::uint8_t>& bmp);
