@@ -9,11 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "bench/median_reporter.h"
 #include "bench/peers.h"
 #include "bench/stage_profile.h"
 #include "bench/workloads.h"
@@ -39,36 +39,6 @@ void 编码一次(const 工作负载& 负载) {
   初始化编码器(编码器);
   编码器.编码(负载.内容, 级别(负载), 共享二维码);
 }
-
-// Keeps the medians (or the single runs) by benchmark name.
-class 汇总报告器 : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.error_occurred) continue;
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-      const double 纳秒 = r.GetAdjustedCPUTime() * 倍数(r.time_unit);
-      时间[r.run_name.str()] = 纳秒;
-    }
-  }
-  // Microseconds, or a negative value when the benchmark did not run.
-  double 微秒(const std::string& 名) const {
-    const auto it = 时间.find(名);
-    return it == 时间.end() ? -1.0 : it->second / 1e3;
-  }
-
- private:
-  static double 倍数(benchmark::TimeUnit u) {
-    switch (u) {
-      case benchmark::kSecond: return 1e9;
-      case benchmark::kMillisecond: return 1e6;
-      case benchmark::kMicrosecond: return 1e3;
-      default: return 1.0;
-    }
-  }
-  std::map<std::string, double> 时间;
-};
 
 struct 负载信息 {
   工作负载 负载;
@@ -166,8 +136,13 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&参数数, 参数.data());
   if (benchmark::ReportUnrecognizedArguments(参数数, 参数.data())) return 1;
 
-  汇总报告器 报告器;
+  median_reporter 报告器(median_reporter::clock::cpu);
   benchmark::RunSpecifiedBenchmarks(&报告器);
+  // Microseconds, or a negative value when the benchmark did not run.
+  const auto 微秒 = [&报告器](const std::string& 名) {
+    const double 秒 = 报告器.seconds(名);
+    return 秒 < 0 ? -1.0 : 秒 * 1e6;
+  };
   benchmark::Shutdown();
 
   std::printf("\n%-13s %3s %9s %11s %6s %11s %6s %11s %4s %6s %10s %6s %7s %8s\n", "workload", "ver", "编码 us",
@@ -176,11 +151,11 @@ int main(int argc, char** argv) {
   bool 全部达到 = true;
   for (const 负载信息& i : 信息) {
     const std::string& 名 = i.负载.名称;
-    const double 我们 = 报告器.微秒("编码/" + 名);
-    const double qrencode = 报告器.微秒("qrencode/" + 名);
-    const double qrcodegen = 报告器.微秒("qrcodegen/" + 名);
-    const double zxing = 报告器.微秒("zxing/" + 名);
-    const double 创建 = 报告器.微秒("创建二维码/" + 名);
+    const double 我们 = 微秒("编码/" + 名);
+    const double qrencode = 微秒("qrencode/" + 名);
+    const double qrcodegen = 微秒("qrcodegen/" + 名);
+    const double zxing = 微秒("zxing/" + 名);
+    const double 创建 = 微秒("创建二维码/" + 名);
     std::printf("%-13s %3d %9.1f %11.1f %6.3f %11.1f %6.3f %11.1f %4d %6.3f %10.1f %6.2f %7zu %8.1f\n", 名.c_str(),
                 i.版本号, 我们, qrencode, 比(我们, qrencode), qrcodegen, 比(我们, qrcodegen), zxing, i.zxing版本号,
                 比(我们, zxing), 创建, 比(创建, 我们), i.编码分配次数, static_cast<double>(i.峰值字节数) / 1024.0);
@@ -194,7 +169,7 @@ int main(int argc, char** argv) {
   std::printf("\ntargets:\n");
   for (const 负载信息& i : 信息) {
     const std::string& 名 = i.负载.名称;
-    const double r = 比(报告器.微秒("编码/" + 名), 报告器.微秒("qrencode/" + 名));
+    const double r = 比(微秒("编码/" + 名), 微秒("qrencode/" + 名));
     const bool 请求 = 名 == "request_L";
     if (i.版本号 != 40 && !请求) continue;
     const double 目标 = 请求 ? 小符号目标 : 大符号目标;
@@ -202,7 +177,7 @@ int main(int argc, char** argv) {
     全部达到 &= 达到;
     std::printf("  %-13s 编码/qrencode %.3f <= %.2f  %s\n", 名.c_str(), r, 目标, 判定(达到));
     if (请求) {
-      const double c = 比(报告器.微秒("创建二维码/" + 名), 报告器.微秒("编码/" + 名));
+      const double c = 比(微秒("创建二维码/" + 名), 微秒("编码/" + 名));
       const bool 创建达到 = c > 0 && c <= 创建目标;
       全部达到 &= 创建达到;
       std::printf("  %-13s 创建二维码 500x500/编码 %.2f <= %.1f  %s\n", 名.c_str(), c, 创建目标, 判定(创建达到));
@@ -223,11 +198,11 @@ int main(int argc, char** argv) {
       std::printf("%-13s", i.负载.名称.c_str());
       double 和 = 0;
       for (const std::string& a : 阶段名) {
-        const double t = 报告器.微秒("stage/" + a + "/" + i.负载.名称);
+        const double t = 微秒("stage/" + a + "/" + i.负载.名称);
         和 += t > 0 ? t : 0;
         std::printf(" %9.1f", t);
       }
-      std::printf(" %9.1f %9.1f\n", 和, 报告器.微秒("编码/" + i.负载.名称));
+      std::printf(" %9.1f %9.1f\n", 和, 微秒("编码/" + i.负载.名称));
     }
   }
   std::printf("\n%s\n", 全部达到 ? "all targets met" : "some targets MISSED");

@@ -19,12 +19,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/child_process.h"
+#include "bench/median_reporter.h"
 
 namespace {
 
@@ -79,34 +79,6 @@ void time_runs(benchmark::State& state, const std::vector<std::string>& argv, co
     }
   }
 }
-
-// Keeps the medians (or the single runs) by benchmark name, in seconds.
-class summary_reporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.error_occurred) continue;
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-      seconds[r.run_name.function_name] = r.GetAdjustedRealTime() / multiplier(r.time_unit);
-    }
-  }
-  double get(const std::string& name) const {
-    const auto it = seconds.find(name);
-    return it == seconds.end() ? -1 : it->second;
-  }
-  std::map<std::string, double> seconds;
-
- private:
-  static double multiplier(benchmark::TimeUnit u) {
-    switch (u) {
-      case benchmark::kSecond: return 1;
-      case benchmark::kMillisecond: return 1e3;
-      case benchmark::kMicrosecond: return 1e6;
-      default: return 1e9;
-    }
-  }
-};
 
 // Deletes the files a batch has made while it runs, so a million of them
 // never fill tmpfs; the batch's own memory is what is measured.
@@ -239,7 +211,7 @@ int main(int argc, char** argv) {
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  summary_reporter reporter;
+  median_reporter reporter(median_reporter::clock::real);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
@@ -247,26 +219,26 @@ int main(int argc, char** argv) {
   const memory_result large = memory_rows > 0 ? batch_memory(tmpfs, memory_rows) : memory_result{};
 
   const auto ratio = [](double a, double b) { return a > 0 && b > 0 ? a / b : -1.0; };
-  const double ours = reporter.get("batch2000_png_tmpfs/quorvane");
-  const double peer = reporter.get("batch2000_png_tmpfs/qrencode_loop");
+  const double ours = reporter.seconds("batch2000_png_tmpfs/quorvane");
+  const double peer = reporter.seconds("batch2000_png_tmpfs/qrencode_loop");
   std::printf("\n%d-row batch, 500x500 PNG into %s\n", batch_rows, tmpfs.c_str());
   std::printf("  quorvane-cli --batch   %8.3f s  %8.0f codes/s   (target: at least 5000)\n", ours,
               ours > 0 ? batch_rows / ours : -1.0);
   std::printf("  qrencode -o, a loop    %8.3f s  %8.0f codes/s\n", peer, peer > 0 ? batch_rows / peer : -1.0);
   std::printf("  loop / batch           %8.1f x                (target: at least 8)\n", ratio(peer, ours));
-  const double sheet = reporter.get("batch1000/sheet_a4_3x8");
-  const double sheet_png = reporter.get("batch1000/png");
+  const double sheet = reporter.seconds("batch1000/sheet_a4_3x8");
+  const double sheet_png = reporter.seconds("batch1000/png");
   std::printf("%d-row batch into %s: one label sheet against a PNG a row\n", sheet_rows, tmpfs.c_str());
   std::printf("  --sheet a4-3x8 (42 pages) %8.3f s                (target: under 3)\n", sheet);
   std::printf("  500x500 PNG files        %8.3f s\n", sheet_png);
   std::printf("  sheet / PNG              %8.1f x\n", ratio(sheet, sheet_png));
-  const double one = reporter.get("one_png_disk/quorvane");
-  const double one_q = reporter.get("one_png_disk/qrencode");
+  const double one = reporter.seconds("one_png_disk/quorvane");
+  const double one_q = reporter.seconds("one_png_disk/qrencode");
   std::printf("one code to PNG on the project's disk (%s)\n", disk.c_str());
   std::printf("  quorvane-cli -o        %8.2f ms\n  qrencode -o            %8.2f ms\n", one * 1e3, one_q * 1e3);
   std::printf("  quorvane / qrencode    %8.2f                  (target: at most 1)\n", ratio(one, one_q));
-  const double version = reporter.get("version/quorvane");
-  const double version_q = reporter.get("version/qrencode");
+  const double version = reporter.seconds("version/quorvane");
+  const double version_q = reporter.seconds("version/qrencode");
   std::printf("--version\n  quorvane-cli           %8.2f ms\n  qrencode               %8.2f ms\n", version * 1e3,
               version_q * 1e3);
   std::printf("  quorvane / qrencode    %8.2f                  (target: at most 1)\n", ratio(version, version_q));
