@@ -208,8 +208,9 @@ void remove_temporary_files_on_signals() {
 }
 
 std::string temporary_name(std::string_view name) {
-  return "." + std::string(name.substr(0, longest_temporary_stem)) + std::string(temporary_mark) +
-         std::string(random_letters, 'X');
+  std::string temporary = ".";
+  temporary.append(name.substr(0, longest_temporary_stem)).append(temporary_mark).append(random_letters, 'X');
+  return temporary;
 }
 
 std::optional<std::string_view> temporary_target(std::string_view name) {
