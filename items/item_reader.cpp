@@ -62,10 +62,35 @@ class text_only_source final : public chunk_source {
 // but empty cells, is skipped like an empty line.
 bool is_row(const raw_record& r) noexcept { return !r.blank || !r.fault.empty(); }
 
+// A first row that reads as keyword,gid: an ID cell with a digit.
+bool looks_like_item(const raw_record& r) {
+  const raw_field* gid = r.field(1);
+  return gid && gid->text.find_first_of("0123456789") != std::string::npos;
+}
+
 std::size_t non_empty_fields(const raw_record& r) {
   std::size_t n = 0;
   for (const raw_field& f : r.fields) n += f.text.empty() ? 0 : 1;
   return n;
+}
+
+// The first row and the title rows above it: a title above the header
+// (one cell, often merged across the sheet) is looked past.
+std::optional<raw_record> first_row(record_source& records, const column_filter& scan, const column_map& assigned,
+                                    std::deque<raw_record>& titles) {
+  const auto next = [&] {
+    for (;;) {
+      std::optional<raw_record> r = records.next(scan);
+      if (!r || is_row(*r)) return r;
+    }
+  };
+  std::optional<raw_record> first = next();
+  while (first && first->fault.empty() && non_empty_fields(*first) == 1 && !is_header_row(*first, assigned) &&
+         titles.size() < most_title_rows) {
+    titles.push_back(std::move(*first));
+    first = next();
+  }
+  return first;
 }
 
 }  // namespace
@@ -79,6 +104,8 @@ struct item_reader::state {
   std::unique_ptr<chunk_source> decoder;     // GB18030 to UTF-8
   std::unique_ptr<zip_archive> zip;
   std::unique_ptr<zip_archive::entry> sheet_part;
+  std::vector<sheet_entry> sheets;  // of a workbook
+  std::string sheet_name;           // the one read
   shared_strings strings;
   std::unique_ptr<record_source> records;
   column_map assigned;
@@ -98,6 +125,8 @@ struct item_reader::state {
   std::uint64_t open_csv();
   std::uint64_t open_workbook();
   void choose_columns_from_first_rows(std::uint64_t records);
+  column_filter first_rows_filter() const;
+  column_error with_sheet_hint(column_error e) const;
   std::optional<raw_record> next_record(const column_filter& filter);
   item_row make_row(const raw_record& r);
 };
@@ -168,6 +197,8 @@ std::uint64_t item_reader::state::open_workbook() {
   require_workbook(*zip);
   const workbook book(*zip);
   const sheet_entry& sheet = book.choose(options.sheet);
+  sheets = book.sheets();
+  sheet_name = sheet.name;
   std::size_t worksheets = 0;
   for (const sheet_entry& s : book.sheets()) worksheets += s.worksheet ? 1 : 0;
   if (worksheets > 1 && options.sheet.empty()) notices.push_back("read the sheet \"" + sheet.name + "\"");
@@ -205,7 +236,7 @@ std::optional<raw_record> item_reader::state::next_record(const column_filter& f
   }
 }
 
-void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
+column_filter item_reader::state::first_rows_filter() const {
   const std::size_t field = options.limits.field_bytes;
   column_filter scan;
   scan.caps.assign(3, field);
@@ -216,17 +247,64 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
       scan.caps[*column] = field;
     }
   }
-  // A title above the header (one cell, often merged across the sheet) is
-  // looked past.
-  std::optional<raw_record> first = next_record(scan);
-  while (first && first->fault.empty() && non_empty_fields(*first) == 1 && !is_header_row(*first, assigned) &&
-         pending.size() < most_title_rows) {
-    pending.push_back(std::move(*first));
-    first = next_record(scan);
+  return scan;
+}
+
+// Another sheet whose header has both columns, for a workbook whose first
+// sheet has none: named in the error with how to choose it.
+column_error item_reader::state::with_sheet_hint(column_error e) const {
+  std::size_t worksheets = 0;
+  for (const sheet_entry& s : sheets) worksheets += s.worksheet ? 1 : 0;
+  if (worksheets < 2) return e;
+  for (const sheet_entry& s : sheets) {
+    if (!s.worksheet || s.name == sheet_name || !zip->has(s.part)) continue;
+    try {
+      zip_archive::entry part = zip->open(s.part, options.limits.input_bytes, "");
+      sheet_parser parser(part, strings, options.limits.field_bytes, name());
+      std::deque<raw_record> titles;
+      const std::optional<raw_record> first = first_row(parser, first_rows_filter(), assigned, titles);
+      if (!first || !is_header_row(*first, assigned)) continue;
+      (void)choose_columns(&*first, assigned);
+    } catch (const std::exception&) {
+      continue;
+    }
+    std::string found;
+    for (const std::string& f : e.found) found += (found.empty() ? "" : ", ") + f;
+    column_error hinted(name() + ": the first sheet, \"" + sheet_name + "\", " +
+                            (found.empty() ? std::string("is empty")
+                                           : "has no header with a keyword and an item ID column (found: " + found + ")") +
+                            "; the sheet \"" + s.name + "\" has one: choose it with --worksheet \"" + s.name + "\"",
+                        e.found, e.suggestion);
+    hinted.sheet = s.name;
+    return hinted;
   }
+  return e;
+}
+
+void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
+  const std::size_t field = options.limits.field_bytes;
+  const column_filter scan = first_rows_filter();
+  std::optional<raw_record> first = first_row(*this->records, scan, assigned, pending);
   const std::size_t titles = pending.size();
   try {
     columns = choose_columns(first ? &*first : nullptr, assigned);
+    // A first sheet of notes, or none, before the sheet of items.
+    if (format == list_format::xlsx && options.sheet.empty() && !columns.has_header &&
+        (!first || !looks_like_item(*first))) {
+      std::vector<std::string> cells;
+      if (first) {
+        for (const raw_field& f : first->fields) {
+          if (!f.text.empty()) cells.emplace_back(trimmed_header(f.text));
+        }
+      }
+      column_error e = with_sheet_hint(column_error("", std::move(cells), ""));
+      if (!e.sheet.empty()) throw e;
+    }
+  } catch (const column_error& e) {
+    if (!e.sheet.empty()) throw;
+    column_error named(name() + ": " + e.what(), e.found, e.suggestion);
+    if (format == list_format::xlsx && options.sheet.empty()) named = with_sheet_hint(std::move(named));
+    throw named;
   } catch (const error& e) {
     throw error(name() + ": " + e.what());
   }
@@ -346,6 +424,23 @@ std::optional<item_row> item_reader::next() {
   if (!r) return std::nullopt;
   if (s.ordinal >= s.options.limits.rows) throw error(too_many_rows_message(s.name(), s.options.limits.rows));
   return s.make_row(*r);
+}
+
+std::vector<std::string> item_reader::worksheets(const std::string& path) {
+  std::vector<std::string> names;
+  try {
+    byte_source bytes = byte_source::open_file(path, path, limits{}.input_bytes);
+    if (identify(bytes) != file_kind::zip) return names;
+    const zip_archive zip(bytes);
+    require_workbook(zip);
+    const workbook book(zip);
+    for (const sheet_entry& s : book.sheets()) {
+      if (s.worksheet) names.push_back(s.name);
+    }
+  } catch (const std::exception&) {
+    names.clear();
+  }
+  return names;
 }
 
 list_format item_reader::format() const noexcept { return s_->format; }

@@ -52,6 +52,11 @@ class item_reader {
   // out to pass a bound, or its file breaks, while it is read.
   std::optional<item_row> next();
 
+  // The worksheets of a workbook, in order, by name; empty for CSV. Also
+  // for a workbook whose sheet cannot be read as a list, so that a front
+  // end can offer the others; empty when the file is no workbook.
+  static std::vector<std::string> worksheets(const std::string& path);
+
   list_format format() const noexcept;
   // Things the user should hear once, such as "read as GB18030".
   const std::vector<std::string>& notices() const noexcept;
