@@ -56,10 +56,12 @@ constexpr header_name table[] = {
 };
 
 // Spaces around a header cell, as UTF-8: ASCII white space, the
-// ideographic space U+3000 and the no-break space U+00A0.
+// ideographic space U+3000 and the no-break space U+00A0; and before it a
+// byte-order mark, which lists joined together carry inside.
 std::size_t space_at(std::string_view s, std::size_t i) noexcept {
   const char c = s[i];
   if (c == ' ' || c == '\t' || c == '\r' || c == '\n') return 1;
+  if (s.substr(i).starts_with("\xEF\xBB\xBF")) return 3;
   if (s.substr(i).starts_with("\xE3\x80\x80")) return 3;
   if (s.substr(i).starts_with("\xC2\xA0")) return 2;
   return 0;

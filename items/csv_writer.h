@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace items {
+#include "items/utf8.h"
 
-inline constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
+namespace items {
 
 // Appends one record. A record has at least one field; a lone empty field
 // is written "" so that the line is not taken for an empty one.

@@ -12,6 +12,7 @@
 #include "items/file_kind.h"
 #include "items/gb18030_decoder.h"
 #include "items/shared_strings.h"
+#include "items/row_numbers.h"
 #include "items/sheet_parser.h"
 #include "items/utf8.h"
 #include "items/workbook.h"
@@ -115,6 +116,10 @@ struct item_reader::state {
   std::vector<std::string> notices;
   std::optional<std::uint64_t> row_count;
   std::uint64_t ordinal = 0;
+  // The header again inside the list (lists joined with cat): skipped, and
+  // said in one notice that grows.
+  row_numbers repeated_headers;
+  std::size_t repeated_notice = 0;
 
   explicit state(byte_source source, const read_options& o) : options(o), bytes(std::move(source)) {}
 
@@ -129,6 +134,7 @@ struct item_reader::state {
   column_error with_sheet_hint(column_error e) const;
   std::optional<raw_record> next_record(const column_filter& filter);
   item_row make_row(const raw_record& r);
+  bool repeats_header(const raw_record& r);
 };
 
 void item_reader::state::open() {
@@ -236,6 +242,30 @@ std::optional<raw_record> item_reader::state::next_record(const column_filter& f
   }
 }
 
+// Lists joined together repeat their header; it is no item. A column
+// chosen past the header's last cell has an empty cell there.
+bool item_reader::state::repeats_header(const raw_record& r) {
+  if (!columns.has_header || !r.fault.empty()) return false;
+  const auto same = [&](std::optional<std::size_t> column) {
+    const raw_field* f = column ? r.field(*column) : nullptr;
+    const std::string header = *column < columns.header.size() ? normalised_header(columns.header[*column]) : "";
+    return normalised_header(f ? f->text : std::string()) == header;
+  };
+  if (!same(columns.keyword) || !same(columns.gid)) return false;
+  repeated_headers.add(r.source);
+  std::string notice = std::string("skipped the header row repeated inside the list (lists joined together?) at ") +
+                       (format == list_format::csv ? "line " : "sheet row ");
+  if (repeated_headers.count() > 1) notice.replace(notice.size() - 1, 1, "s ");
+  notice += repeated_headers.text();
+  if (repeated_headers.count() == 1) {
+    repeated_notice = notices.size();
+    notices.push_back(std::move(notice));
+  } else {
+    notices[repeated_notice] = std::move(notice);
+  }
+  return true;
+}
+
 column_filter item_reader::state::first_rows_filter() const {
   const std::size_t field = options.limits.field_bytes;
   column_filter scan;
@@ -337,10 +367,17 @@ item_row item_reader::state::make_row(const raw_record& r) {
     const raw_field* f = column ? r.field(*column) : nullptr;
     return f ? *f : empty;
   };
-  row.keyword = cell(columns.keyword).text;
-  row.gid = cell(columns.gid).text;
-  if (columns.level && !cell(columns.level).text.empty()) row.level = cell(columns.level).text;
-  if (columns.caption && !cell(columns.caption).text.empty()) row.caption = cell(columns.caption).text;
+  // A byte-order mark opening a cell is the start of a file that was
+  // joined on: never part of a code.
+  const auto text = [&](std::optional<std::size_t> column) {
+    std::string_view t = cell(column).text;
+    while (t.starts_with(utf8_byte_order_mark)) t.remove_prefix(utf8_byte_order_mark.size());
+    return std::string(t);
+  };
+  row.keyword = text(columns.keyword);
+  row.gid = text(columns.gid);
+  if (columns.level && !text(columns.level).empty()) row.level = text(columns.level);
+  if (columns.caption && !text(columns.caption).empty()) row.caption = text(columns.caption);
 
   if (!r.fault.empty()) {
     row.fault = r.fault;
@@ -349,6 +386,7 @@ item_row item_reader::state::make_row(const raw_record& r) {
   if (columns.by_position && (r.width < 2 || r.width > 3)) {
     row.fault = "expected keyword,gid or keyword,gid,level, found " + std::to_string(r.width) +
                 (r.width == 1 ? " field" : " fields");
+    row.fault_kind = r.width == 1 ? row.fault : "expected keyword,gid or keyword,gid,level, found more fields";
     return row;
   }
   const char* encoding_name = format == list_format::csv && encoding == text_encoding::gb18030 ? "GB18030" : "UTF-8";
@@ -367,6 +405,7 @@ item_row item_reader::state::make_row(const raw_record& r) {
     }
     if (f.error_value) {
       row.fault = columns.label(*column) + ": the cell shows the error " + f.text;
+      row.fault_kind = columns.label(*column) + ": cells that show an error such as #N/A";
       return row;
     }
   }
@@ -376,18 +415,9 @@ item_row item_reader::state::make_row(const raw_record& r) {
       return row;
     }
   }
-  // Lists pasted together repeat their header; it is no item. A column
-  // chosen past the header's last cell has an empty cell there.
-  const auto header_name = [&](std::size_t column) {
-    return column < columns.header.size() ? normalised_header(columns.header[column]) : std::string();
-  };
-  if (columns.has_header && normalised_header(row.keyword) == header_name(*columns.keyword) &&
-      normalised_header(row.gid) == header_name(*columns.gid)) {
-    row.fault = "this row repeats the header row";
-    return row;
-  }
-  if (const std::optional<std::string> damage = excel_damage(row.gid)) {
-    row.fault = columns.label(*columns.gid) + ": " + *damage;
+  if (const std::optional<id_damage> damage = excel_damage(row.gid)) {
+    row.fault = columns.label(*columns.gid) + ": " + damage->text;
+    row.fault_kind = columns.label(*columns.gid) + ": " + damage->kind;
     return row;
   }
   return row;
@@ -415,13 +445,15 @@ item_reader item_reader::from_memory(std::string bytes, const std::string& name,
 std::optional<item_row> item_reader::next() {
   state& s = *s_;
   std::optional<raw_record> r;
-  if (!s.pending.empty()) {
-    r = std::move(s.pending.front());
-    s.pending.pop_front();
-  } else {
-    r = s.next_record(s.keep);
-  }
-  if (!r) return std::nullopt;
+  do {
+    if (!s.pending.empty()) {
+      r = std::move(s.pending.front());
+      s.pending.pop_front();
+    } else {
+      r = s.next_record(s.keep);
+    }
+    if (!r) return std::nullopt;
+  } while (s.repeats_header(*r));
   if (s.ordinal >= s.options.limits.rows) throw error(too_many_rows_message(s.name(), s.options.limits.rows));
   return s.make_row(*r);
 }

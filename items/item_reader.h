@@ -8,6 +8,7 @@
 //     ...
 //   }
 //   list.unread_lines()   // lines lost to a quote never closed
+//   list.notices()        // again: a repeated header found while reading
 //
 // Opening decides what the file is from its bytes, how its text is
 // encoded, and which columns hold what; what cannot be read at all (an old
@@ -58,7 +59,9 @@ class item_reader {
   static std::vector<std::string> worksheets(const std::string& path);
 
   list_format format() const noexcept;
-  // Things the user should hear once, such as "read as GB18030".
+  // Things the user should hear once, such as "read as GB18030". Most are
+  // known when the list is opened; one is added while it is read (a header
+  // repeated inside the list, skipped) and then grows with its lines.
   const std::vector<std::string>& notices() const noexcept;
   const column_choice& columns() const noexcept;
   // The number of rows next() will give, when known before reading them

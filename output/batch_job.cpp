@@ -39,6 +39,7 @@ row_result batch_job::make(const batch_item& item) {
   result.where = item.where;
   if (!item.fault.empty()) {
     result.error = item.fault;
+    result.error_kind = item.fault_kind.empty() ? item.fault : item.fault_kind;
     return result;
   }
   try {
@@ -60,6 +61,7 @@ row_result batch_job::make(const batch_item& item) {
   } catch (const std::bad_alloc&) {
     result.error = "out of memory";
   }
+  result.error_kind = result.error;
   return result;
 }
 

@@ -59,6 +59,9 @@ struct row_result {
   // Why the row failed: one line, or "the code could not be made:" and the
   // module's report below it. Empty when the file was made.
   std::string error;
+  // The error without this row's own values: rows with the same one failed
+  // alike and are told together. Set with error.
+  std::string error_kind;
   std::int32_t version = 0;  // of the code made
   std::string level;         // the level it was made at: "L", "M", "Q" or "H"
   std::string content;       // the text it holds, UTF-8
@@ -101,6 +104,8 @@ class batch_job {
   std::size_t failed() const noexcept { return rows_ - made_; }
   // Lines of the list that could not be read as rows at all.
   std::size_t unread_lines() const { return rows_source_->unread_lines(); }
+  // The list's notices, those found while reading included.
+  std::vector<std::string> list_notices() const { return rows_source_->notices(); }
   // Temporary files of an interrupted batch, removed from the out-dir.
   std::size_t removed_temporaries() const noexcept { return output_->removed_temporaries(); }
   // Files of an earlier batch in the out-dir that this one has not replaced.

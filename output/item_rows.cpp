@@ -38,6 +38,7 @@ std::optional<batch_item> item_rows::next() {
   item.level = std::move(row->level);
   item.caption = std::move(row->caption);
   item.fault = std::move(row->fault);
+  item.fault_kind = std::move(row->fault_kind);
   return item;
 }
 
@@ -48,5 +49,7 @@ std::optional<std::size_t> item_rows::count() {
 }
 
 std::size_t item_rows::unread_lines() const { return reader_.unread_lines(); }
+
+std::vector<std::string> item_rows::notices() const { return reader_.notices(); }
 
 }  // namespace output

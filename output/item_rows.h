@@ -20,6 +20,7 @@ class item_rows final : public row_source {
   std::optional<batch_item> next() override;
   std::optional<std::size_t> count() override;
   std::size_t unread_lines() const override;
+  std::vector<std::string> notices() const override;
 
   // What the reader found: its notices ("read as GB18030"), the columns it
   // chose, the list's format.

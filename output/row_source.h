@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace output {
 
@@ -21,6 +22,9 @@ struct batch_item {
   // Not empty when the row could not be read as an item: what is wrong
   // with it. The other fields then hold what could be read.
   std::string fault;
+  // The fault without the row's own values, for telling rows that fail
+  // alike together; empty when it is the fault itself.
+  std::string fault_kind;
 };
 
 class row_source {
@@ -35,6 +39,9 @@ class row_source {
   // Lines that could not be read as rows at all (a quote never closed
   // swallows the rest of a CSV file); known at the end.
   virtual std::size_t unread_lines() const { return 0; }
+  // What the list's reader wants said, including what it found while the
+  // rows were read (a header repeated inside the list).
+  virtual std::vector<std::string> notices() const { return {}; }
 };
 
 }  // namespace output

@@ -138,6 +138,45 @@ TEST(ItemLists, AnIdThatExcelDamagedIsRefusedWithItsRow) {
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0003-600123456789.png", "index.csv"}));
 }
 
+// Rows that fail alike are told once, with their rows; lists joined with
+// cat repeat their header, which is skipped and said.
+TEST(ItemLists, RepeatedFindingsAreToldOncePerKind) {
+  const scratch_folder dir;
+  std::string list = utf8(u8"\uFEFF关键词,宝贝ID\n");
+  for (int i = 0; i < 67; ++i) list += "boots,6.00123E+11\n";
+  list += "hat,600123456789.0\nscarf,600123456789\n";
+  list += utf8(u8"\uFEFF关键词,宝贝ID\n") + "gloves,600123456790\n";
+  write_bytes(dir / "joined.csv", list);
+  const cli_result r = run_cli({"--batch", dir / "joined.csv", "--out-dir", dir / "out"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "quorvane-cli: " + (dir / "joined.csv") +
+                       ": skipped the header row repeated inside the list (lists joined together?) at line 71\n"
+                       "quorvane-cli: rows 1-67 (67 rows): column B (" + utf8(u8"宝贝ID") +
+                       "): IDs that Excel shortened to numbers in scientific notation, their last digits lost; format "
+                       "the column as Text and enter the IDs again\n"
+                       "quorvane-cli: row 68 (line 69): column B (" + utf8(u8"宝贝ID") +
+                       "): 600123456789.0 is an ID turned into a decimal number; remove the \".0\" or format the column "
+                       "as Text\n"
+                       "quorvane-cli: 68 of 70 rows failed\n");
+  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0069-600123456789.png", "0070-600123456790.png", "index.csv"}));
+}
+
+// A shop export as it comes: its own column names, the choice said once.
+TEST(ItemLists, AShopExportIsReadWithoutAColumnChoice) {
+  const scratch_folder dir;
+  write_bytes(dir / "export.csv", utf8(u8"宝贝名称,宝贝ID,价格,库存,商家编码\n雨靴,600123456789,19.9,5,X1\n"));
+  const cli_result r = run_cli({"--batch", dir / "export.csv", "--out-dir", dir / "out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "quorvane-cli: " + (dir / "export.csv") + utf8(u8": keyword from column A (宝贝名称), item ID from column B (宝贝ID)\n"));
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "out/0001-600123456789.png")),
+                                  search + utf8(u8"雨靴") + "&gid=600123456789"));
+  // Without an ID column, the message gives the choice to make.
+  write_bytes(dir / "no-id.csv", utf8(u8"宝贝名称,价格,商家编码\n雨靴,19.9,X1\n"));
+  const cli_result refused = run_cli({"--batch", dir / "no-id.csv", "--out-dir", dir / "none"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("--columns keyword=A,gid=C\n"), std::string::npos) << refused.err;
+}
+
 // Which worksheet, which columns, which encoding; and options that the
 // list's format has no use for are said to be ignored.
 TEST(ItemLists, WorksheetColumnsAndEncoding) {

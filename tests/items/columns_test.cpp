@@ -136,11 +136,22 @@ TEST(Header, APlainIdBesideAnItemIdIsTakenForARowNumber) {
   }
 }
 
-TEST(Header, ARepeatedHeaderRowIsNoItem) {
-  const std::vector<items::item_row> rows = read_all("关键词,宝贝ID\nboots,1\n 关键词 ,宝贝id\nhat,2\n");
+TEST(Header, ARepeatedHeaderRowIsSkippedAndSaid) {
+  // Two exports joined with cat, each with its byte-order mark; and a third.
+  const std::string bom = "\xEF\xBB\xBF";
+  items::item_reader r = items::item_reader::from_memory(
+      bom + "关键词,宝贝ID\nboots,1\n" + bom + " 关键词 ,宝贝id\nhat,2\n" + bom + "关键词,宝贝ID\n" + bom + "雨靴," + bom + "3\n",
+      "joined.csv");
+  const std::vector<items::item_row> rows = read_all(r);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[1].fault, "this row repeats the header row");
-  EXPECT_EQ(rows[2].fault, "");
+  EXPECT_EQ(rows[1].keyword, "hat");
+  EXPECT_EQ(rows[1].ordinal, 2u);
+  // A mark opening a cell never reaches a code.
+  EXPECT_EQ(rows[2].keyword, "雨靴");
+  EXPECT_EQ(rows[2].gid, "3");
+  EXPECT_EQ(first_fault(rows), "");
+  EXPECT_EQ(r.notices(),
+            std::vector<std::string>{"skipped the header row repeated inside the list (lists joined together?) at lines 3, 5"});
 }
 
 TEST(Header, ATitleRowAboveItIsSkipped) {
