@@ -1,6 +1,9 @@
 #include "app/batch_dialog.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSignalBlocker>
+#include <QUrl>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -27,6 +30,12 @@ const QString 裁切线键 = QStringLiteral("batch/cutmarks");
 const QString 编码键 = QStringLiteral("batch/encoding");
 const QString 清单文件夹键 = QStringLiteral("batch/listfolder");
 const QString 大小组 = QStringLiteral("batch");
+// Each list's own: "lists/<its path, percent-encoded>/sheet".
+const QString 清单组 = QStringLiteral("lists/");
+
+QString 清单键(const QString& 清单, const QString& 项) {
+  return 清单组 + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(清单).absoluteFilePath())) + u'/' + 项;
+}
 
 // The caption choices in the order of their list, and their stored names.
 constexpr output::caption_choice 标题选项[] = {output::caption_choice::both, output::caption_choice::keyword,
@@ -68,6 +77,11 @@ QString 提示译文(const QString& 提示) {
   if (提示 == QStringLiteral("skipped the title row above the header")) return QStringLiteral("跳过了表头上面的标题行");
   if (提示.startsWith(QStringLiteral("skipped the ")) && 提示.endsWith(QStringLiteral(" title rows above the header")))
     return QStringLiteral("跳过了表头上面的 %1 行标题").arg(提示.section(u' ', 2, 2));
+  const QString 重复表头 = QStringLiteral("skipped the header row repeated inside the list (lists joined together?) at ");
+  if (提示.startsWith(重复表头)) {
+    const QString 位置 = 提示.mid(重复表头.size()).section(u' ', 1);
+    return QStringLiteral("跳过了清单中间重复的表头（几个清单拼在一起了？）：第 %1 行").arg(位置);
+  }
   if (提示.startsWith(QStringLiteral("read the sheet \"")) && 提示.endsWith(u'"'))
     return QStringLiteral("读取工作表“%1”").arg(提示.mid(16, 提示.size() - 17));
   return 提示;
@@ -99,8 +113,18 @@ void 保存批量选择(QSettings& 存储, const 批量选择& 选择) {
   存储.setValue(编码键, 选择.编码 == items::encoding_choice::utf8      ? QStringLiteral("utf-8")
                         : 选择.编码 == items::encoding_choice::gb18030 ? QStringLiteral("gb18030")
                                                                        : QStringLiteral("auto"));
-  if (!选择.清单.isEmpty()) 存储.setValue(清单文件夹键, QFileInfo(选择.清单).absolutePath());
+  if (!选择.清单.isEmpty()) {
+    存储.setValue(清单文件夹键, QFileInfo(选择.清单).absolutePath());
+    存储.setValue(清单键(选择.清单, QStringLiteral("sheet")), 选择.工作表);
+    存储.setValue(清单键(选择.清单, QStringLiteral("columns")), 选择.指定列);
+  }
   保存图片大小(存储, 大小组, 选择.大小);
+}
+
+std::optional<清单读法> 读取清单读法(const QSettings& 存储, const QString& 清单) {
+  const QString 列键 = 清单键(清单, QStringLiteral("columns"));
+  if (!存储.contains(列键)) return std::nullopt;
+  return 清单读法{存储.value(清单键(清单, QStringLiteral("sheet"))).toString(), 存储.value(列键).toString()};
 }
 
 QString 标签页文件(const 批量选择& 选择) {
@@ -124,9 +148,8 @@ QString 建议输出文件夹(const QString& 清单) {
   编码框.setCurrentIndex(初始.编码 == items::encoding_choice::utf8      ? 1
                          : 初始.编码 == items::encoding_choice::gb18030 ? 2
                                                                         : 0);
-  工作表框.setPlaceholderText(QStringLiteral("第一个"));
   工作表框.setToolTip(QStringLiteral("只用于 Excel 工作簿：读哪一个工作表"));
-  工作表框.setText(初始.工作表);
+  列出工作表(QString(), 初始.工作表);
   指定列框.setPlaceholderText(QStringLiteral("按表头识别；也可指定，例如 keyword=B,gid=D"));
   指定列框.setToolTip(QStringLiteral("关键词 keyword、宝贝ID gid、容错等级 level、标题 caption，"
                                      "等号后是列字母或表头名"));
@@ -216,7 +239,7 @@ QString 建议输出文件夹(const QString& 清单) {
   connect(&选文件夹按钮, &QPushButton::clicked, this, [this] { 选文件夹(); });
   connect(&清单框, &QLineEdit::editingFinished, this, [this] { 查看(); });
   connect(&指定列框, &QLineEdit::editingFinished, this, [this] { 查看(); });
-  connect(&工作表框, &QLineEdit::editingFinished, this, [this] { 查看(); });
+  connect(&工作表框, &QComboBox::currentIndexChanged, this, [this] { 查看(); });
   connect(&编码框, &QComboBox::currentIndexChanged, this, [this] { 查看(); });
   connect(&格式框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
   connect(&模板框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
@@ -239,7 +262,7 @@ items::read_options 批量对话框::读法() const {
                   : 编码框.currentIndex() == 2 ? items::encoding_choice::gb18030
                                                 : items::encoding_choice::automatic;
   读法.columns = 指定列框.text().trimmed().toStdString();
-  读法.sheet = 工作表框.text().trimmed().toStdString();
+  读法.sheet = 工作表框.currentData().toString().toStdString();
   return 读法;
 }
 
@@ -247,7 +270,7 @@ items::read_options 批量对话框::读法() const {
   批量选择 选择;
   选择.清单 = 清单框.text().trimmed();
   选择.编码 = 读法().encoding;
-  选择.工作表 = 工作表框.text().trimmed();
+  选择.工作表 = 工作表框.currentData().toString();
   选择.指定列 = 指定列框.text().trimmed();
   选择.文件夹 = 文件夹框.text().trimmed();
   选择.格式 = static_cast<批量格式>(格式框.currentIndex());
@@ -297,6 +320,15 @@ void 批量对话框::查看() {
   // Both apply until the file says what it is.
   编码框.setEnabled(true);
   工作表框.setEnabled(true);
+  if (路径 != 上次清单_) {
+    // A list read before is read as it was then.
+    QString 工作表 = 工作表框.currentData().toString();
+    if (const std::optional<清单读法> 上回 = 读取清单读法(QSettings(), 路径)) {
+      工作表 = 上回->工作表;
+      指定列框.setText(上回->指定列);
+    }
+    列出工作表(路径, 工作表);
+  }
   概况_ = 查看清单(路径, 读法());
   const QString 上次 = std::exchange(上次清单_, 路径);
   if (!概况_.错误.isEmpty()) {
@@ -307,6 +339,7 @@ void 批量对话框::查看() {
   QString 概要 = 格式名(概况_.格式);
   if (概况_.行数) 概要 += QStringLiteral("，%1 行").arg(*概况_.行数);
   for (const QString& 提示 : 概况_.提示) 概要 += QStringLiteral("；") + 提示译文(提示);
+  if (!概况_.取自.isEmpty()) 概要 += QStringLiteral("；") + 概况_.取自;
   概况说明.setText(概要 + QStringLiteral("。"));
   概况说明.setStyleSheet(QString());
   编码框.setEnabled(概况_.格式 == items::list_format::csv);
@@ -332,6 +365,20 @@ void 批量对话框::查看() {
     自动文件夹_ = 建议输出文件夹(路径);
     文件夹框.setText(自动文件夹_);
   }
+}
+
+void 批量对话框::列出工作表(const QString& 清单, const QString& 想要的) {
+  const QSignalBlocker 不响应(工作表框);
+  工作表框.clear();
+  工作表框.addItem(QStringLiteral("第一个"), QString());
+  for (const std::string& 名 : items::item_reader::worksheets(QFile::encodeName(清单).toStdString())) {
+    const QString 工作表 = QString::fromStdString(名);
+    工作表框.addItem(工作表, 工作表);
+  }
+  if (想要的.isEmpty()) return;
+  // One no longer in the workbook stays chosen, so the reader says so.
+  if (工作表框.findData(想要的) < 0) 工作表框.addItem(想要的, 想要的);
+  工作表框.setCurrentIndex(工作表框.findData(想要的));
 }
 
 大小结果 批量对话框::格式结果() const {

@@ -83,6 +83,8 @@ std::optional<std::size_t> likely_column(const raw_record& first, column_role ro
 }
 
 [[noreturn]] void refuse_header(const raw_record& first, column_choice c, const std::string& what) {
+  const bool known_keyword = c.keyword.has_value();
+  const bool known_gid = c.gid.has_value();
   std::vector<std::string> found;
   for (const raw_field& f : first.fields) {
     if (!normalised_header(f.text).empty()) found.push_back(shown(f));
@@ -92,15 +94,21 @@ std::optional<std::size_t> likely_column(const raw_record& first, column_role ro
     if (c.of(role)) continue;
     const std::optional<std::size_t> column = likely_column(first, role, c);
     if (!column) {
-      throw column_error(what + "; choose the columns by letter or header name, as in --columns keyword=B,gid=D",
-                         std::move(found), "");
+      column_error e(what + "; choose the columns by letter or header name, as in --columns keyword=B,gid=D",
+                     std::move(found), "");
+      e.keyword_found = known_keyword;
+      e.gid_found = known_gid;
+      throw e;
     }
     set(c, role, *column);
     guesses += (guesses.empty() ? "" : " and ") + c.label(*column) + " holds the " + std::string(role_name(role)) + "s";
   }
   std::string choice = "keyword=" + column_letters(*c.keyword) + ",gid=" + column_letters(*c.gid);
   const std::string message = what + "; if " + guesses + ", choose the columns: --columns " + choice;
-  throw column_error(message, std::move(found), std::move(choice));
+  column_error e(message, std::move(found), std::move(choice));
+  e.keyword_found = known_keyword;
+  e.gid_found = known_gid;
+  throw e;
 }
 
 void from_header(column_choice& c, const raw_record& first, const column_map& assigned) {

@@ -25,6 +25,8 @@ class column_error : public error {
   std::vector<std::string> found;
   std::string suggestion;
   std::string sheet;
+  bool keyword_found = false;  // the header does name one of the two
+  bool gid_found = false;
 };
 
 }  // namespace items

@@ -321,9 +321,11 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
     // A first sheet of notes, or none, before the sheet of items.
     if (format == list_format::xlsx && options.sheet.empty() && !columns.has_header &&
         (!first || !looks_like_item(*first))) {
+      // What the sheet starts with, a title looked past included.
       std::vector<std::string> cells;
-      if (first) {
-        for (const raw_field& f : first->fields) {
+      const raw_record* start = !pending.empty() ? &pending.front() : first ? &*first : nullptr;
+      if (start) {
+        for (const raw_field& f : start->fields) {
           if (!f.text.empty()) cells.emplace_back(trimmed_header(f.text));
         }
       }
@@ -333,6 +335,8 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
   } catch (const column_error& e) {
     if (!e.sheet.empty()) throw;
     column_error named(name() + ": " + e.what(), e.found, e.suggestion);
+    named.keyword_found = e.keyword_found;
+    named.gid_found = e.gid_found;
     if (format == list_format::xlsx && options.sheet.empty()) named = with_sheet_hint(std::move(named));
     throw named;
   } catch (const error& e) {
