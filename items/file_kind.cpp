@@ -25,7 +25,7 @@ struct magic {
 
 using namespace std::string_view_literals;
 
-constexpr std::array<magic, 16> magics{{
+constexpr std::array<magic, 14> magics{{
     {"\x89PNG\r\n\x1A\n"sv, "a PNG image, not an item list", choose},
     {"\xFF\xD8\xFF"sv, "a JPEG image, not an item list", choose},
     {"GIF87a"sv, "a GIF image, not an item list", choose},
@@ -40,8 +40,6 @@ constexpr std::array<magic, 16> magics{{
     {"\x28\xB5\x2F\xFD"sv, "a zstd archive, not an item list", "unpack it and choose the CSV or .xlsx file inside"},
     {"\x7F" "ELF"sv, "a program, not an item list", choose},
     {"\xFF\xFE\0\0"sv, "UTF-32 text", "save it as CSV UTF-8"},
-    {"\xFF\xFE"sv, "UTF-16 text (Excel's \"Unicode Text\")", "save it as \"CSV UTF-8\" instead"},
-    {"\xFE\xFF"sv, "UTF-16 text", "save it as CSV UTF-8"},
 }};
 
 constexpr std::string_view ole2 = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv;
@@ -126,6 +124,9 @@ file_kind identify(byte_source& source) {
     refuse(name, "a bzip2 archive, not an item list", "unpack it and choose the CSV or .xlsx file inside");
   if (head.size() >= 12 && head.starts_with("RIFF") && head.substr(8, 4) == "WEBP")
     refuse(name, "a WebP image, not an item list", choose);
+  // UTF-16 with its byte-order mark (Excel's "Unicode Text"), whose NUL
+  // bytes are its ASCII characters' high halves.
+  if (head.starts_with("\xFF\xFE"sv) || head.starts_with("\xFE\xFF"sv)) return file_kind::text;
   refuse_markup(name, head);
   if (head.find('\0') != std::string_view::npos) throw error(binary_file_message(name));
   return file_kind::text;

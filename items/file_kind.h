@@ -1,8 +1,9 @@
 #pragma once
-// What a file is, told by its bytes and never by its name: CSV text, a zip
-// archive that may be a workbook, or something else that is named in the
-// error (an old .xls, an image, a PDF, another archive, UTF-16 text, a web
-// page), so that it is never read as broken CSV.
+// What a file is, told by its bytes and never by its name: text (CSV, or
+// UTF-16 with its byte-order mark), a zip archive that may be a workbook,
+// or something else that is named in the error (an image, a PDF, another
+// archive, UTF-32 text, a web page), so that it is never read as broken
+// CSV.
 
 #include <string>
 

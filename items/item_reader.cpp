@@ -13,7 +13,9 @@
 #include "items/gb18030_decoder.h"
 #include "items/shared_strings.h"
 #include "items/row_numbers.h"
+#include "items/separator.h"
 #include "items/sheet_parser.h"
+#include "items/utf16_decoder.h"
 #include "items/utf8.h"
 #include "items/workbook.h"
 #include "items/zip_archive.h"
@@ -24,6 +26,9 @@ namespace {
 
 // How much of a pipe is looked at to decide its encoding.
 constexpr std::size_t pipe_look_ahead = 1 << 20;
+// How much of a text is looked at to find its separator: more than the
+// first lines the separator is found from.
+constexpr std::size_t separator_look_ahead = 64 << 10;
 // Bytes kept of a first-row cell that holds no data a row needs: enough
 // for any header name.
 constexpr std::size_t header_cell = 256;
@@ -101,8 +106,10 @@ struct item_reader::state {
   byte_source bytes;
   list_format format = list_format::csv;
   text_encoding encoding = text_encoding::utf8;
+  char separator = ',';
+  const char* text_name = "UTF-8";  // the encoding read, for messages
   std::unique_ptr<chunk_source> text_check;  // a pipe's NUL check
-  std::unique_ptr<chunk_source> decoder;     // GB18030 to UTF-8
+  std::unique_ptr<chunk_source> decoder;     // GB18030 or UTF-16 to UTF-8
   std::unique_ptr<zip_archive> zip;
   std::unique_ptr<zip_archive::entry> sheet_part;
   std::vector<sheet_entry> sheets;  // of a workbook
@@ -128,6 +135,8 @@ struct item_reader::state {
 
   void open();
   std::uint64_t open_csv();
+  std::uint64_t open_utf16(bool big_endian);
+  void choose_separator(std::string_view head);
   std::uint64_t open_workbook();
   void choose_columns_from_first_rows(std::uint64_t records);
   column_filter first_rows_filter() const;
@@ -144,7 +153,39 @@ void item_reader::state::open() {
   choose_columns_from_first_rows(records);
 }
 
+void item_reader::state::choose_separator(std::string_view head) {
+  separator = options.separator != '\0' ? options.separator : find_separator(head);
+  if (options.separator == '\0' && separator != ',')
+    notices.push_back("fields separated by " + std::string(separator == '\t' ? "tabs" : "semicolons"));
+}
+
+// UTF-16 with a byte-order mark (Excel's "Unicode Text"): the mark says
+// what it is, whatever the encoding chosen.
+std::uint64_t item_reader::state::open_utf16(bool big_endian) {
+  notices.push_back("read as UTF-16 (Excel's \"Unicode Text\")");
+  text_name = "UTF-16";
+  choose_separator(utf16_to_utf8(bytes.head(separator_look_ahead), big_endian));
+  std::uint64_t records = 0;
+  if (bytes.can_rewind()) {
+    utf16_decoder counted(bytes, big_endian);
+    csv_parser counter(counted, separator);
+    const column_filter nothing;
+    while (const std::optional<raw_record> r = counter.next(nothing)) {
+      if (is_row(*r) && ++records > record_limit()) break;
+    }
+    bytes.rewind();
+    row_count = records;
+  }
+  decoder = std::make_unique<utf16_decoder>(bytes, big_endian);
+  this->records = std::make_unique<csv_parser>(*decoder, separator);
+  return records;
+}
+
 std::uint64_t item_reader::state::open_csv() {
+  const std::string_view start = bytes.head(4);
+  if (start.starts_with(utf16le_byte_order_mark) || start.starts_with(utf16be_byte_order_mark))
+    return open_utf16(start.starts_with(utf16be_byte_order_mark));
+  choose_separator(bytes.head(separator_look_ahead));
   encoding_detector detector;
   std::uint64_t records = 0;
   bool counted = false;
@@ -158,7 +199,7 @@ std::uint64_t item_reader::state::open_csv() {
                                (options.encoding == encoding_choice::automatic &&
                                 bytes.head(gb18030_byte_order_mark.size()) == gb18030_byte_order_mark);
     std::optional<gb18030_decoder> decoded;
-    csv_parser counter(gb18030_known ? static_cast<chunk_source&>(decoded.emplace(seen)) : seen);
+    csv_parser counter(gb18030_known ? static_cast<chunk_source&>(decoded.emplace(seen)) : seen, separator);
     const column_filter nothing;
     while (const std::optional<raw_record> r = counter.next(nothing)) {
       if (is_row(*r) && ++records > record_limit()) break;
@@ -188,10 +229,11 @@ std::uint64_t item_reader::state::open_csv() {
     text = text_check.get();
   }
   if (encoding == text_encoding::gb18030) {
+    text_name = "GB18030";
     decoder = std::make_unique<gb18030_decoder>(*text);
     text = decoder.get();
   }
-  this->records = std::make_unique<csv_parser>(*text);
+  this->records = std::make_unique<csv_parser>(*text, separator);
   if (counted) row_count = records;
   return records;
 }
@@ -393,7 +435,6 @@ item_row item_reader::state::make_row(const raw_record& r) {
     row.fault_kind = r.width == 1 ? row.fault : "expected keyword,gid or keyword,gid,level, found more fields";
     return row;
   }
-  const char* encoding_name = format == list_format::csv && encoding == text_encoding::gb18030 ? "GB18030" : "UTF-8";
   for (const column_role role : all_roles) {
     const std::optional<std::size_t> column = columns.of(role);
     if (!column) continue;
@@ -404,7 +445,7 @@ item_row item_reader::state::make_row(const raw_record& r) {
       return row;
     }
     if (!is_utf8(f.text)) {
-      row.fault = columns.label(*column) + ": the text is not valid " + encoding_name + "; save the list as CSV UTF-8";
+      row.fault = columns.label(*column) + ": the text is not valid " + text_name + "; save the list as CSV UTF-8";
       return row;
     }
     if (f.error_value) {

@@ -32,6 +32,9 @@ enum class encoding_choice { automatic, utf8, gb18030 };
 
 struct read_options {
   encoding_choice encoding = encoding_choice::automatic;  // CSV only
+  // Text only: ',', '\t' or ';' between the fields; '\0' finds it from the
+  // first lines.
+  char separator = '\0';
   std::string sheet;    // XLSX: a sheet by name; empty for the first
   std::string columns;  // a column choice such as "keyword=B,gid=D"; empty for none
   items::limits limits;

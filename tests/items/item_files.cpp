@@ -133,8 +133,8 @@ const std::vector<sample_item>& fifty_items() {
 
 namespace {
 
-std::string quoted(const std::string& field) {
-  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+std::string quoted(const std::string& field, char separator = ',') {
+  if (field.find_first_of(std::string("\"\r\n") + separator) == std::string::npos) return field;
   std::string out = "\"";
   for (const char c : field) {
     if (c == '"') out += '"';
@@ -168,12 +168,19 @@ std::string xml(const std::string& text) {
 
 }  // namespace
 
-std::string fifty_items_csv(const std::string& line_end) {
-  std::string out = "关键词,宝贝ID,价格,容错等级,标题" + line_end;
+std::string fifty_items_csv(const std::string& line_end, char separator) {
+  const std::string sep(1, separator);
+  std::string out = "关键词" + sep + "宝贝ID" + sep + "价格" + sep + "容错等级" + sep + "标题" + line_end;
   for (const sample_item& s : fifty_items()) {
-    out += quoted(s.keyword) + "," + quoted(s.gid) + "," + s.price + "," + s.level + "," + quoted(s.caption) + line_end;
+    out += quoted(s.keyword, separator) + sep + quoted(s.gid, separator) + sep + s.price + sep + s.level + sep +
+           quoted(s.caption, separator) + line_end;
   }
   return out;
+}
+
+std::string to_utf16(const std::string& utf8, bool big_endian) {
+  return (big_endian ? "\xFE\xFF" : "\xFF\xFE") +
+         platform::convert(utf8, "UTF-8", big_endian ? "UTF-16BE" : "UTF-16LE").value();
 }
 
 std::vector<items::item_row> fifty_item_rows() {

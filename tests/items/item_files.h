@@ -35,6 +35,8 @@ std::string make_xlsx(const std::vector<std::pair<std::string, std::string>>& sh
                       const std::vector<std::string>& strings = {});
 
 std::string to_gb18030(const std::string& utf8);
+// UTF-16 with its byte-order mark, as Excel saves "Unicode Text".
+std::string to_utf16(const std::string& utf8, bool big_endian = false);
 
 // Every row of a list.
 std::vector<items::item_row> read_all(items::item_reader& reader);
@@ -66,8 +68,9 @@ struct sample_item {
 
 const std::vector<sample_item>& fifty_items();
 
-// The fifty items as a UTF-8 CSV: 关键词,宝贝ID,价格,容错等级,标题.
-std::string fifty_items_csv(const std::string& line_end);
+// The fifty items as a UTF-8 CSV: 关键词,宝贝ID,价格,容错等级,标题; or with
+// another separator.
+std::string fifty_items_csv(const std::string& line_end, char separator = ',');
 
 // What reading them must give.
 std::vector<items::item_row> fifty_item_rows();
