@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "app/qt_text.h"
+#include "items/separator.h"
 #include "output/error.h"
 #include "output/sheet_template.h"
 #include "qrcode/request.h"
@@ -75,6 +76,10 @@ QString 提示译文(const QString& 提示) {
   if (提示 == QStringLiteral("read as GB18030"))
     return QStringLiteral("按 GB18030 读取（中文 Windows 上的 Excel 这样保存 CSV）");
   if (提示 == QStringLiteral("skipped the title row above the header")) return QStringLiteral("跳过了表头上面的标题行");
+  if (提示 == QStringLiteral("read as UTF-16 (Excel's \"Unicode Text\")"))
+    return QStringLiteral("按 UTF-16 读取（Excel 的“Unicode 文本”）");
+  if (提示 == QStringLiteral("fields separated by tabs")) return QStringLiteral("字段之间用制表符分隔");
+  if (提示 == QStringLiteral("fields separated by semicolons")) return QStringLiteral("字段之间用分号分隔");
   if (提示.startsWith(QStringLiteral("skipped the ")) && 提示.endsWith(QStringLiteral(" title rows above the header")))
     return QStringLiteral("跳过了表头上面的 %1 行标题").arg(提示.section(u' ', 2, 2));
   const QString 重复表头 = QStringLiteral("skipped the header row repeated inside the list (lists joined together?) at ");
@@ -117,6 +122,7 @@ void 保存批量选择(QSettings& 存储, const 批量选择& 选择) {
     存储.setValue(清单文件夹键, QFileInfo(选择.清单).absolutePath());
     存储.setValue(清单键(选择.清单, QStringLiteral("sheet")), 选择.工作表);
     存储.setValue(清单键(选择.清单, QStringLiteral("columns")), 选择.指定列);
+    存储.setValue(清单键(选择.清单, QStringLiteral("separator")), QString(QChar::fromLatin1(选择.分隔符)));
   }
   保存图片大小(存储, 大小组, 选择.大小);
 }
@@ -124,7 +130,11 @@ void 保存批量选择(QSettings& 存储, const 批量选择& 选择) {
 std::optional<清单读法> 读取清单读法(const QSettings& 存储, const QString& 清单) {
   const QString 列键 = 清单键(清单, QStringLiteral("columns"));
   if (!存储.contains(列键)) return std::nullopt;
-  return 清单读法{存储.value(清单键(清单, QStringLiteral("sheet"))).toString(), 存储.value(列键).toString()};
+  清单读法 读法{存储.value(清单键(清单, QStringLiteral("sheet"))).toString(), 存储.value(列键).toString()};
+  const QString 分隔符 = 存储.value(清单键(清单, QStringLiteral("separator"))).toString();
+  for (const char 可选 : items::separators)
+    if (分隔符 == QString(QChar::fromLatin1(可选))) 读法.分隔符 = 可选;
+  return 读法;
 }
 
 QString 标签页文件(const 批量选择& 选择) {
@@ -148,6 +158,12 @@ QString 建议输出文件夹(const QString& 清单) {
   编码框.setCurrentIndex(初始.编码 == items::encoding_choice::utf8      ? 1
                          : 初始.编码 == items::encoding_choice::gb18030 ? 2
                                                                         : 0);
+  分隔符框.addItem(QStringLiteral("自动识别"), 0);
+  分隔符框.addItem(QStringLiteral("逗号"), int{','});
+  分隔符框.addItem(QStringLiteral("制表符"), int{'\t'});
+  分隔符框.addItem(QStringLiteral("分号"), int{';'});
+  分隔符框.setToolTip(QStringLiteral("只用于文本清单：字段之间用什么分隔；自动识别时看前几行"));
+  选分隔符(初始.分隔符);
   工作表框.setToolTip(QStringLiteral("只用于 Excel 工作簿：读哪一个工作表"));
   列出工作表(QString(), 初始.工作表);
   指定列框.setPlaceholderText(QStringLiteral("按表头识别；也可指定，例如 keyword=B,gid=D"));
@@ -211,6 +227,8 @@ QString 建议输出文件夹(const QString& 清单) {
   表单->addRow(QStringLiteral("清单："), 带按钮(清单框, 选清单按钮));
   auto* const 读法行 = new QHBoxLayout;
   读法行->addWidget(&编码框, 1);
+  读法行->addWidget(new QLabel(QStringLiteral("分隔符：")));
+  读法行->addWidget(&分隔符框);
   读法行->addWidget(new QLabel(QStringLiteral("工作表：")));
   读法行->addWidget(&工作表框, 1);
   表单->addRow(QStringLiteral("编码："), 读法行);
@@ -241,6 +259,7 @@ QString 建议输出文件夹(const QString& 清单) {
   connect(&指定列框, &QLineEdit::editingFinished, this, [this] { 查看(); });
   connect(&工作表框, &QComboBox::currentIndexChanged, this, [this] { 查看(); });
   connect(&编码框, &QComboBox::currentIndexChanged, this, [this] { 查看(); });
+  connect(&分隔符框, &QComboBox::currentIndexChanged, this, [this] { 查看(); });
   connect(&格式框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
   connect(&模板框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
   connect(&标题框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
@@ -262,6 +281,7 @@ items::read_options 批量对话框::读法() const {
                   : 编码框.currentIndex() == 2 ? items::encoding_choice::gb18030
                                                 : items::encoding_choice::automatic;
   读法.columns = 指定列框.text().trimmed().toStdString();
+  读法.separator = static_cast<char>(分隔符框.currentData().toInt());
   读法.sheet = 工作表框.currentData().toString().toStdString();
   return 读法;
 }
@@ -270,6 +290,7 @@ items::read_options 批量对话框::读法() const {
   批量选择 选择;
   选择.清单 = 清单框.text().trimmed();
   选择.编码 = 读法().encoding;
+  选择.分隔符 = 读法().separator;
   选择.工作表 = 工作表框.currentData().toString();
   选择.指定列 = 指定列框.text().trimmed();
   选择.文件夹 = 文件夹框.text().trimmed();
@@ -319,6 +340,7 @@ void 批量对话框::查看() {
   }
   // Both apply until the file says what it is.
   编码框.setEnabled(true);
+  分隔符框.setEnabled(true);
   工作表框.setEnabled(true);
   if (路径 != 上次清单_) {
     // A list read before is read as it was then.
@@ -326,6 +348,8 @@ void 批量对话框::查看() {
     if (const std::optional<清单读法> 上回 = 读取清单读法(QSettings(), 路径)) {
       工作表 = 上回->工作表;
       指定列框.setText(上回->指定列);
+      const QSignalBlocker 不响应(分隔符框);
+      选分隔符(上回->分隔符);
     }
     列出工作表(路径, 工作表);
   }
@@ -343,6 +367,7 @@ void 批量对话框::查看() {
   概况说明.setText(概要 + QStringLiteral("。"));
   概况说明.setStyleSheet(QString());
   编码框.setEnabled(概况_.格式 == items::list_format::csv);
+  分隔符框.setEnabled(概况_.格式 == items::list_format::csv);
   工作表框.setEnabled(概况_.格式 == items::list_format::xlsx);
   列说明.setText(概况_.列);
 
@@ -366,6 +391,8 @@ void 批量对话框::查看() {
     文件夹框.setText(自动文件夹_);
   }
 }
+
+void 批量对话框::选分隔符(char 分隔符) { 分隔符框.setCurrentIndex(std::max(分隔符框.findData(int{分隔符}), 0)); }
 
 void 批量对话框::列出工作表(const QString& 清单, const QString& 想要的) {
   const QSignalBlocker 不响应(工作表框);

@@ -35,6 +35,7 @@ enum class 批量格式 { png, svg, 标签页 };
 struct 批量选择 {
   QString 清单;
   items::encoding_choice 编码 = items::encoding_choice::automatic;
+  char 分隔符 = '\0';  // of a text list: ',', '\t' or ';'; '\0' finds it
   QString 工作表;  // of a workbook; empty for the first
   QString 指定列;  // "keyword=B,gid=D"; empty to go by the header
   QString 文件夹;
@@ -56,6 +57,7 @@ void 保存批量选择(QSettings& 存储, const 批量选择& 选择);
 struct 清单读法 {
   QString 工作表;
   QString 指定列;
+  char 分隔符 = '\0';
 };
 std::optional<清单读法> 读取清单读法(const QSettings& 存储, const QString& 清单);
 
@@ -78,6 +80,7 @@ class 批量对话框 : public QDialog {
   QLineEdit 清单框;
   QPushButton 选清单按钮;
   QComboBox 编码框;  // 自动识别, UTF-8, GB18030
+  QComboBox 分隔符框;  // 自动识别, 逗号, 制表符, 分号
   QComboBox 工作表框;  // 第一个, then the workbook's sheets
   QLineEdit 指定列框;
   QLabel 概况说明;   // kind, rows, notices; or why the list cannot be read
@@ -108,6 +111,7 @@ class 批量对话框 : public QDialog {
   清单概况 概况_;
   // Fills 工作表框 with the list's sheets, 想要的 chosen when it is there.
   void 列出工作表(const QString& 清单, const QString& 想要的);
+  void 选分隔符(char 分隔符);
 
   QString 上次清单_;    // the list read last
   QString 自动文件夹_;  // the folder proposed for it, while not changed by hand

@@ -29,6 +29,8 @@ std::size_t tell_about_list(const arguments& args, const items::item_reader& rea
   const bool workbook = reader.format() == items::list_format::xlsx;
   if (workbook && args.list.encoding != items::encoding_choice::automatic)
     complain("warning: " + list + " is a workbook, whose text has its own encoding; --encoding applies to CSV files");
+  if (workbook && args.list.separator != '\0')
+    complain("warning: " + list + " is a workbook, whose cells need no separator; --delimiter applies to CSV files");
   if (!workbook && !args.list.sheet.empty())
     complain("warning: " + list + " is CSV text, which has no worksheets; --worksheet applies to .xlsx workbooks");
   return reader.notices().size();

@@ -72,6 +72,8 @@ std::string help_text() {
          "                     to every row\n"
          "  --encoding E       utf-8 or gb18030: the CSV file's encoding (found from the\n"
          "                     file when not given)\n"
+         "  --delimiter D      comma, tab or semicolon: what separates a text list's\n"
+         "                     fields (found from the file when not given)\n"
          "  --worksheet NAME   the workbook's worksheet to read (default the first)\n"
          "  --columns LIST     which columns hold what, by letter or header name, e.g.\n"
          "                     keyword=B,gid=D (roles: keyword, gid, level, caption)\n"

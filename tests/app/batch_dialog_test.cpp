@@ -113,6 +113,30 @@ TEST_F(批量对话框测试, AShopExportIsReadAsItComesAndTheChoiceIsSaid) {
   EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("600123"));
 }
 
+TEST_F(批量对话框测试, UnicodeTextAndSeparatorsAreFoundOrChosen) {
+  const auto 对话框 = 打开(写文件(QStringLiteral("unicode.txt"),
+                                  QByteArray::fromStdString(to_utf16("关键词\t宝贝ID\r\n雨靴\t600123\r\n"))));
+  EXPECT_EQ(对话框->概况说明.text(),
+            QStringLiteral("CSV 文件，1 行；按 UTF-16 读取（Excel 的“Unicode 文本”）；字段之间用制表符分隔。"));
+  EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("600123"));
+  // A semicolon list with commas in its keywords is found as such; a
+  // separator chosen by hand is used, and kept for the list.
+  const QString 清单 = 写文件(QStringLiteral("semi.csv"), "关键词;宝贝ID\n雨靴,红;1\n靴子,蓝;2\n");
+  对话框->清单框.setText(清单);
+  对话框->查看();
+  EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("CSV 文件，2 行；字段之间用分号分隔。"));
+  EXPECT_EQ(格(*对话框, 1, 1), QStringLiteral("靴子,蓝"));
+  对话框->分隔符框.setCurrentIndex(对话框->分隔符框.findText(QStringLiteral("逗号")));
+  EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("CSV 文件，3 行。"));
+  EXPECT_EQ(格(*对话框, 1, 1), QStringLiteral("雨靴"));
+  EXPECT_EQ(对话框->选择().分隔符, ',');
+  QSettings 存储;
+  保存批量选择(存储, 对话框->选择());
+  const auto 再开 = 打开(清单);
+  EXPECT_EQ(再开->分隔符框.currentText(), QStringLiteral("逗号"));
+  EXPECT_EQ(格(*再开, 1, 1), QStringLiteral("雨靴"));
+}
+
 TEST_F(批量对话框测试, AHeaderWithoutItsColumnsSaysWhatToChoose) {
   const QString 清单 = 写文件(QStringLiteral("no-id.csv"), "宝贝名称,价格,商家编码\n雨靴,19.9,X1\n");
   const auto 对话框 = 打开(清单);

@@ -161,6 +161,29 @@ TEST(ItemLists, RepeatedFindingsAreToldOncePerKind) {
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0069-600123456789.png", "0070-600123456790.png", "index.csv"}));
 }
 
+// Text lists saved the other ways: Excel's "Unicode Text" and a
+// semicolon-separated export, found from the file or chosen.
+TEST(ItemLists, UnicodeTextAndOtherSeparatorsAreRead) {
+  const scratch_folder dir;
+  write_bytes(dir / "unicode.txt", to_utf16(utf8(u8"宝贝名称\t宝贝ID\t价格\r\n雨靴\t600123456789\t19,9\r\n")));
+  const cli_result r = run_cli({"--batch", dir / "unicode.txt", "--out-dir", dir / "u"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "quorvane-cli: " + (dir / "unicode.txt") + ": read as UTF-16 (Excel's \"Unicode Text\")\n" +
+                       "quorvane-cli: " + (dir / "unicode.txt") + ": fields separated by tabs\n" +
+                       "quorvane-cli: " + (dir / "unicode.txt") +
+                       utf8(u8": keyword from column A (宝贝名称), item ID from column B (宝贝ID)\n"));
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "u/0001-600123456789.png")),
+                                  search + utf8(u8"雨靴") + "&gid=600123456789"));
+  // A keyword with a comma in a semicolon list; the separator chosen by hand
+  // is not said again.
+  write_bytes(dir / "semi.csv", utf8(u8"关键词;宝贝ID\n雨靴,红;7\n"));
+  const cli_result chosen = run_cli({"--batch", dir / "semi.csv", "--out-dir", dir / "s", "--delimiter", "semicolon"});
+  EXPECT_EQ(chosen.status, 0) << chosen.err;
+  EXPECT_EQ(chosen.err, "");
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "s/0001-7.png")),
+                                  search + utf8(u8"雨靴,红") + "&gid=7"));
+}
+
 // A shop export as it comes: its own column names, the choice said once.
 TEST(ItemLists, AShopExportIsReadWithoutAColumnChoice) {
   const scratch_folder dir;
