@@ -211,6 +211,14 @@ std::uint64_t item_reader::state::open_csv() {
     detector.feed(bytes.head(pipe_look_ahead));
   }
   if (detector.first_nul()) throw error(binary_file_message(name()));
+  // Two lists joined, one UTF-8 and one GB18030: read as one, the rows of
+  // the other would silently become other characters.
+  if (options.encoding == encoding_choice::automatic && detector.mixed())
+    throw error(name() + ": the list mixes UTF-8 text (line" + (detector.utf8_lines().count() > 1 ? "s " : " ") +
+                detector.utf8_lines().text() + ") and GB18030 text (line" +
+                (detector.gb18030_lines().count() > 1 ? "s " : " ") + detector.gb18030_lines().text() +
+                "), as lists joined together do, and cannot be read as one; save each as CSV UTF-8 before joining "
+                "them, or give --encoding utf-8 to read the UTF-8 rows and refuse the others");
   switch (options.encoding) {
     case encoding_choice::automatic:
       encoding = detector.decision();
