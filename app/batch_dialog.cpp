@@ -67,7 +67,13 @@ QString 模板说明(const output::sheet_template& 模板) {
 }
 
 QString 格式名(items::list_format 格式) {
-  return 格式 == items::list_format::xlsx ? QStringLiteral("Excel 工作簿") : QStringLiteral("CSV 文件");
+  switch (格式) {
+    case items::list_format::csv: return QStringLiteral("CSV 文件");
+    case items::list_format::xlsx: return QStringLiteral("Excel 工作簿");
+    case items::list_format::xls: return QStringLiteral("Excel 97-2003 工作簿");
+    case items::list_format::ods: return QStringLiteral("OpenDocument 表格");
+  }
+  return {};
 }
 
 }  // namespace
@@ -151,7 +157,7 @@ QString 建议输出文件夹(const QString& 清单) {
   setWindowTitle(QStringLiteral("批量生成"));
 
   清单框.setObjectName(QStringLiteral("清单框"));
-  清单框.setPlaceholderText(QStringLiteral("CSV 或 Excel（.xlsx）文件，每行一个宝贝"));
+  清单框.setPlaceholderText(QStringLiteral("CSV、Excel（.xlsx、.xls）或 .ods 文件，每行一个宝贝"));
   选清单按钮.setText(QStringLiteral("选择…"));
   编码框.addItems({QStringLiteral("自动识别"), QStringLiteral("UTF-8"), QStringLiteral("GB18030（GBK）")});
   编码框.setToolTip(QStringLiteral("只用于 CSV：自动识别时，不是 UTF-8 的文件按 GB18030 读"));
@@ -308,7 +314,9 @@ void 批量对话框::选清单() {
     起点 = QSettings().value(清单文件夹键, QDir::homePath()).toString();
   const QString 路径 = QFileDialog::getOpenFileName(
       this, QStringLiteral("选择清单"), 起点,
-      QStringLiteral("表格 (*.csv *.xlsx *.txt);;CSV 文件 (*.csv *.txt);;Excel 工作簿 (*.xlsx);;所有文件 (*)"), nullptr,
+      QStringLiteral("表格 (*.csv *.txt *.xlsx *.xls *.ods);;CSV 文件 (*.csv *.txt);;Excel 工作簿 (*.xlsx *.xls);;"
+                     "OpenDocument 表格 (*.ods);;所有文件 (*)"),
+      nullptr,
       QFileDialog::DontUseNativeDialog);
   if (路径.isEmpty()) return;
   清单框.setText(路径);
@@ -333,8 +341,9 @@ void 批量对话框::查看() {
   if (路径.isEmpty()) {
     概况_ = 清单概况{};
     概况_.错误 = QStringLiteral("请选择清单。");
-    概况说明.setText(QStringLiteral("CSV 文件（UTF-8 或 GB18030）或 Excel 工作簿（.xlsx），"
-                                    "表头可以是 关键词、宝贝ID、容错等级、标题（英文 keyword、gid、level、caption 也行）。"));
+    概况说明.setText(QStringLiteral("CSV 或文本文件（UTF-8、GB18030 或 Unicode 文本）、Excel 工作簿（.xlsx、.xls）"
+                                    "或 OpenDocument 表格（.ods），表头可以是 关键词、宝贝ID、容错等级、标题"
+                                    "（英文 keyword、gid、level、caption 也行），或网店导出的 宝贝名称、商品ID 等。"));
     概况说明.setStyleSheet(QString());
     return;
   }
@@ -368,7 +377,7 @@ void 批量对话框::查看() {
   概况说明.setStyleSheet(QString());
   编码框.setEnabled(概况_.格式 == items::list_format::csv);
   分隔符框.setEnabled(概况_.格式 == items::list_format::csv);
-  工作表框.setEnabled(概况_.格式 == items::list_format::xlsx);
+  工作表框.setEnabled(概况_.格式 != items::list_format::csv);
   列说明.setText(概况_.列);
 
   开头表.setRowCount(static_cast<int>(概况_.开头.size()));

@@ -26,13 +26,13 @@ std::size_t tell_about_list(const arguments& args, const items::item_reader& rea
   // Another program's column names: say which columns were taken.
   if (const items::column_choice& c = reader.columns(); c.shop_export)
     complain(list + ": keyword from " + c.label(*c.keyword) + ", item ID from " + c.label(*c.gid));
-  const bool workbook = reader.format() == items::list_format::xlsx;
+  const bool workbook = reader.format() != items::list_format::csv;
   if (workbook && args.list.encoding != items::encoding_choice::automatic)
     complain("warning: " + list + " is a workbook, whose text has its own encoding; --encoding applies to CSV files");
   if (workbook && args.list.separator != '\0')
     complain("warning: " + list + " is a workbook, whose cells need no separator; --delimiter applies to CSV files");
   if (!workbook && !args.list.sheet.empty())
-    complain("warning: " + list + " is CSV text, which has no worksheets; --worksheet applies to .xlsx workbooks");
+    complain("warning: " + list + " is CSV text, which has no worksheets; --worksheet applies to workbooks");
   return reader.notices().size();
 }
 

@@ -14,10 +14,12 @@
 #include "items/shared_strings.h"
 #include "items/row_numbers.h"
 #include "items/separator.h"
+#include "items/ods_sheet.h"
 #include "items/sheet_parser.h"
 #include "items/utf16_decoder.h"
 #include "items/utf8.h"
 #include "items/workbook.h"
+#include "items/xls_book.h"
 #include "items/zip_archive.h"
 
 namespace items {
@@ -34,6 +36,29 @@ constexpr std::size_t separator_look_ahead = 64 << 10;
 constexpr std::size_t header_cell = 256;
 // Rows of one cell (a sheet's title) looked past to find the header.
 constexpr std::size_t most_title_rows = 5;
+
+// OpenDocument's cells, of every table.
+constexpr const char* ods_content = "content.xml";
+
+// A sheet's rows with what they are read from.
+class held_sheet final : public record_source {
+ public:
+  std::optional<raw_record> next(const column_filter& keep) override { return rows->next(keep); }
+
+  std::unique_ptr<zip_archive::entry> part;
+  std::unique_ptr<xls_book> book;
+  std::unique_ptr<record_source> rows;
+};
+
+// The names of an OpenDocument spreadsheet's tables: a pass of their own.
+std::vector<std::string> ods_tables(const zip_archive& zip, const limits& bounds, const std::string& too_large) {
+  zip_archive::entry part = zip.open(ods_content, bounds.input_bytes, too_large);
+  ods_sheet all(part, std::nullopt, bounds.field_bytes, zip.name());
+  const column_filter nothing;
+  while (all.next(nothing)) {
+  }
+  return all.table_names();
+}
 
 // Passes pieces on and shows them to the encoding detector.
 class detected_source final : public chunk_source {
@@ -111,8 +136,8 @@ struct item_reader::state {
   std::unique_ptr<chunk_source> text_check;  // a pipe's NUL check
   std::unique_ptr<chunk_source> decoder;     // GB18030 or UTF-16 to UTF-8
   std::unique_ptr<zip_archive> zip;
-  std::unique_ptr<zip_archive::entry> sheet_part;
   std::vector<sheet_entry> sheets;  // of a workbook
+  std::uint64_t strings_read = 0;    // bytes of an XLSX's shared strings, off the budget
   std::string sheet_name;           // the one read
   shared_strings strings;
   std::unique_ptr<record_source> records;
@@ -137,7 +162,11 @@ struct item_reader::state {
   std::uint64_t open_csv();
   std::uint64_t open_utf16(bool big_endian);
   void choose_separator(std::string_view head);
-  std::uint64_t open_workbook();
+  std::uint64_t open_zip();
+  std::uint64_t open_xls();
+  std::uint64_t open_book();
+  std::unique_ptr<record_source> open_sheet(std::size_t index) const;
+  std::string too_large() const { return too_large_unpacked_message(name(), options.limits.input_bytes); }
   void choose_columns_from_first_rows(std::uint64_t records);
   column_filter first_rows_filter() const;
   column_error with_sheet_hint(column_error e) const;
@@ -148,7 +177,18 @@ struct item_reader::state {
 
 void item_reader::state::open() {
   assigned = parse_column_map(options.columns);
-  const std::uint64_t records = identify(bytes) == file_kind::zip ? open_workbook() : open_csv();
+  std::uint64_t records = 0;
+  switch (identify(bytes)) {
+    case file_kind::zip:
+      records = open_zip();
+      break;
+    case file_kind::xls:
+      records = open_xls();
+      break;
+    case file_kind::text:
+      records = open_csv();
+      break;
+  }
   if (records > record_limit()) throw error(too_many_rows_message(name(), options.limits.rows));
   choose_columns_from_first_rows(records);
 }
@@ -246,43 +286,83 @@ std::uint64_t item_reader::state::open_csv() {
   return records;
 }
 
-std::uint64_t item_reader::state::open_workbook() {
-  format = list_format::xlsx;
+std::uint64_t item_reader::state::open_zip() {
   if (!bytes.can_rewind()) throw error(name() + ": a workbook can be read from a file only, not from a pipe");
   zip = std::make_unique<zip_archive>(bytes);
-  require_workbook(*zip);
-  const workbook book(*zip);
-  const sheet_entry& sheet = book.choose(options.sheet);
-  sheets = book.sheets();
-  sheet_name = sheet.name;
-  std::size_t worksheets = 0;
-  for (const sheet_entry& s : book.sheets()) worksheets += s.worksheet ? 1 : 0;
-  if (worksheets > 1 && options.sheet.empty()) notices.push_back("read the sheet \"" + sheet.name + "\"");
-
-  const std::uint64_t limit = options.limits.input_bytes;
-  const std::string too_large = too_large_unpacked_message(name(), limit);
-  std::uint64_t used = 0;
-  if (book.shared_strings_part() && zip->has(*book.shared_strings_part())) {
-    zip_archive::entry part = zip->open(*book.shared_strings_part(), limit, too_large);
-    strings = shared_strings(part, options.limits.field_bytes + 1, name());
-    used = part.read();
+  if (require_workbook(*zip) == workbook_kind::ods) {
+    format = list_format::ods;
+    if (!zip->has(ods_content)) throw error(name() + " is damaged: it has no " + std::string(ods_content));
+    for (const std::string& table : ods_tables(*zip, options.limits, too_large()))
+      sheets.push_back({table, "", true, false});
+    return open_book();
   }
-  if (!zip->has(sheet.part)) throw error(name() + " is damaged: it has no " + sheet.part);
+  format = list_format::xlsx;
+  const workbook book(*zip);
+  sheets = book.sheets();
+  if (book.shared_strings_part() && zip->has(*book.shared_strings_part())) {
+    zip_archive::entry part = zip->open(*book.shared_strings_part(), options.limits.input_bytes, too_large());
+    strings = shared_strings(part, options.limits.field_bytes + 1, name());
+    strings_read = part.read();
+  }
+  return open_book();
+}
+
+std::uint64_t item_reader::state::open_xls() {
+  format = list_format::xls;
+  if (!bytes.can_rewind()) throw error(name() + ": a workbook can be read from a file only, not from a pipe");
+  const xls_book book(bytes);
+  for (const std::string& sheet : book.sheet_names()) sheets.push_back({sheet, "", true, false});
+  return open_book();
+}
+
+// The sheet chosen, its rows counted, then read.
+std::uint64_t item_reader::state::open_book() {
+  const sheet_entry& sheet = choose_sheet(sheets, options.sheet, name());
+  sheet_name = sheet.name;
+  const std::size_t index = static_cast<std::size_t>(&sheet - sheets.data());
+  std::size_t worksheets = 0;
+  for (const sheet_entry& s : sheets) worksheets += s.worksheet ? 1 : 0;
+  if (worksheets > 1 && options.sheet.empty()) notices.push_back("read the sheet \"" + sheet.name + "\"");
   // The first pass counts the rows, so that a bound is known before any
   // row is made.
   std::uint64_t records = 0;
   {
-    zip_archive::entry part = zip->open(sheet.part, limit - used, too_large);
-    sheet_parser counter(part, strings, options.limits.field_bytes, name());
+    const std::unique_ptr<record_source> counter = open_sheet(index);
     const column_filter nothing;
-    while (const std::optional<raw_record> r = counter.next(nothing)) {
+    while (const std::optional<raw_record> r = counter->next(nothing)) {
       if (is_row(*r) && ++records > record_limit()) break;
     }
   }
-  sheet_part = std::make_unique<zip_archive::entry>(zip->open(sheet.part, limit - used, too_large));
-  this->records = std::make_unique<sheet_parser>(*sheet_part, strings, options.limits.field_bytes, name());
+  this->records = open_sheet(index);
   row_count = records;
   return records;
+}
+
+std::unique_ptr<record_source> item_reader::state::open_sheet(std::size_t index) const {
+  auto held = std::make_unique<held_sheet>();
+  const std::uint64_t limit = options.limits.input_bytes;
+  const std::size_t field = options.limits.field_bytes;
+  switch (format) {
+    case list_format::xlsx: {
+      const std::string& part = sheets[index].part;
+      if (!zip->has(part)) throw error(name() + " is damaged: it has no " + part);
+      held->part = std::make_unique<zip_archive::entry>(zip->open(part, limit - strings_read, too_large()));
+      held->rows = std::make_unique<sheet_parser>(*held->part, strings, field, name());
+      break;
+    }
+    case list_format::ods:
+      held->part = std::make_unique<zip_archive::entry>(zip->open(ods_content, limit, too_large()));
+      held->rows = std::make_unique<ods_sheet>(*held->part, index, field, name());
+      break;
+    case list_format::xls:
+      // A book of its own: a book reads one sheet at a time.
+      held->book = std::make_unique<xls_book>(bytes);
+      held->rows = held->book->open(index);
+      break;
+    case list_format::csv:
+      break;
+  }
+  return held;
 }
 
 std::optional<raw_record> item_reader::state::next_record(const column_filter& filter) {
@@ -336,13 +416,13 @@ column_error item_reader::state::with_sheet_hint(column_error e) const {
   std::size_t worksheets = 0;
   for (const sheet_entry& s : sheets) worksheets += s.worksheet ? 1 : 0;
   if (worksheets < 2) return e;
-  for (const sheet_entry& s : sheets) {
-    if (!s.worksheet || s.name == sheet_name || !zip->has(s.part)) continue;
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    const sheet_entry& s = sheets[i];
+    if (!s.worksheet || s.name == sheet_name) continue;
     try {
-      zip_archive::entry part = zip->open(s.part, options.limits.input_bytes, "");
-      sheet_parser parser(part, strings, options.limits.field_bytes, name());
+      const std::unique_ptr<record_source> other = open_sheet(i);
       std::deque<raw_record> titles;
-      const std::optional<raw_record> first = first_row(parser, first_rows_filter(), assigned, titles);
+      const std::optional<raw_record> first = first_row(*other, first_rows_filter(), assigned, titles);
       if (!first || !is_header_row(*first, assigned)) continue;
       (void)choose_columns(&*first, assigned);
     } catch (const std::exception&) {
@@ -369,7 +449,7 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
   try {
     columns = choose_columns(first ? &*first : nullptr, assigned);
     // A first sheet of notes, or none, before the sheet of items.
-    if (format == list_format::xlsx && options.sheet.empty() && !columns.has_header &&
+    if (format != list_format::csv && options.sheet.empty() && !columns.has_header &&
         (!first || !looks_like_item(*first))) {
       // What the sheet starts with, a title looked past included.
       std::vector<std::string> cells;
@@ -387,7 +467,7 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
     column_error named(name() + ": " + e.what(), e.found, e.suggestion);
     named.keyword_found = e.keyword_found;
     named.gid_found = e.gid_found;
-    if (format == list_format::xlsx && options.sheet.empty()) named = with_sheet_hint(std::move(named));
+    if (format != list_format::csv && options.sheet.empty()) named = with_sheet_hint(std::move(named));
     throw named;
   } catch (const error& e) {
     throw error(name() + ": " + e.what());
@@ -514,13 +594,24 @@ std::optional<item_row> item_reader::next() {
 std::vector<std::string> item_reader::worksheets(const std::string& path) {
   std::vector<std::string> names;
   try {
-    byte_source bytes = byte_source::open_file(path, path, limits{}.input_bytes);
-    if (identify(bytes) != file_kind::zip) return names;
-    const zip_archive zip(bytes);
-    require_workbook(zip);
-    const workbook book(zip);
-    for (const sheet_entry& s : book.sheets()) {
-      if (s.worksheet) names.push_back(s.name);
+    const limits bounds;
+    byte_source bytes = byte_source::open_file(path, path, bounds.input_bytes);
+    switch (identify(bytes)) {
+      case file_kind::text:
+        break;
+      case file_kind::xls:
+        names = xls_book(bytes).sheet_names();
+        break;
+      case file_kind::zip: {
+        const zip_archive zip(bytes);
+        if (require_workbook(zip) == workbook_kind::ods)
+          return ods_tables(zip, bounds, too_large_unpacked_message(path, bounds.input_bytes));
+        const workbook book(zip);
+        for (const sheet_entry& s : book.sheets()) {
+          if (s.worksheet) names.push_back(s.name);
+        }
+        break;
+      }
     }
   } catch (const std::exception&) {
     names.clear();

@@ -8,7 +8,7 @@
 
 namespace items {
 
-enum class list_format { csv, xlsx };
+enum class list_format { csv, xlsx, xls, ods };
 
 struct item_row {
   std::size_t ordinal = 0;  // the data row's number, from 1; a header is not counted

@@ -242,7 +242,7 @@ TEST(ItemLists, WorksheetColumnsAndEncoding) {
       run_cli({"--batch", dir / "gb.csv", "--out-dir", dir / "gb2", "--encoding", "GB18030", "--worksheet", "x"});
   EXPECT_EQ(chosen.status, 0);
   EXPECT_EQ(chosen.err, "quorvane-cli: warning: " + (dir / "gb.csv") +
-                            " is CSV text, which has no worksheets; --worksheet applies to .xlsx workbooks\n");
+                            " is CSV text, which has no worksheets; --worksheet applies to workbooks\n");
   EXPECT_EQ(read_bytes(dir / "gb1/0001-1.png"), read_bytes(dir / "gb2/0001-1.png"));
   const cli_result forced = run_cli({"--batch", dir / "gb.csv", "--out-dir", dir / "gb3", "--encoding", "utf-8"});
   EXPECT_EQ(forced.status, 1);

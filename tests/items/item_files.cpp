@@ -280,3 +280,78 @@ std::string openpyxl_workbook(const scratch& dir) {
   if (std::system(command.c_str()) != 0) throw std::runtime_error("openpyxl could not make the workbook");
   return read_file(dir / "made.xlsx");
 }
+
+std::string xlwt_workbook(const scratch& dir) {
+  write_file(dir / "source.csv", fifty_items_csv("\n"));
+  const std::string command =
+      std::string(QUORVANE_PYTHON) + " " + QUORVANE_MAKE_XLS + " " + (dir / "source.csv") + " " + (dir / "made.xls");
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("xlwt could not make the workbook");
+  return read_file(dir / "made.xls");
+}
+
+std::string fifty_items_ods() {
+  // Paragraphs for lines, <text:s/> for each space, as ODF keeps them.
+  const auto paragraphs = [](const std::string& text) {
+    std::string out = "<text:p>";
+    for (const char c : text) {
+      if (c == '\n') {
+        out += "</text:p><text:p>";
+      } else if (c == ' ') {
+        out += "<text:s/>";
+      } else {
+        out += xml(std::string(1, c));
+      }
+    }
+    return out + "</text:p>";
+  };
+  const auto text_cell = [&](const std::string& text) {
+    return "<table:table-cell office:value-type=\"string\" calcext:value-type=\"string\">" + paragraphs(text) +
+           "</table:table-cell>";
+  };
+  const auto number_cell = [](const std::string& stored, const std::string& shown) {
+    return "<table:table-cell office:value-type=\"float\" office:value=\"" + stored + "\"><text:p>" + shown +
+           "</text:p></table:table-cell>";
+  };
+  std::string rows = "<table:table-row>" + text_cell("关键词") + text_cell("宝贝ID") + text_cell("价格") +
+                     "<table:table-cell/>" + text_cell("容错等级") + text_cell("标题") + "</table:table-row>";
+  std::size_t n = 0;
+  for (const sample_item& s : fifty_items()) {
+    ++n;
+    rows += "<table:table-row table:style-name=\"ro1\">" + text_cell(s.keyword);
+    if (s.numeric_gid) {
+      const std::string stored = n % 2 == 1 ? s.gid.substr(0, 1) + "." + s.gid.substr(1) + "E+" + std::to_string(s.gid.size() - 1) : s.gid;
+      rows += number_cell(stored, "6.00123E+11");
+    } else {
+      rows += text_cell(s.gid);
+    }
+    rows += number_cell(s.price, s.price);
+    if (s.level.empty()) {
+      rows += "<table:table-cell table:number-columns-repeated=\"2\"/>";
+    } else {
+      rows += "<table:table-cell/>" + text_cell(s.level);
+    }
+    if (!s.caption.empty()) {
+      rows += "<table:table-cell office:value-type=\"string\"><office:annotation><dc:creator>店主</dc:creator>"
+              "<text:p>a note</text:p></office:annotation>" + paragraphs(s.caption) + "</table:table-cell>";
+    }
+    rows += "<table:table-cell table:number-columns-repeated=\"1018\"/></table:table-row>";
+  }
+  rows += "<table:table-row table:number-rows-repeated=\"1048525\"><table:table-cell "
+          "table:number-columns-repeated=\"1024\"/></table:table-row>";
+  const std::string content =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+      "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+      "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+      "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+      "xmlns:calcext=\"urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0\" office:version=\"1.3\">"
+      "<office:body><office:spreadsheet><table:table table:name=\"商品\" table:style-name=\"ta1\">"
+      "<table:table-column table:number-columns-repeated=\"1024\"/>" +
+      rows +
+      "</table:table><table:table table:name=\"其他\"><table:table-row>" + text_cell("not") + text_cell("these") +
+      "</table:table-row></table:table></office:spreadsheet></office:body></office:document-content>";
+  return make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                   {"META-INF/manifest.xml",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
+                    "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\"/>"},
+                   {"content.xml", content}});
+}

@@ -86,6 +86,16 @@ std::string handmade_workbook();
 // sheet named 商品 before another; dir holds its files while it is made.
 std::string openpyxl_workbook(const scratch& dir);
 
+// The same as an Excel 97-2003 workbook (.xls) made by xlwt (make_xls.py).
+std::string xlwt_workbook(const scratch& dir);
+
+// The fifty items in an OpenDocument spreadsheet as LibreOffice writes
+// one: a table 商品 before another, numbers with their stored values,
+// spaces as <text:s/>, a line break as two paragraphs, an empty column and
+// empty cells repeated, a note in a cell, the empty rows repeated to the
+// sheet's end.
+std::string fifty_items_ods();
+
 // Compares what does not depend on the format: ordinal, texts and fault.
 struct row_view {
   std::size_t ordinal;

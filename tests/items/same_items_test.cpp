@@ -1,7 +1,8 @@
 // The same fifty items, saved the ways sellers save them, read alike: CSV
 // in UTF-8, with a byte-order mark and CR LF, in GB18030 as Excel on
 // Chinese Windows saves it, Excel's "Unicode Text" (UTF-16, tabs), tab- and
-// semicolon-separated text, and XLSX made by hand and by openpyxl.
+// semicolon-separated text, XLSX made by hand and by openpyxl, Excel
+// 97-2003 workbooks (.xls) and OpenDocument spreadsheets (.ods).
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,8 @@ TEST(SameItems, EveryFormatGivesTheSameFiftyRows) {
       {"semicolons.csv", to_gb18030(fifty_items_csv("\r\n", ';')), {"fields separated by semicolons", "read as GB18030"}},
       {"handmade.xlsx", handmade_workbook(), {"skipped the title row above the header"}},
       {"openpyxl.xlsx", openpyxl_workbook(dir), {"read the sheet \"商品\""}},
+      {"xlwt.xls", xlwt_workbook(dir), {"read the sheet \"商品\""}},
+      {"libreoffice.ods", fifty_items_ods(), {"read the sheet \"商品\""}},
   };
   for (const saved_list& list : lists) {
     write_file(dir / list.name, list.bytes);
