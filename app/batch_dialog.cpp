@@ -19,8 +19,8 @@
 #include "app/qt_text.h"
 #include "items/separator.h"
 #include "output/error.h"
-#include "output/sheet_template.h"
-#include "qrcode/request.h"
+#include "print/sheet_template.h"
+#include "address/request.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <memory>
 #include <optional>
 
+#include "batch/batch_job.h"
 #include "items/fault_tally.h"
-#include "output/batch_job.h"
 
 struct 批量结果 {
   QString 文件夹;

@@ -8,9 +8,9 @@
 
 #include "cli/messages.h"
 #include "cli/progress_bar.h"
-#include "output/batch_job.h"
+#include "batch/batch_job.h"
+#include "batch/item_rows.h"
 #include "items/fault_tally.h"
-#include "output/item_rows.h"
 
 namespace cli {
 

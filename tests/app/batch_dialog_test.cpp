@@ -106,6 +106,20 @@ TEST_F(批量对话框测试, AWorkbooksSheetCanBeChosen) {
   EXPECT_TRUE(旧的.概况说明.text().contains(QStringLiteral("商品"))) << utf8(旧的.概况说明.text());
 }
 
+TEST_F(批量对话框测试, AShopExportIsReadAsSavedEveryWay) {
+  const scratch 工作;
+  for (const auto& [名, 内容] : shop_export_forms(工作)) {
+    const auto 对话框 = 打开(写文件(QString::fromStdString(名), QByteArray::fromStdString(内容)));
+    EXPECT_TRUE(对话框->概况().错误.isEmpty()) << 名 << ": " << utf8(对话框->概况().错误);
+    EXPECT_TRUE(对话框->概况说明.text().contains(QStringLiteral("关键词取自 宝贝名称，宝贝ID取自 宝贝ID")))
+        << 名 << ": " << utf8(对话框->概况说明.text());
+    ASSERT_EQ(对话框->开头表.rowCount(), 2) << 名;
+    EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("雨靴 男款")) << 名;
+    EXPECT_EQ(格(*对话框, 1, 2), QStringLiteral("600123456790")) << 名;
+    EXPECT_TRUE(格(*对话框, 1, 4).isEmpty()) << 名;
+  }
+}
+
 TEST_F(批量对话框测试, AShopExportIsReadAsItComesAndTheChoiceIsSaid) {
   const auto 对话框 = 打开(写文件(QStringLiteral("export.csv"), "宝贝名称,宝贝ID,价格,库存,商家编码\n雨靴,600123,19.9,5,X1\n"));
   EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("CSV 文件，1 行；关键词取自 宝贝名称，宝贝ID取自 宝贝ID。"));

@@ -12,11 +12,11 @@
 #include <cctype>
 #include <filesystem>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "images.h"
 #include "item_files.h"
 #include "items/csv_parser.h"
-#include "output/safe_name.h"
+#include "batch/safe_name.h"
 
 namespace {
 
@@ -96,14 +96,17 @@ TEST(ItemLists, FilesThatAreNoListAreNamed) {
   const scratch_folder dir;
   ASSERT_EQ(run_cli({"--text", "x", "-o", dir / "code.png"}).status, 0);
   std::filesystem::rename(dir / "code.png", dir / "image.csv");
-  // The start of an old Excel workbook: the compound file's signature.
+  // The start of an old Excel workbook, the compound file's signature, and
+  // nothing more; a shop system's web page saved as .xls.
   std::string xls("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
   xls.resize(1536, '\0');
   write_bytes(dir / "old.xls", xls);
+  write_bytes(dir / "page.xls", "<html><body><table><tr><td>keyword</td><td>gid</td></tr></table></body></html>");
   write_bytes(dir / "data.bin", std::string("\x01\x02keyword,gid\n\0\0\x7F", 17));
   const std::vector<std::pair<std::string, std::string>> cases{
       {"image.csv", "is a PNG image, not an item list; "},
-      {"old.xls", "is an Excel 97-2003 workbook; save it as .xlsx or CSV"},
+      {"old.xls", "Excel 97-2003 workbook cannot be read ("},
+      {"page.xls", "is a web page (HTML), not CSV; open it in Excel and save it as .xlsx or CSV"},
       {"data.bin", "is a binary file, not CSV text (it holds NUL bytes); "},
   };
   for (const auto& [name, says] : cases) {
@@ -182,6 +185,28 @@ TEST(ItemLists, UnicodeTextAndOtherSeparatorsAreRead) {
   EXPECT_EQ(chosen.err, "");
   EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "s/0001-7.png")),
                                   search + utf8(u8"雨靴,红") + "&gid=7"));
+}
+
+// The same shop export saved every way sellers save it gives the same
+// codes, without a column choice.
+TEST(ItemLists, AShopExportIsReadAsSavedEveryWay) {
+  const scratch_folder dir;
+  const scratch work;
+  for (const auto& [name, bytes] : shop_export_forms(work)) {
+    write_bytes(dir / name, bytes);
+    const std::string out = dir / (name + "-codes");
+    const cli_result r = run_cli({"--batch", dir / name, "--out-dir", out});
+    EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+    EXPECT_NE(r.err.find(utf8(u8": keyword from column A (宝贝名称), item ID from column B (宝贝ID)\n")),
+              std::string::npos)
+        << name << ": " << r.err;
+    EXPECT_EQ(dir.names(name + "-codes"),
+              (std::vector<std::string>{"0001-600123456789.png", "0002-600123456790.png", "index.csv"}))
+        << name;
+    EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(out + "/0001-600123456789.png")),
+                                    search + utf8(u8"雨靴 男款") + "&gid=600123456789"))
+        << name;
+  }
 }
 
 // A shop export as it comes: its own column names, the choice said once.

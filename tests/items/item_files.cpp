@@ -11,6 +11,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "items/column_names.h"
 #include "platform/encoding.h"
 
 scratch::scratch() {
@@ -287,6 +288,87 @@ std::string xlwt_workbook(const scratch& dir) {
       std::string(QUORVANE_PYTHON) + " " + QUORVANE_MAKE_XLS + " " + (dir / "source.csv") + " " + (dir / "made.xls");
   if (std::system(command.c_str()) != 0) throw std::runtime_error("xlwt could not make the workbook");
   return read_file(dir / "made.xls");
+}
+
+std::string make_xls(const scratch& dir, const sheet_rows& rows) {
+  std::string csv;
+  for (const std::vector<std::string>& row : rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i > 0) csv += ',';
+      csv += quoted(row[i]);
+    }
+    csv += '\n';
+  }
+  write_file(dir / "plain.csv", csv);
+  const std::string command = std::string(QUORVANE_PYTHON) + " " + QUORVANE_MAKE_XLS + " --plain " +
+                              (dir / "plain.csv") + " " + (dir / "plain.xls");
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("xlwt could not make the workbook");
+  return read_file(dir / "plain.xls");
+}
+
+std::string make_ods(const std::vector<std::pair<std::string, std::string>>& tables) {
+  std::string content =
+      "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+      "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+      "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>";
+  for (const auto& [name, rows] : tables) content += "<table:table table:name=\"" + xml(name) + "\">" + rows + "</table:table>";
+  content += "</office:spreadsheet></office:body></office:document-content>";
+  return make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content}});
+}
+
+std::string ods_row(const std::vector<std::string>& cells, const std::string& attributes) {
+  std::string out = "<table:table-row" + attributes + ">";
+  for (const std::string& t : cells) {
+    const bool digits = !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    if (t.empty()) {
+      out += "<table:table-cell/>";
+    } else if (digits) {
+      out += "<table:table-cell office:value-type=\"float\" office:value=\"" + t + "\"><text:p>" + t +
+             "</text:p></table:table-cell>";
+    } else {
+      out += "<table:table-cell office:value-type=\"string\"><text:p>" + xml(t) + "</text:p></table:table-cell>";
+    }
+  }
+  return out + "</table:table-row>";
+}
+
+std::vector<std::pair<std::string, std::string>> shop_export_forms(const scratch& dir) {
+  const sheet_rows rows{{"宝贝名称", "宝贝ID", "价格", "库存", "商家编码"},
+                        {"雨靴 男款", "600123456789", "19.9", "5", "X1"},
+                        {"靴子", "600123456790", "9.5", "2", "X2"}};
+  const auto text = [&](char separator, const std::string& line_end) {
+    std::string out;
+    for (const std::vector<std::string>& row : rows) {
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        if (i > 0) out += separator;
+        out += row[i];
+      }
+      out += line_end;
+    }
+    return out;
+  };
+  std::string sheet = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+  std::string ods_rows;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    sheet += "<row r=\"" + std::to_string(r + 1) + "\">";
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      const std::string& t = rows[r][c];
+      const std::string ref = items::column_letters(c) + std::to_string(r + 1);
+      sheet += r > 0 && (c == 1 || c == 3) ? "<c r=\"" + ref + "\"><v>" + t + "</v></c>"
+                                           : "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + t + "</t></is></c>";
+    }
+    sheet += "</row>";
+    ods_rows += ods_row(rows[r]);
+  }
+  sheet += "</sheetData></worksheet>";
+  return {{"export.csv", "\xEF\xBB\xBF" + text(',', "\r\n")},
+          {"gbk.csv", to_gb18030(text(',', "\r\n"))},
+          {"unicode.txt", to_utf16(text('\t', "\r\n"))},
+          {"tabs.txt", text('\t', "\n")},
+          {"semicolons.csv", text(';', "\n")},
+          {"export.xlsx", make_xlsx({{"Sheet1", sheet}})},
+          {"export.xls", make_xls(dir, rows)},
+          {"export.ods", make_ods({{"Sheet1", ods_rows}})}};
 }
 
 std::string fifty_items_ods() {

@@ -4,6 +4,7 @@ stored as numbers, prices as numbers, an empty column, and a second sheet
 after the first.
 
 usage: make_xls.py items.csv items.xls
+       make_xls.py --plain list.csv list.xls   (the rows as they are, one sheet)
 """
 import csv
 import sys
@@ -40,5 +41,20 @@ def main(source, target):
     book.save(target)
 
 
+def plain(source, target):
+    with open(source, newline="", encoding="utf-8-sig") as f:
+        rows = list(csv.reader(f))
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("Sheet1")
+    for r, row in enumerate(rows):
+        for c, text in enumerate(row):
+            if text:
+                sheet.write(r, c, number_or_text(text))
+    book.save(target)
+
+
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    if sys.argv[1] == "--plain":
+        plain(sys.argv[2], sys.argv[3])
+    else:
+        main(sys.argv[1], sys.argv[2])

@@ -8,31 +8,11 @@
 
 namespace {
 
-std::string ods(const std::string& tables) {
-  return make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-                   {"content.xml",
-                    "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-                    "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-                    "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>" +
-                        tables + "</office:spreadsheet></office:body></office:document-content>"}});
-}
-
-std::string table(const std::string& name, const std::string& rows) {
-  return "<table:table table:name=\"" + name + "\">" + rows + "</table:table>";
-}
-
-std::string cells(std::initializer_list<std::string> texts, const std::string& row_attributes = "") {
-  std::string out = "<table:table-row" + row_attributes + ">";
-  for (const std::string& t : texts)
-    out += t.empty() ? "<table:table-cell/>"
-                     : "<table:table-cell office:value-type=\"string\"><text:p>" + t + "</text:p></table:table-cell>";
-  return out + "</table:table-row>";
-}
-
 TEST(Ods, AShopExportsSheetChosenByName) {
-  const std::string book = ods(table("说明", cells({"见下一页"})) +
-                               table("商品", cells({"商品名称", "商品ID", "价格"}) + cells({"雨靴", "6.00123E+11", "9"}) +
-                                                 cells({"靴子", "600123456789", "9"}, " table:number-rows-repeated=\"2\"")));
+  const std::string book =
+      make_ods({{"说明", ods_row({"见下一页"})},
+                {"商品", ods_row({"商品名称", "商品ID", "价格"}) + ods_row({"雨靴", "6.00123E+11", "9"}) +
+                           ods_row({"靴子", "600123456789", "9"}, " table:number-rows-repeated=\"2\"")}});
   // The first sheet holds a note: the message names the one with items.
   EXPECT_EQ(error_of([&] { items::item_reader::from_memory(book, "shop.ods"); }),
             "shop.ods: the first sheet, \"说明\", has no header with a keyword and an item ID column (found: 见下一页); "
@@ -58,8 +38,8 @@ TEST(Ods, AShopExportsSheetChosenByName) {
 TEST(Ods, BoundsHoldAndDamageIsNamed) {
   // A row repeated without end counts against the rows a list may have,
   // and is refused at once.
-  const std::string endless =
-      ods(table("S", cells({"关键词", "宝贝ID"}) + cells({"雨靴", "1"}, " table:number-rows-repeated=\"4000000000\"")));
+  const std::string endless = make_ods(
+      {{"S", ods_row({"关键词", "宝贝ID"}) + ods_row({"雨靴", "1"}, " table:number-rows-repeated=\"4000000000\"")}});
   items::read_options r;
   r.limits.rows = 1000;
   EXPECT_EQ(error_of([&] { items::item_reader::from_memory(endless, "endless.ods", r); }),
@@ -67,10 +47,10 @@ TEST(Ods, BoundsHoldAndDamageIsNamed) {
             "lists");
   // Cells repeated past a sheet's last column stop there.
   const std::vector<items::item_row> wide = read_all(
-      ods(table("S", cells({"关键词", "宝贝ID"}) +
-                         "<table:table-row><table:table-cell office:value-type=\"string\" "
-                         "table:number-columns-repeated=\"99999999\"><text:p>7</text:p></table:table-cell>"
-                         "</table:table-row>")),
+      make_ods({{"S", ods_row({"关键词", "宝贝ID"}) +
+                          "<table:table-row><table:table-cell office:value-type=\"string\" "
+                          "table:number-columns-repeated=\"99999999\"><text:p>7</text:p></table:table-cell>"
+                          "</table:table-row>"}}),
       {}, "wide.ods");
   ASSERT_EQ(wide.size(), 1u);
   EXPECT_EQ(wide[0].keyword, "7");
@@ -78,11 +58,13 @@ TEST(Ods, BoundsHoldAndDamageIsNamed) {
   // A cell longer than any code is marked so.
   items::read_options f;
   f.limits.field_bytes = 10;
-  EXPECT_EQ(first_fault(read_all(ods(table("S", cells({"关键词", "宝贝ID"}) + cells({std::string(50, 'k'), "1"}))), f,
+  EXPECT_EQ(first_fault(read_all(make_ods({{"S", ods_row({"关键词", "宝贝ID"}) + ods_row({std::string(50, 'k'), "1"})}}), f,
                                  "long.ods")),
             "row 1 (sheet row 2): column A (关键词): longer than 10 bytes, more than any QR code holds");
-  EXPECT_EQ(error_of([] { items::item_reader::from_memory(ods("<table:table"), "bad.ods"); }),
-            "bad.ods is damaged: its content is not valid XML (line 1: not well-formed (invalid token))");
+  EXPECT_EQ(error_of([] { items::item_reader::from_memory(make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                                                                    {"content.xml", "<table:table"}}),
+                                                          "bad.ods"); }),
+            "bad.ods is damaged: its content is not valid XML (line 1: unclosed token)");
 }
 
 TEST(Xls, ASheetByNameTheColumnsChosenAndItsSheetsListed) {
