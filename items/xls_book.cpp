@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "items/bound_messages.h"
 #include "items/error.h"
 #include "items/number_text.h"
+#include "items/xls_dimensions.h"
 
 namespace items {
 
@@ -21,6 +23,8 @@ std::string why(int code) {
       return "there is not enough memory to read it";
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
       return "it holds no workbook";
+    case FREEXL_CRAFTED_FILE:
+      return "its parts do not hold together";
     case FREEXL_INVALID_CHARACTER:
     case FREEXL_UNSUPPORTED_CHARSET:
       return "its text is in a character set that cannot be read";
@@ -28,6 +32,10 @@ std::string why(int code) {
       return "it is damaged; libfreexl error " + std::to_string(code);
   }
 }
+
+// libfreexl holds a sheet's every cell, filled or not: about 30 bytes
+// each, so 60 MB at most.
+constexpr std::uint64_t most_cells = 2'000'000;
 
 [[noreturn]] void damaged(const std::string& name, int code) {
   throw error(name + ": this Excel 97-2003 workbook cannot be read (" + why(code) +
@@ -95,6 +103,15 @@ class sheet_rows final : public record_source {
 }  // namespace
 
 xls_book::xls_book(const byte_source& source) : name_(source.name()) {
+  const std::optional<std::vector<sheet_dimensions>> sizes = xls_dimensions(source);
+  if (!sizes) damaged(name_, FREEXL_CRAFTED_FILE);
+  for (const sheet_dimensions& size : *sizes) {
+    const std::uint64_t cells = std::uint64_t{size.rows} * size.columns;
+    if (cells > most_cells)
+      throw error(name_ + ": its sheet \"" + size.name + "\" is laid out as " + grouped(size.rows) + " rows by " +
+                  grouped(size.columns) + " columns, more cells than this tool reads from an Excel 97-2003 workbook (" +
+                  grouped(most_cells) + "); save it as .xlsx or CSV");
+  }
   // libfreexl reads a file by its path: an open file through its
   // descriptor, bytes in memory through a temporary file, gone once read.
   std::string path;

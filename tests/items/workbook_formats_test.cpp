@@ -67,6 +67,24 @@ TEST(Ods, BoundsHoldAndDamageIsNamed) {
             "bad.ods is damaged: its content is not valid XML (line 1: unclosed token)");
 }
 
+// libfreexl makes room for every cell a sheet says it has: a small file
+// saying 65,536 rows by 256 columns is refused before that.
+TEST(Xls, ASheetLaidOutLargerThanTheBoundIsRefusedBeforeItIsRead) {
+  const scratch dir;
+  std::string book = make_xls(dir, {{"关键词", "宝贝ID"}, {"雨靴", "1"}});
+  const std::string dimensions("\x00\x02\x0E\x00", 4);  // the record's type and length
+  std::size_t patched = 0;
+  for (std::size_t at = book.find(dimensions); at != std::string::npos; at = book.find(dimensions, at + 1)) {
+    book.replace(at + 8, 4, std::string("\x00\x00\x01\x00", 4));  // rows: 65,536
+    book.replace(at + 14, 2, std::string("\x00\x01", 2));           // columns: 256
+    ++patched;
+  }
+  ASSERT_EQ(patched, 1u);
+  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(book, "wide.xls"); }),
+            "wide.xls: its sheet \"Sheet1\" is laid out as 65,536 rows by 256 columns, more cells than this tool reads "
+            "from an Excel 97-2003 workbook (2,000,000); save it as .xlsx or CSV");
+}
+
 TEST(Xls, ASheetByNameTheColumnsChosenAndItsSheetsListed) {
   const scratch dir;
   const std::string book = xlwt_workbook(dir);
