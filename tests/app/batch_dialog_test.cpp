@@ -104,6 +104,15 @@ TEST_F(批量对话框测试, AWorkbooksSheetCanBeChosen) {
   const 批量对话框 旧的(选择, 商店设置{}, QStringLiteral("M"), nullptr);
   EXPECT_TRUE(旧的.概况说明.text().startsWith(QStringLiteral("无法读取这个清单："))) << utf8(旧的.概况说明.text());
   EXPECT_TRUE(旧的.概况说明.text().contains(QStringLiteral("商品"))) << utf8(旧的.概况说明.text());
+  // The sheet chosen is the list's next time.
+  对话框->工作表框.setCurrentIndex(对话框->工作表框.findText(QStringLiteral("其他")));
+  {
+    QSettings 存储;
+    保存批量选择(存储, 对话框->选择());
+  }
+  const auto 再开 = 打开(对话框->清单框.text());
+  EXPECT_EQ(再开->工作表框.currentText(), QStringLiteral("其他"));
+  EXPECT_EQ(再开->概况说明.text(), QStringLiteral("Excel 工作簿，1 行。"));
 }
 
 TEST_F(批量对话框测试, AShopExportIsReadAsSavedEveryWay) {
