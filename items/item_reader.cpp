@@ -124,6 +124,59 @@ std::optional<raw_record> first_row(record_source& records, const column_filter&
   return first;
 }
 
+// A record's cells as header names are compared: the first bytes, trimmed,
+// A-Z lowered.
+std::string cell_name(const raw_record& r, std::size_t column) {
+  const raw_field* f = r.field(column);
+  return f ? normalised_header(std::string_view(f->text).substr(0, header_cell)) : std::string();
+}
+
+std::vector<std::string> cell_names(const raw_record& r) {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < r.fields.size(); ++i) names.push_back(cell_name(r, i));
+  while (!names.empty() && names.back().empty()) names.pop_back();
+  return names;
+}
+
+// Whether a record repeats the header (lists joined together).
+bool repeats(const raw_record& r, const std::vector<std::string>& header) {
+  if (!r.fault.empty() || header.empty()) return false;
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    if (cell_name(r, i) != header[i]) return false;
+  }
+  return true;
+}
+
+// The records of a list, the header's repeats among them counted too, so
+// that the rows announced are the rows given. The header is the first
+// record past the titles, as the columns are chosen; the repeats count
+// only when it is one.
+struct record_count {
+  std::uint64_t records = 0;
+  std::uint64_t header_repeats = 0;
+};
+
+record_count count_records(record_source& source, std::uint64_t limit, const column_map& assigned) {
+  column_filter names;
+  names.other_cap = header_cell;
+  record_count count;
+  std::optional<std::vector<std::string>> header;
+  std::size_t titles = 0;
+  while (const std::optional<raw_record> r = source.next(names)) {
+    if (!is_row(*r)) continue;
+    if (++count.records > limit) break;
+    if (header) {
+      count.header_repeats += repeats(*r, *header) ? 1 : 0;
+    } else if (r->fault.empty() && non_empty_fields(*r) == 1 && !is_header_row(*r, assigned) &&
+               titles < most_title_rows) {
+      ++titles;
+    } else {
+      header = cell_names(*r);
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
 struct item_reader::state {
@@ -152,6 +205,8 @@ struct item_reader::state {
   // said in one notice that grows.
   row_numbers repeated_headers;
   std::size_t repeated_notice = 0;
+  std::vector<std::string> header_names;  // as cell_name reads them
+  std::uint64_t header_repeats = 0;       // counted before reading
 
   explicit state(byte_source source, const read_options& o) : options(o), bytes(std::move(source)) {}
 
@@ -209,10 +264,9 @@ std::uint64_t item_reader::state::open_utf16(bool big_endian) {
   if (bytes.can_rewind()) {
     utf16_decoder counted(bytes, big_endian);
     csv_parser counter(counted, separator);
-    const column_filter nothing;
-    while (const std::optional<raw_record> r = counter.next(nothing)) {
-      if (is_row(*r) && ++records > record_limit()) break;
-    }
+    const record_count count = count_records(counter, record_limit(), assigned);
+    records = count.records;
+    header_repeats = count.header_repeats;
     bytes.rewind();
     row_count = records;
   }
@@ -240,10 +294,9 @@ std::uint64_t item_reader::state::open_csv() {
                                 bytes.head(gb18030_byte_order_mark.size()) == gb18030_byte_order_mark);
     std::optional<gb18030_decoder> decoded;
     csv_parser counter(gb18030_known ? static_cast<chunk_source&>(decoded.emplace(seen)) : seen, separator);
-    const column_filter nothing;
-    while (const std::optional<raw_record> r = counter.next(nothing)) {
-      if (is_row(*r) && ++records > record_limit()) break;
-    }
+    const record_count count = count_records(counter, record_limit(), assigned);
+    records = count.records;
+    header_repeats = count.header_repeats;
     if (records <= record_limit()) detector.finish();
     counted = true;
     bytes.rewind();
@@ -328,10 +381,9 @@ std::uint64_t item_reader::state::open_book() {
   std::uint64_t records = 0;
   {
     const std::unique_ptr<record_source> counter = open_sheet(index);
-    const column_filter nothing;
-    while (const std::optional<raw_record> r = counter->next(nothing)) {
-      if (is_row(*r) && ++records > record_limit()) break;
-    }
+    const record_count count = count_records(*counter, record_limit(), assigned);
+    records = count.records;
+    header_repeats = count.header_repeats;
   }
   this->records = open_sheet(index);
   row_count = records;
@@ -372,16 +424,9 @@ std::optional<raw_record> item_reader::state::next_record(const column_filter& f
   }
 }
 
-// Lists joined together repeat their header; it is no item. A column
-// chosen past the header's last cell has an empty cell there.
+// Lists joined together repeat their header; it is no item.
 bool item_reader::state::repeats_header(const raw_record& r) {
-  if (!columns.has_header || !r.fault.empty()) return false;
-  const auto same = [&](std::optional<std::size_t> column) {
-    const raw_field* f = column ? r.field(*column) : nullptr;
-    const std::string header = *column < columns.header.size() ? normalised_header(columns.header[*column]) : "";
-    return normalised_header(f ? f->text : std::string()) == header;
-  };
-  if (!same(columns.keyword) || !same(columns.gid)) return false;
+  if (!columns.has_header || !repeats(r, header_names)) return false;
   repeated_headers.add(r.source);
   std::string notice = std::string("skipped the header row repeated inside the list (lists joined together?) at ") +
                        (format == list_format::csv ? "line " : "sheet row ");
@@ -474,7 +519,8 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
   }
   if (columns.has_header) {
     pending.clear();
-    if (row_count) *row_count = records - titles - 1;
+    header_names = cell_names(*first);
+    if (row_count) *row_count = records - titles - 1 - header_repeats;
     if (titles > 0)
       notices.push_back(titles == 1 ? "skipped the title row above the header"
                                     : "skipped the " + std::to_string(titles) + " title rows above the header");
@@ -483,6 +529,8 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
   }
   if (row_count && *row_count > options.limits.rows) throw error(too_many_rows_message(name(), options.limits.rows));
 
+  // The header's cells are kept short, to tell its repeats.
+  keep.caps.assign(header_names.size(), header_cell);
   for (const column_role role : all_roles) {
     if (const std::optional<std::size_t> column = columns.of(role)) {
       if (*column >= keep.caps.size()) keep.caps.resize(*column + 1, 0);
@@ -543,7 +591,7 @@ item_row item_reader::state::make_row(const raw_record& r) {
     }
   }
   for (const column_role role : {column_role::keyword, column_role::gid}) {
-    if (cell(columns.of(role)).text.empty()) {
+    if ((role == column_role::keyword ? row.keyword : row.gid).empty()) {
       row.fault = columns.label(*columns.of(role)) + " is empty; every row needs a keyword and an item ID";
       return row;
     }

@@ -152,6 +152,27 @@ TEST(Header, ARepeatedHeaderRowIsSkippedAndSaid) {
   EXPECT_EQ(first_fault(rows), "");
   EXPECT_EQ(r.notices(),
             std::vector<std::string>{"skipped the header row repeated inside the list (lists joined together?) at lines 3, 5"});
+  // The rows announced before reading are the rows given.
+  EXPECT_EQ(items::item_reader::from_memory(bom + "关键词,宝贝ID\nboots,1\n" + bom + "关键词,宝贝ID\nhat,2\n", "j.csv").row_count(),
+            2u);
+  // A cell of nothing but the mark is empty; a row that only shares the
+  // header's keyword and ID cells is no repeat of it.
+  const std::vector<items::item_row> others =
+      read_all("关键词,宝贝ID,价格\n" + bom + ",1,2\n关键词,宝贝ID,9.9\n");
+  ASSERT_EQ(others.size(), 2u);
+  EXPECT_EQ(others[0].fault, "column A (关键词) is empty; every row needs a keyword and an item ID");
+  EXPECT_EQ(others[1].keyword, "关键词");
+  // In a workbook too.
+  const std::string sheet = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                            "<row r=\"1\"><c t=\"inlineStr\"><is><t>keyword</t></is></c><c t=\"inlineStr\"><is><t>gid</t></is></c></row>"
+                            "<row r=\"2\"><c t=\"inlineStr\"><is><t>boots</t></is></c><c><v>1</v></c></row>"
+                            "<row r=\"3\"><c t=\"inlineStr\"><is><t>Keyword</t></is></c><c t=\"inlineStr\"><is><t>GID</t></is></c></row>"
+                            "</sheetData></worksheet>";
+  items::item_reader book = items::item_reader::from_memory(make_xlsx({{"S", sheet}}), "j.xlsx");
+  EXPECT_EQ(book.row_count(), 1u);
+  EXPECT_EQ(read_all(book).size(), 1u);
+  EXPECT_EQ(book.notices(), std::vector<std::string>{
+                                "skipped the header row repeated inside the list (lists joined together?) at sheet row 3"});
 }
 
 TEST(Header, ATitleRowAboveItIsSkipped) {
