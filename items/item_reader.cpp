@@ -1,5 +1,6 @@
 #include "items/item_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 
@@ -124,41 +125,40 @@ std::optional<raw_record> first_row(record_source& records, const column_filter&
   return first;
 }
 
-// A record's cells as header names are compared: the first bytes, trimmed,
-// A-Z lowered.
-std::string cell_name(const raw_record& r, std::size_t column) {
+// A record's cells as header names are compared: the first bytes (as many
+// as every pass keeps), trimmed, A-Z lowered.
+std::string cell_name(const raw_record& r, std::size_t column, std::size_t bytes) {
   const raw_field* f = r.field(column);
-  return f ? normalised_header(std::string_view(f->text).substr(0, header_cell)) : std::string();
+  return f ? normalised_header(std::string_view(f->text).substr(0, bytes)) : std::string();
 }
 
-std::vector<std::string> cell_names(const raw_record& r) {
+std::vector<std::string> cell_names(const raw_record& r, std::size_t bytes) {
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < r.fields.size(); ++i) names.push_back(cell_name(r, i));
+  for (std::size_t i = 0; i < r.fields.size(); ++i) names.push_back(cell_name(r, i, bytes));
   while (!names.empty() && names.back().empty()) names.pop_back();
   return names;
 }
 
 // Whether a record repeats the header (lists joined together).
-bool repeats(const raw_record& r, const std::vector<std::string>& header) {
+bool repeats(const raw_record& r, const std::vector<std::string>& header, std::size_t bytes) {
   if (!r.fault.empty() || header.empty()) return false;
   for (std::size_t i = 0; i < header.size(); ++i) {
-    if (cell_name(r, i) != header[i]) return false;
+    if (cell_name(r, i, bytes) != header[i]) return false;
   }
   return true;
 }
 
 // The records of a list, the header's repeats among them counted too, so
 // that the rows announced are the rows given. The header is the first
-// record past the titles, as the columns are chosen; the repeats count
-// only when it is one.
+// record past the titles, found as the columns are chosen (names: the
+// filter they are chosen with); the repeats count only when it is one.
 struct record_count {
   std::uint64_t records = 0;
   std::uint64_t header_repeats = 0;
 };
 
-record_count count_records(record_source& source, std::uint64_t limit, const column_map& assigned) {
-  column_filter names;
-  names.other_cap = header_cell;
+record_count count_records(record_source& source, std::uint64_t limit, const column_filter& names,
+                           const column_map& assigned, std::size_t name_bytes) {
   record_count count;
   std::optional<std::vector<std::string>> header;
   std::size_t titles = 0;
@@ -166,12 +166,12 @@ record_count count_records(record_source& source, std::uint64_t limit, const col
     if (!is_row(*r)) continue;
     if (++count.records > limit) break;
     if (header) {
-      count.header_repeats += repeats(*r, *header) ? 1 : 0;
+      count.header_repeats += repeats(*r, *header, name_bytes) ? 1 : 0;
     } else if (r->fault.empty() && non_empty_fields(*r) == 1 && !is_header_row(*r, assigned) &&
                titles < most_title_rows) {
       ++titles;
     } else {
-      header = cell_names(*r);
+      header = cell_names(*r, name_bytes);
     }
   }
   return count;
@@ -212,6 +212,8 @@ struct item_reader::state {
 
   const std::string& name() const { return bytes.name(); }
   std::uint64_t record_limit() const { return options.limits.rows + most_title_rows + 1; }
+  // Bytes of a cell compared with the header's: what every pass keeps.
+  std::size_t name_bytes() const { return std::min(header_cell, options.limits.field_bytes); }
 
   void open();
   std::uint64_t open_csv();
@@ -264,7 +266,7 @@ std::uint64_t item_reader::state::open_utf16(bool big_endian) {
   if (bytes.can_rewind()) {
     utf16_decoder counted(bytes, big_endian);
     csv_parser counter(counted, separator);
-    const record_count count = count_records(counter, record_limit(), assigned);
+    const record_count count = count_records(counter, record_limit(), first_rows_filter(), assigned, name_bytes());
     records = count.records;
     header_repeats = count.header_repeats;
     bytes.rewind();
@@ -283,6 +285,7 @@ std::uint64_t item_reader::state::open_csv() {
   encoding_detector detector;
   std::uint64_t records = 0;
   bool counted = false;
+  bool counted_decoded = false;
   if (bytes.can_rewind()) {
     // The first pass: every byte seen by the detector, every record
     // counted (a record's breaks are the same in GB18030 as in UTF-8).
@@ -294,9 +297,10 @@ std::uint64_t item_reader::state::open_csv() {
                                 bytes.head(gb18030_byte_order_mark.size()) == gb18030_byte_order_mark);
     std::optional<gb18030_decoder> decoded;
     csv_parser counter(gb18030_known ? static_cast<chunk_source&>(decoded.emplace(seen)) : seen, separator);
-    const record_count count = count_records(counter, record_limit(), assigned);
+    const record_count count = count_records(counter, record_limit(), first_rows_filter(), assigned, name_bytes());
     records = count.records;
     header_repeats = count.header_repeats;
+    counted_decoded = gb18030_known;
     if (records <= record_limit()) detector.finish();
     counted = true;
     bytes.rewind();
@@ -328,6 +332,16 @@ std::uint64_t item_reader::state::open_csv() {
   if (!bytes.can_rewind()) {
     text_check = std::make_unique<text_only_source>(bytes);
     text = text_check.get();
+  }
+  if (counted && encoding == text_encoding::gb18030 && !counted_decoded) {
+    // The header's repeats are told by the text, which the first pass did
+    // not have: counted again, decoded.
+    gb18030_decoder decoded(bytes);
+    csv_parser counter(decoded, separator);
+    const record_count count = count_records(counter, record_limit(), first_rows_filter(), assigned, name_bytes());
+    records = count.records;
+    header_repeats = count.header_repeats;
+    bytes.rewind();
   }
   if (encoding == text_encoding::gb18030) {
     text_name = "GB18030";
@@ -381,7 +395,7 @@ std::uint64_t item_reader::state::open_book() {
   std::uint64_t records = 0;
   {
     const std::unique_ptr<record_source> counter = open_sheet(index);
-    const record_count count = count_records(*counter, record_limit(), assigned);
+    const record_count count = count_records(*counter, record_limit(), first_rows_filter(), assigned, name_bytes());
     records = count.records;
     header_repeats = count.header_repeats;
   }
@@ -426,7 +440,7 @@ std::optional<raw_record> item_reader::state::next_record(const column_filter& f
 
 // Lists joined together repeat their header; it is no item.
 bool item_reader::state::repeats_header(const raw_record& r) {
-  if (!columns.has_header || !repeats(r, header_names)) return false;
+  if (!columns.has_header || !repeats(r, header_names, name_bytes())) return false;
   repeated_headers.add(r.source);
   std::string notice = std::string("skipped the header row repeated inside the list (lists joined together?) at ") +
                        (format == list_format::csv ? "line " : "sheet row ");
@@ -519,7 +533,7 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
   }
   if (columns.has_header) {
     pending.clear();
-    header_names = cell_names(*first);
+    header_names = cell_names(*first, name_bytes());
     if (row_count) *row_count = records - titles - 1 - header_repeats;
     if (titles > 0)
       notices.push_back(titles == 1 ? "skipped the title row above the header"
