@@ -155,6 +155,16 @@ TEST(Header, ARepeatedHeaderRowIsSkippedAndSaid) {
   // The rows announced before reading are the rows given.
   EXPECT_EQ(items::item_reader::from_memory(bom + "关键词,宝贝ID\nboots,1\n" + bom + "关键词,宝贝ID\nhat,2\n", "j.csv").row_count(),
             2u);
+  // Found in GB18030 text, and with cells kept to a few bytes, alike.
+  items::read_options short_cells;
+  short_cells.limits.field_bytes = 8;
+  for (const auto& [bytes, options] :
+       {std::pair{to_gb18030("关键词,宝贝ID\nboots,1\n关键词,宝贝ID\nhat,2\n"), items::read_options{}},
+        std::pair{std::string("keyword,gid,price of one\nboots,1,2\nkeyword,gid,price of one\nhat,2,3\n"), short_cells}}) {
+    items::item_reader list = items::item_reader::from_memory(bytes, "j.csv", options);
+    EXPECT_EQ(list.row_count(), 2u);
+    EXPECT_EQ(read_all(list).size(), 2u);
+  }
   // A cell of nothing but the mark is empty; a row that only shares the
   // header's keyword and ID cells is no repeat of it.
   const std::vector<items::item_row> others =
