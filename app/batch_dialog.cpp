@@ -1,6 +1,9 @@
 #include "app/batch_dialog.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSignalBlocker>
+#include <QUrl>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -14,9 +17,10 @@
 #include <utility>
 
 #include "app/qt_text.h"
+#include "items/separator.h"
 #include "output/error.h"
-#include "output/sheet_template.h"
-#include "qrcode/request.h"
+#include "print/sheet_template.h"
+#include "address/request.h"
 
 namespace {
 
@@ -27,6 +31,12 @@ const QString 裁切线键 = QStringLiteral("batch/cutmarks");
 const QString 编码键 = QStringLiteral("batch/encoding");
 const QString 清单文件夹键 = QStringLiteral("batch/listfolder");
 const QString 大小组 = QStringLiteral("batch");
+// Each list's own: "lists/<its path, percent-encoded>/sheet".
+const QString 清单组 = QStringLiteral("lists/");
+
+QString 清单键(const QString& 清单, const QString& 项) {
+  return 清单组 + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(清单).absoluteFilePath())) + u'/' + 项;
+}
 
 // The caption choices in the order of their list, and their stored names.
 constexpr output::caption_choice 标题选项[] = {output::caption_choice::both, output::caption_choice::keyword,
@@ -57,7 +67,13 @@ QString 模板说明(const output::sheet_template& 模板) {
 }
 
 QString 格式名(items::list_format 格式) {
-  return 格式 == items::list_format::xlsx ? QStringLiteral("Excel 工作簿") : QStringLiteral("CSV 文件");
+  switch (格式) {
+    case items::list_format::csv: return QStringLiteral("CSV 文件");
+    case items::list_format::xlsx: return QStringLiteral("Excel 工作簿");
+    case items::list_format::xls: return QStringLiteral("Excel 97-2003 工作簿");
+    case items::list_format::ods: return QStringLiteral("OpenDocument 表格");
+  }
+  return {};
 }
 
 }  // namespace
@@ -66,8 +82,17 @@ QString 提示译文(const QString& 提示) {
   if (提示 == QStringLiteral("read as GB18030"))
     return QStringLiteral("按 GB18030 读取（中文 Windows 上的 Excel 这样保存 CSV）");
   if (提示 == QStringLiteral("skipped the title row above the header")) return QStringLiteral("跳过了表头上面的标题行");
+  if (提示 == QStringLiteral("read as UTF-16 (Excel's \"Unicode Text\")"))
+    return QStringLiteral("按 UTF-16 读取（Excel 的“Unicode 文本”）");
+  if (提示 == QStringLiteral("fields separated by tabs")) return QStringLiteral("字段之间用制表符分隔");
+  if (提示 == QStringLiteral("fields separated by semicolons")) return QStringLiteral("字段之间用分号分隔");
   if (提示.startsWith(QStringLiteral("skipped the ")) && 提示.endsWith(QStringLiteral(" title rows above the header")))
     return QStringLiteral("跳过了表头上面的 %1 行标题").arg(提示.section(u' ', 2, 2));
+  const QString 重复表头 = QStringLiteral("skipped the header row repeated inside the list (lists joined together?) at ");
+  if (提示.startsWith(重复表头)) {
+    const QString 位置 = 提示.mid(重复表头.size()).section(u' ', 1);
+    return QStringLiteral("跳过了清单中间重复的表头（几个清单拼在一起了？）：第 %1 行").arg(位置);
+  }
   if (提示.startsWith(QStringLiteral("read the sheet \"")) && 提示.endsWith(u'"'))
     return QStringLiteral("读取工作表“%1”").arg(提示.mid(16, 提示.size() - 17));
   return 提示;
@@ -99,8 +124,23 @@ void 保存批量选择(QSettings& 存储, const 批量选择& 选择) {
   存储.setValue(编码键, 选择.编码 == items::encoding_choice::utf8      ? QStringLiteral("utf-8")
                         : 选择.编码 == items::encoding_choice::gb18030 ? QStringLiteral("gb18030")
                                                                        : QStringLiteral("auto"));
-  if (!选择.清单.isEmpty()) 存储.setValue(清单文件夹键, QFileInfo(选择.清单).absolutePath());
+  if (!选择.清单.isEmpty()) {
+    存储.setValue(清单文件夹键, QFileInfo(选择.清单).absolutePath());
+    存储.setValue(清单键(选择.清单, QStringLiteral("sheet")), 选择.工作表);
+    存储.setValue(清单键(选择.清单, QStringLiteral("columns")), 选择.指定列);
+    存储.setValue(清单键(选择.清单, QStringLiteral("separator")), QString(QChar::fromLatin1(选择.分隔符)));
+  }
   保存图片大小(存储, 大小组, 选择.大小);
+}
+
+std::optional<清单读法> 读取清单读法(const QSettings& 存储, const QString& 清单) {
+  const QString 列键 = 清单键(清单, QStringLiteral("columns"));
+  if (!存储.contains(列键)) return std::nullopt;
+  清单读法 读法{存储.value(清单键(清单, QStringLiteral("sheet"))).toString(), 存储.value(列键).toString()};
+  const QString 分隔符 = 存储.value(清单键(清单, QStringLiteral("separator"))).toString();
+  for (const char 可选 : items::separators)
+    if (分隔符 == QString(QChar::fromLatin1(可选))) 读法.分隔符 = 可选;
+  return 读法;
 }
 
 QString 标签页文件(const 批量选择& 选择) {
@@ -117,16 +157,21 @@ QString 建议输出文件夹(const QString& 清单) {
   setWindowTitle(QStringLiteral("批量生成"));
 
   清单框.setObjectName(QStringLiteral("清单框"));
-  清单框.setPlaceholderText(QStringLiteral("CSV 或 Excel（.xlsx）文件，每行一个宝贝"));
+  清单框.setPlaceholderText(QStringLiteral("CSV、Excel（.xlsx、.xls）或 .ods 文件，每行一个宝贝"));
   选清单按钮.setText(QStringLiteral("选择…"));
   编码框.addItems({QStringLiteral("自动识别"), QStringLiteral("UTF-8"), QStringLiteral("GB18030（GBK）")});
   编码框.setToolTip(QStringLiteral("只用于 CSV：自动识别时，不是 UTF-8 的文件按 GB18030 读"));
   编码框.setCurrentIndex(初始.编码 == items::encoding_choice::utf8      ? 1
                          : 初始.编码 == items::encoding_choice::gb18030 ? 2
                                                                         : 0);
-  工作表框.setPlaceholderText(QStringLiteral("第一个"));
+  分隔符框.addItem(QStringLiteral("自动识别"), 0);
+  分隔符框.addItem(QStringLiteral("逗号"), int{','});
+  分隔符框.addItem(QStringLiteral("制表符"), int{'\t'});
+  分隔符框.addItem(QStringLiteral("分号"), int{';'});
+  分隔符框.setToolTip(QStringLiteral("只用于文本清单：字段之间用什么分隔；自动识别时看前几行"));
+  选分隔符(初始.分隔符);
   工作表框.setToolTip(QStringLiteral("只用于 Excel 工作簿：读哪一个工作表"));
-  工作表框.setText(初始.工作表);
+  列出工作表(QString(), 初始.工作表);
   指定列框.setPlaceholderText(QStringLiteral("按表头识别；也可指定，例如 keyword=B,gid=D"));
   指定列框.setToolTip(QStringLiteral("关键词 keyword、宝贝ID gid、容错等级 level、标题 caption，"
                                      "等号后是列字母或表头名"));
@@ -188,6 +233,8 @@ QString 建议输出文件夹(const QString& 清单) {
   表单->addRow(QStringLiteral("清单："), 带按钮(清单框, 选清单按钮));
   auto* const 读法行 = new QHBoxLayout;
   读法行->addWidget(&编码框, 1);
+  读法行->addWidget(new QLabel(QStringLiteral("分隔符：")));
+  读法行->addWidget(&分隔符框);
   读法行->addWidget(new QLabel(QStringLiteral("工作表：")));
   读法行->addWidget(&工作表框, 1);
   表单->addRow(QStringLiteral("编码："), 读法行);
@@ -216,8 +263,9 @@ QString 建议输出文件夹(const QString& 清单) {
   connect(&选文件夹按钮, &QPushButton::clicked, this, [this] { 选文件夹(); });
   connect(&清单框, &QLineEdit::editingFinished, this, [this] { 查看(); });
   connect(&指定列框, &QLineEdit::editingFinished, this, [this] { 查看(); });
-  connect(&工作表框, &QLineEdit::editingFinished, this, [this] { 查看(); });
+  connect(&工作表框, &QComboBox::currentIndexChanged, this, [this] { 查看(); });
   connect(&编码框, &QComboBox::currentIndexChanged, this, [this] { 查看(); });
+  connect(&分隔符框, &QComboBox::currentIndexChanged, this, [this] { 查看(); });
   connect(&格式框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
   connect(&模板框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
   connect(&标题框, &QComboBox::currentIndexChanged, this, [this] { 刷新大小(); });
@@ -239,7 +287,8 @@ items::read_options 批量对话框::读法() const {
                   : 编码框.currentIndex() == 2 ? items::encoding_choice::gb18030
                                                 : items::encoding_choice::automatic;
   读法.columns = 指定列框.text().trimmed().toStdString();
-  读法.sheet = 工作表框.text().trimmed().toStdString();
+  读法.separator = static_cast<char>(分隔符框.currentData().toInt());
+  读法.sheet = 工作表框.currentData().toString().toStdString();
   return 读法;
 }
 
@@ -247,7 +296,8 @@ items::read_options 批量对话框::读法() const {
   批量选择 选择;
   选择.清单 = 清单框.text().trimmed();
   选择.编码 = 读法().encoding;
-  选择.工作表 = 工作表框.text().trimmed();
+  选择.分隔符 = 读法().separator;
+  选择.工作表 = 工作表框.currentData().toString();
   选择.指定列 = 指定列框.text().trimmed();
   选择.文件夹 = 文件夹框.text().trimmed();
   选择.格式 = static_cast<批量格式>(格式框.currentIndex());
@@ -264,7 +314,9 @@ void 批量对话框::选清单() {
     起点 = QSettings().value(清单文件夹键, QDir::homePath()).toString();
   const QString 路径 = QFileDialog::getOpenFileName(
       this, QStringLiteral("选择清单"), 起点,
-      QStringLiteral("表格 (*.csv *.xlsx *.txt);;CSV 文件 (*.csv *.txt);;Excel 工作簿 (*.xlsx);;所有文件 (*)"), nullptr,
+      QStringLiteral("表格 (*.csv *.txt *.xlsx *.xls *.ods);;CSV 文件 (*.csv *.txt);;Excel 工作簿 (*.xlsx *.xls);;"
+                     "OpenDocument 表格 (*.ods);;所有文件 (*)"),
+      nullptr,
       QFileDialog::DontUseNativeDialog);
   if (路径.isEmpty()) return;
   清单框.setText(路径);
@@ -289,14 +341,27 @@ void 批量对话框::查看() {
   if (路径.isEmpty()) {
     概况_ = 清单概况{};
     概况_.错误 = QStringLiteral("请选择清单。");
-    概况说明.setText(QStringLiteral("CSV 文件（UTF-8 或 GB18030）或 Excel 工作簿（.xlsx），"
-                                    "表头可以是 关键词、宝贝ID、容错等级、标题（英文 keyword、gid、level、caption 也行）。"));
+    概况说明.setText(QStringLiteral("CSV 或文本文件（UTF-8、GB18030 或 Unicode 文本）、Excel 工作簿（.xlsx、.xls）"
+                                    "或 OpenDocument 表格（.ods），表头可以是 关键词、宝贝ID、容错等级、标题"
+                                    "（英文 keyword、gid、level、caption 也行），或网店导出的 宝贝名称、商品ID 等。"));
     概况说明.setStyleSheet(QString());
     return;
   }
   // Both apply until the file says what it is.
   编码框.setEnabled(true);
+  分隔符框.setEnabled(true);
   工作表框.setEnabled(true);
+  if (路径 != 上次清单_) {
+    // A list read before is read as it was then.
+    QString 工作表 = 工作表框.currentData().toString();
+    if (const std::optional<清单读法> 上回 = 读取清单读法(QSettings(), 路径)) {
+      工作表 = 上回->工作表;
+      指定列框.setText(上回->指定列);
+      const QSignalBlocker 不响应(分隔符框);
+      选分隔符(上回->分隔符);
+    }
+    列出工作表(路径, 工作表);
+  }
   概况_ = 查看清单(路径, 读法());
   const QString 上次 = std::exchange(上次清单_, 路径);
   if (!概况_.错误.isEmpty()) {
@@ -307,10 +372,12 @@ void 批量对话框::查看() {
   QString 概要 = 格式名(概况_.格式);
   if (概况_.行数) 概要 += QStringLiteral("，%1 行").arg(*概况_.行数);
   for (const QString& 提示 : 概况_.提示) 概要 += QStringLiteral("；") + 提示译文(提示);
+  if (!概况_.取自.isEmpty()) 概要 += QStringLiteral("；") + 概况_.取自;
   概况说明.setText(概要 + QStringLiteral("。"));
   概况说明.setStyleSheet(QString());
   编码框.setEnabled(概况_.格式 == items::list_format::csv);
-  工作表框.setEnabled(概况_.格式 == items::list_format::xlsx);
+  分隔符框.setEnabled(概况_.格式 == items::list_format::csv);
+  工作表框.setEnabled(概况_.格式 != items::list_format::csv);
   列说明.setText(概况_.列);
 
   开头表.setRowCount(static_cast<int>(概况_.开头.size()));
@@ -332,6 +399,22 @@ void 批量对话框::查看() {
     自动文件夹_ = 建议输出文件夹(路径);
     文件夹框.setText(自动文件夹_);
   }
+}
+
+void 批量对话框::选分隔符(char 分隔符) { 分隔符框.setCurrentIndex(std::max(分隔符框.findData(int{分隔符}), 0)); }
+
+void 批量对话框::列出工作表(const QString& 清单, const QString& 想要的) {
+  const QSignalBlocker 不响应(工作表框);
+  工作表框.clear();
+  工作表框.addItem(QStringLiteral("第一个"), QString());
+  for (const std::string& 名 : items::item_reader::worksheets(QFile::encodeName(清单).toStdString())) {
+    const QString 工作表 = QString::fromStdString(名);
+    工作表框.addItem(工作表, 工作表);
+  }
+  if (想要的.isEmpty()) return;
+  // One no longer in the workbook stays chosen, so the reader says so.
+  if (工作表框.findData(想要的) < 0) 工作表框.addItem(想要的, 想要的);
+  工作表框.setCurrentIndex(工作表框.findData(想要的));
 }
 
 大小结果 批量对话框::格式结果() const {

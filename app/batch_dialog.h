@@ -20,19 +20,22 @@
 #include "app/settings.h"
 #include "app/size_editor.h"
 #include "items/item_reader.h"
-#include "output/label_layout.h"
+#include "print/label_layout.h"
 
+#include <optional>
 #include <string>
 
 // A file a code, or all the codes as labels on one sheet PDF.
 enum class 批量格式 { png, svg, 标签页 };
 
 // What a batch is asked to make. Kept between runs: how lists are read,
-// the format and size. Not the folder: each list gets its own, beside it,
-// so that two lists' files and index.csv never mix by accident.
+// the format and size; 工作表 and 指定列 for each list by its path. Not the
+// folder: each list gets its own, beside it, so that two lists' files and
+// index.csv never mix by accident.
 struct 批量选择 {
   QString 清单;
   items::encoding_choice 编码 = items::encoding_choice::automatic;
+  char 分隔符 = '\0';  // of a text list: ',', '\t' or ';'; '\0' finds it
   QString 工作表;  // of a workbook; empty for the first
   QString 指定列;  // "keyword=B,gid=D"; empty to go by the header
   QString 文件夹;
@@ -49,6 +52,14 @@ QString 标签页文件(const 批量选择& 选择);
 
 批量选择 读取批量选择(const QSettings& 存储);
 void 保存批量选择(QSettings& 存储, const 批量选择& 选择);
+
+// How one list was read last: its worksheet and column choice.
+struct 清单读法 {
+  QString 工作表;
+  QString 指定列;
+  char 分隔符 = '\0';
+};
+std::optional<清单读法> 读取清单读法(const QSettings& 存储, const QString& 清单);
 
 class 批量对话框 : public QDialog {
  public:
@@ -69,7 +80,8 @@ class 批量对话框 : public QDialog {
   QLineEdit 清单框;
   QPushButton 选清单按钮;
   QComboBox 编码框;  // 自动识别, UTF-8, GB18030
-  QLineEdit 工作表框;
+  QComboBox 分隔符框;  // 自动识别, 逗号, 制表符, 分号
+  QComboBox 工作表框;  // 第一个, then the workbook's sheets
   QLineEdit 指定列框;
   QLabel 概况说明;   // kind, rows, notices; or why the list cannot be read
   QLabel 列说明;
@@ -97,6 +109,10 @@ class 批量对话框 : public QDialog {
   QFormLayout* 表单_ = nullptr;     // the dialog's, which owns it
   QHBoxLayout* 标签行_ = nullptr;  // the label sheet's row of it
   清单概况 概况_;
+  // Fills 工作表框 with the list's sheets, 想要的 chosen when it is there.
+  void 列出工作表(const QString& 清单, const QString& 想要的);
+  void 选分隔符(char 分隔符);
+
   QString 上次清单_;    // the list read last
   QString 自动文件夹_;  // the folder proposed for it, while not changed by hand
 };

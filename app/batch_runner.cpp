@@ -6,6 +6,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/batch_dialog.h"
 #include "app/wording.h"
 #include "output/error.h"
 
@@ -26,6 +27,27 @@ QString 行号(const std::vector<std::size_t>& 行, std::size_t 共) {
   QStringList 号;
   for (const std::size_t n : 行) 号 << QString::number(n);
   return 号.join(QStringLiteral("、")) + (共 > 行.size() ? QStringLiteral(" 等") : QString());
+}
+
+// The failed rows, each kind once, the first 最多 kinds; 未列出 counts the
+// rows of the others.
+QStringList 失败说明(const items::fault_tally& 失败, std::size_t 最多, std::size_t& 未列出) {
+  QStringList 各行;
+  未列出 = 失败.rows_left_out();
+  for (const items::fault_tally::group& 种 : 失败.groups()) {
+    if (static_cast<std::size_t>(各行.size()) >= 最多) {
+      未列出 += 种.rows.count();
+      continue;
+    }
+    QString 原因 = QString::fromUtf8(种.rows.count() == 1 ? 种.first_fault : 种.kind);
+    原因.replace(u'\n', QStringLiteral(" "));
+    各行 << (种.rows.count() == 1 ? QString::fromStdString(种.first_where) + QStringLiteral(": ") + 原因
+                                  : QStringLiteral("第 %1 行（%2 行）：%3")
+                                        .arg(QString::fromStdString(种.rows.text()))
+                                        .arg(种.rows.count())
+                                        .arg(原因));
+  }
+  return 各行;
 }
 
 }  // namespace
@@ -131,15 +153,9 @@ void 批量运行器::记下(const output::row_result& 行) {
   结果_.行数 = 任务_->rows();
   结果_.成功 = 任务_->made();
   结果_.页数 = std::max(结果_.页数, 行.page);
-  if (行.error.empty()) return;
-  if (static_cast<std::size_t>(结果_.失败行.size()) < 批量结果::最多列出) {
-    QString 原因 = QString::fromUtf8(行.error);
-    原因.replace(u'\n', QStringLiteral(" "));
-    结果_.失败行 << QString::fromStdString(行.where) + QStringLiteral(": ") + 原因;
-  } else {
-    ++结果_.未列出;
-  }
+  if (!行.error.empty()) 失败_.add(行.row, 行.where, 行.error, 行.error_kind);
 }
+
 
 void 批量运行器::结束() {
   计时器_.stop();
@@ -149,6 +165,12 @@ void 批量运行器::结束() {
     任务_->finish();
   } catch (const std::exception& 错误) {
     if (结果_.停止原因.isEmpty()) 结果_.停止原因 = QString::fromUtf8(错误.what());
+  }
+  结果_.失败行 = 失败说明(失败_, 批量结果::最多列出, 结果_.未列出);
+  // What the list's reader found while the rows were read.
+  for (const std::string& 提示 : 任务_->list_notices()) {
+    const QString 说法 = 提示译文(QString::fromStdString(提示));
+    if (!结果_.说明.contains(说法)) 结果_.说明 << 说法;
   }
   结果_.说明 << 批量说明(*任务_);
   任务_.reset();

@@ -17,7 +17,8 @@
 #include <memory>
 #include <optional>
 
-#include "output/batch_job.h"
+#include "batch/batch_job.h"
+#include "items/fault_tally.h"
 
 struct 批量结果 {
   QString 文件夹;
@@ -30,7 +31,8 @@ struct 批量结果 {
   // Why the batch stopped before the end (a file that could not be
   // written, a list that broke while it was read); empty otherwise.
   QString 停止原因;
-  // The rows that failed, each "row 5 (line 7): why", the first 最多列出.
+  // The rows that failed, each kind once: "row 5 (line 7): why" for a kind
+  // of one row, "第 2-68 行（67 行）：why" for one of many; the first 最多列出.
   QStringList 失败行;
   std::size_t 未列出 = 0;  // failed rows beyond those
   QStringList 说明;       // what else the seller should hear (notices, lines never read, ...)
@@ -72,6 +74,7 @@ class 批量运行器 : public QObject {
 
   std::unique_ptr<output::batch_job> 任务_;
   批量结果 结果_;
+  items::fault_tally 失败_;  // the failed rows by kind, listed at the end
   QProgressDialog 进度_;
   QTimer 计时器_;
   std::function<void(const 批量结果&)> 完成时_;

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "items/column_names.h"
+#include "items/error.h"
 
 QString 角色名(items::column_role 角色) {
   switch (角色) {
@@ -35,6 +36,24 @@ QString 列的说明(const items::column_choice& 列) {
          (列.has_header ? QStringLiteral("；其余的列不用。") : QStringLiteral("。"));
 }
 
+QString 列错误说明(const items::column_error& 错误) {
+  QStringList 找到;
+  for (const std::string& 名 : 错误.found) 找到 << QString::fromStdString(名);
+  if (!错误.sheet.empty())
+    return (找到.isEmpty() ? QStringLiteral("第一个工作表是空的")
+                           : QStringLiteral("第一个工作表的表头里没有关键词和宝贝ID列（找到：%1）").arg(找到.join(QStringLiteral("、")))) +
+           QStringLiteral("；工作表“%1”里有，请在“工作表”中选它。").arg(QString::fromStdString(错误.sheet));
+  const QString 缺少 = 错误.keyword_found ? QStringLiteral("宝贝ID列")
+                       : 错误.gid_found   ? QStringLiteral("关键词列")
+                                          : QStringLiteral("关键词列和宝贝ID列");
+  QString 说明 = 找到.isEmpty() ? QStringLiteral("表头里找不到%1。").arg(缺少)
+                                : QStringLiteral("表头里找不到%1（找到：%2）。").arg(缺少, 找到.join(QStringLiteral("、")));
+  if (!错误.suggestion.empty())
+    return 说明 + QStringLiteral("请在“指定列”中填写哪一列是什么，例如 %1（先确认这些列对不对）。")
+                      .arg(QString::fromStdString(错误.suggestion));
+  return 说明 + QStringLiteral("请在“指定列”中填写哪一列是关键词、哪一列是宝贝ID，例如 keyword=B,gid=D。");
+}
+
 清单概况 查看清单(const QString& 路径, const items::read_options& 选项, std::size_t 开头行数) {
   清单概况 概况;
   try {
@@ -43,13 +62,23 @@ QString 列的说明(const items::column_choice& 列) {
     items::item_reader 清单 = items::item_reader::open_file(文件, 选项, 名称);
     概况.格式 = 清单.format();
     for (const std::string& 提示 : 清单.notices()) 概况.提示 << QString::fromStdString(提示);
-    概况.列 = 列的说明(清单.columns());
+    const items::column_choice& 列 = 清单.columns();
+    概况.列 = 列的说明(列);
+    if (列.shop_export) {
+      const auto 表头 = [&](std::size_t 序号) {
+        return 序号 < 列.header.size() ? QString::fromStdString(std::string(items::trimmed_header(列.header[序号])))
+                                       : QString::fromStdString(items::column_letters(序号)) + QStringLiteral(" 列");
+      };
+      概况.取自 = QStringLiteral("关键词取自 %1，宝贝ID取自 %2").arg(表头(*列.keyword), 表头(*列.gid));
+    }
     概况.行数 = 清单.row_count();
     while (概况.开头.size() < 开头行数) {
       std::optional<items::item_row> 行 = 清单.next();
       if (!行) break;
       概况.开头.push_back(std::move(*行));
     }
+  } catch (const items::column_error& 错误) {
+    概况.错误 = 列错误说明(错误);
   } catch (const std::exception& 错误) {
     概况.错误 = QString::fromUtf8(错误.what());
   }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "items/error.h"
 #include "items/item_reader.h"
 
 struct 清单概况 {
@@ -20,6 +21,9 @@ struct 清单概况 {
   items::list_format 格式 = items::list_format::csv;
   QStringList 提示;  // as the reader words them
   QString 列;        // which column holds what
+  // "关键词取自 宝贝名称，宝贝ID取自 宝贝ID" when a shop export's own names
+  // told the columns; empty otherwise.
+  QString 取自;
   std::optional<std::uint64_t> 行数;
   std::vector<items::item_row> 开头;
 };
@@ -29,6 +33,10 @@ struct 清单概况 {
 
 // "关键词：A 列（关键词），宝贝ID：B 列（宝贝ID）", with how they were found.
 QString 列的说明(const items::column_choice& 列);
+
+// A header without a keyword or an item ID column, in the window's words:
+// what was found and what to write in 指定列 (or which 工作表 to pick).
+QString 列错误说明(const items::column_error& 错误);
 
 // The window's name of a column's role.
 QString 角色名(items::column_role 角色);

@@ -15,7 +15,7 @@ namespace {
 
 // The options as written, before they are checked together.
 struct given {
-  std::optional<std::string> size, dpi, quiet_zone, dark, light, format, host, encoding, worksheet, columns;
+  std::optional<std::string> size, dpi, quiet_zone, dark, light, format, host, encoding, worksheet, columns, delimiter;
   print_options_given print;
 };
 
@@ -63,8 +63,16 @@ items::encoding_choice encoding_of(const std::string& text) {
   throw usage_error("--encoding wants utf-8 or gb18030; got \"" + text + "\"");
 }
 
+char separator_of(const std::string& text) {
+  if (text == "comma" || text == ",") return ',';
+  if (text == "tab" || text == "\t") return '\t';
+  if (text == "semicolon" || text == ";") return ';';
+  throw usage_error("--delimiter wants comma, tab or semicolon; got \"" + text + "\"");
+}
+
 void read_list_options(const given& g, arguments& a) {
   if (g.encoding) a.list.encoding = encoding_of(*g.encoding);
+  if (g.delimiter) a.list.separator = separator_of(*g.delimiter);
   if (g.worksheet) {
     if (g.worksheet->empty()) throw usage_error("--worksheet wants the name of a worksheet");
     a.list.sheet = *g.worksheet;
@@ -109,7 +117,7 @@ void check_combination(const arguments& a, const given& g) {
     if (a.no_color) throw usage_error("--no-color is for drawing in the terminal; it does not apply to --batch");
   } else {
     for (const auto& [option, value] : {std::pair{"--encoding", &g.encoding}, std::pair{"--worksheet", &g.worksheet},
-                                        std::pair{"--columns", &g.columns}}) {
+                                        std::pair{"--columns", &g.columns}, std::pair{"--delimiter", &g.delimiter}}) {
       if (*value) throw usage_error(std::string(option) + " belongs to --batch: it says how the item list is read");
     }
     if (a.out_dir) throw usage_error("--out-dir belongs to --batch");
@@ -174,6 +182,7 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
       {"--encoding", [&](auto n, auto v) { once(g.encoding, n, v); }},
       {"--worksheet", [&](auto n, auto v) { once(g.worksheet, n, v); }},
       {"--columns", [&](auto n, auto v) { once(g.columns, n, v); }},
+      {"--delimiter", [&](auto n, auto v) { once(g.delimiter, n, v); }},
       {"--sheet", [&](auto n, auto v) { once(g.print.sheet, n, v); }},
       {"--grid", [&](auto n, auto v) { once(g.print.grid, n, v); }},
       {"--label", [&](auto n, auto v) { once(g.print.label, n, v); }},

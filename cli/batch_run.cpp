@@ -8,8 +8,9 @@
 
 #include "cli/messages.h"
 #include "cli/progress_bar.h"
-#include "output/batch_job.h"
-#include "output/item_rows.h"
+#include "batch/batch_job.h"
+#include "batch/item_rows.h"
+#include "items/fault_tally.h"
 
 namespace cli {
 
@@ -19,14 +20,20 @@ void no_rows(const std::string& list) { complain(list + " has no rows"); }
 
 // What the reader wants said once ("read as GB18030"), and options that
 // the list's format has no use for.
-void tell_about_list(const arguments& args, const items::item_reader& reader) {
+std::size_t tell_about_list(const arguments& args, const items::item_reader& reader) {
   const std::string& list = *args.batch;
   for (const std::string& notice : reader.notices()) complain(list + ": " + notice);
-  const bool workbook = reader.format() == items::list_format::xlsx;
+  // Another program's column names: say which columns were taken.
+  if (const items::column_choice& c = reader.columns(); c.shop_export)
+    complain(list + ": keyword from " + c.label(*c.keyword) + ", item ID from " + c.label(*c.gid));
+  const bool workbook = reader.format() != items::list_format::csv;
   if (workbook && args.list.encoding != items::encoding_choice::automatic)
     complain("warning: " + list + " is a workbook, whose text has its own encoding; --encoding applies to CSV files");
+  if (workbook && args.list.separator != '\0')
+    complain("warning: " + list + " is a workbook, whose cells need no separator; --delimiter applies to CSV files");
   if (!workbook && !args.list.sheet.empty())
-    complain("warning: " + list + " is CSV text, which has no worksheets; --worksheet applies to .xlsx workbooks");
+    complain("warning: " + list + " is CSV text, which has no worksheets; --worksheet applies to workbooks");
+  return reader.notices().size();
 }
 
 std::string plural(std::size_t n, const std::string& one, const std::string& many) {
@@ -40,13 +47,29 @@ struct seen_rows {
   std::size_t boxes = 0;  // captions with characters no font has
   std::size_t first_boxes = 0;
   std::size_t last_row = 0;
+  items::fault_tally faults;  // the rows that failed, by kind
 };
+
+// Each kind of failure once: a kind of one row as that row's own, a kind
+// of many with their rows.
+void tell_failures(const items::fault_tally& faults) {
+  for (const items::fault_tally::group& g : faults.groups()) {
+    if (g.rows.count() == 1) {
+      complain(g.first_where + ": " + g.first_fault);
+    } else {
+      complain("rows " + g.rows.text() + " (" + std::to_string(g.rows.count()) + " rows): " + g.kind);
+    }
+  }
+  if (const std::size_t n = faults.rows_left_out(); n > 0)
+    complain(plural(n, "more row", "more rows") + " failed in still other ways");
+}
 
 // The closing lines: what was found in the folder, the address warnings,
 // small modules, missing glyphs, and the rows that failed or could not be
 // read.
 void summarise(const arguments& args, const output::batch_job& job, const seen_rows& seen) {
   const std::string folder = args.out_dir.value_or("");
+  tell_failures(seen.faults);
   if (const std::size_t n = job.removed_temporaries(); n > 0)
     complain("removed " + plural(n, "temporary file", "temporary files") + " that an interrupted batch left in " +
              folder);
@@ -74,7 +97,7 @@ void summarise(const arguments& args, const output::batch_job& job, const seen_r
 int run_batch(const arguments& args) {
   const std::string& list = *args.batch;
   auto rows = std::make_unique<output::item_rows>(list, args.list);
-  tell_about_list(args, rows->reader());
+  const std::size_t notices_told = tell_about_list(args, rows->reader());
   // A batch that can make nothing is a mistake the caller wants to hear of
   // (a wrong or truncated file), and leaves no empty folder behind.
   const std::optional<std::size_t> total = rows->count();
@@ -102,7 +125,7 @@ int run_batch(const arguments& args) {
     while (const std::optional<output::row_result> r = job.next()) {
       seen.last_row = r->row;
       if (!r->error.empty()) {
-        bar.message("quorvane-cli: " + r->where + ": " + r->error + "\n");
+        seen.faults.add(r->row, r->where, r->error, r->error_kind);
       } else {
         if (physical && r->module_mm < output::smallest_module_mm)
           seen.smallest_mm = seen.small++ == 0 ? r->module_mm : std::min(seen.smallest_mm, r->module_mm);
@@ -119,6 +142,8 @@ int run_batch(const arguments& args) {
     throw;
   }
   job.finish();
+  const std::vector<std::string> notices = job.list_notices();
+  for (std::size_t i = notices_told; i < notices.size(); ++i) complain(list + ": " + notices[i]);
 
   if (job.rows() == 0) {
     no_rows(list);

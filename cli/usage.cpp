@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "output/sheet_template.h"
-#include "qrcode/request.h"
+#include "print/sheet_template.h"
+#include "address/request.h"
 
 namespace cli {
 
@@ -61,17 +61,20 @@ std::string help_text() {
          "                     (version= mask= mode= level= total= data= ec= blocks= content=)\n"
          "\n"
          "Batches:\n"
-         "  --batch LIST       an item list: a CSV file (UTF-8 or GB18030) or an .xlsx\n"
-         "                     workbook, told by its contents. A header row names the\n"
-         "                     columns (keyword/关键词, gid/宝贝ID, level/容错等级,\n"
-         "                     caption/标题; others are ignored); without one, rows are\n"
-         "                     keyword,gid[,level]\n"
+         "  --batch LIST       an item list: CSV or other text (UTF-8, GB18030 or\n"
+         "                     UTF-16), or an .xlsx, .xls or .ods workbook, told by\n"
+         "                     its contents. A header row names the columns\n"
+         "                     (keyword/关键词, gid/宝贝ID, level/容错等级, caption/标题,\n"
+         "                     or a shop export's 宝贝名称, 商品ID and the like; others\n"
+         "                     are ignored); without one, rows are keyword,gid[,level]\n"
          "  --out-dir DIR      one file per row, named NNNN-<gid>.<ext>, and index.csv\n"
          "                     listing them; one batch at a time in a folder\n"
          "  --format F         png (default), bmp, svg or pdf; the options above apply\n"
          "                     to every row\n"
-         "  --encoding E       utf-8 or gb18030: the CSV file's encoding (found from the\n"
+         "  --encoding E       utf-8 or gb18030: the text file's encoding (found from the\n"
          "                     file when not given)\n"
+         "  --delimiter D      comma, tab or semicolon: what separates a text list's\n"
+         "                     fields (found from the file when not given)\n"
          "  --worksheet NAME   the workbook's worksheet to read (default the first)\n"
          "  --columns LIST     which columns hold what, by letter or header name, e.g.\n"
          "                     keyword=B,gid=D (roles: keyword, gid, level, caption)\n"

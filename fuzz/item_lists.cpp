@@ -264,8 +264,18 @@ void check_round_trip(const list_reading& read, const written_list& list, const 
   const auto blank = [](const record& r) {
     return std::all_of(r.begin(), r.end(), [](const std::string& f) { return f.empty(); });
   };
-  const auto data_rows = static_cast<std::size_t>(std::count_if(list.records.begin(), list.records.end(),
-                                                                [&](const record& r) { return !blank(r); }));
+  // A record that repeats the header (lists joined together) is skipped.
+  const auto repeats_header = [&](const record& r) {
+    static const std::string none;
+    const std::size_t k = list.role_columns[0], g = list.role_columns[1];
+    const std::size_t bound = options.limits.field_bytes;
+    return items::normalised_header((k < r.size() ? r[k] : none).substr(0, bound)) ==
+               items::normalised_header(list.keyword_header) &&
+           items::normalised_header((g < r.size() ? r[g] : none).substr(0, bound)) ==
+               items::normalised_header(list.gid_header);
+  };
+  const auto data_rows = static_cast<std::size_t>(std::count_if(
+      list.records.begin(), list.records.end(), [&](const record& r) { return !blank(r) && !repeats_header(r); }));
   if (data_rows > options.limits.rows) bound_errors.push_back(items::too_many_rows_message(name, options.limits.rows));
   if (!bound_errors.empty()) {
     if (!read.error) violated("a list past its bounds was read", std::to_string(read.rows_read) + " rows");
@@ -285,7 +295,7 @@ void check_round_trip(const list_reading& read, const written_list& list, const 
   std::size_t next = 0;
   for (std::size_t i = 0; i < list.records.size(); ++i) {
     const record& r = list.records[i];
-    if (blank(r)) continue;
+    if (blank(r) || repeats_header(r)) continue;
     const items::item_row& row = read.rows[next++];
     bool too_long = false, valid = true;
     std::array<std::string, 4> text;
@@ -295,12 +305,11 @@ void check_round_trip(const list_reading& read, const written_list& list, const 
       const std::string& field = column < r.size() ? r[column] : none;
       too_long = too_long || field.size() > bound;
       text[role] = field.substr(0, bound);
+      // A byte-order mark opening a cell is dropped.
+      while (text[role].starts_with("\xEF\xBB\xBF")) text[role].erase(0, 3);
       valid = valid && valid_utf8(text[role]);
     }
-    const bool repeats_header = items::normalised_header(text[0]) == items::normalised_header(list.keyword_header) &&
-                                items::normalised_header(text[1]) == items::normalised_header(list.gid_header);
-    const bool usable = !too_long && valid && !text[0].empty() && !text[1].empty() && !repeats_header &&
-                        !items::excel_damage(text[1]);
+    const bool usable = !too_long && valid && !text[0].empty() && !text[1].empty() && !items::excel_damage(text[1]);
     const auto optional_text = [](const std::string& t) { return t.empty() ? std::nullopt : std::optional(t); };
     std::string expected;
     for (const std::string& t : text) expected += " " + printable(t);

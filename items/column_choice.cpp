@@ -1,5 +1,7 @@
 #include "items/column_choice.h"
 
+#include <initializer_list>
+
 #include "items/error.h"
 #include "items/utf8.h"
 
@@ -61,47 +63,109 @@ const column_map_entry* chosen(const column_map& assigned, column_role role) {
   return nullptr;
 }
 
+bool contains_any(const std::string& text, std::initializer_list<std::string_view> parts) {
+  for (const std::string_view p : parts) {
+    if (text.find(p) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A column for a role no header name marks, guessed from its name ("商家编码",
+// "名称"); for a suggestion only.
+std::optional<std::size_t> likely_column(const raw_record& first, column_role role, const column_choice& c) {
+  for (std::size_t i = 0; i < first.fields.size(); ++i) {
+    if (c.keyword == i || c.gid == i) continue;
+    const std::string name = normalised_header(first.fields[i].text);
+    if (role == column_role::gid && contains_any(name, {"id", "编号", "编码", "货号", "代码"})) return i;
+    if (role == column_role::keyword && contains_any(name, {"名称", "标题", "名", "title", "name", "词"})) return i;
+  }
+  return std::nullopt;
+}
+
+[[noreturn]] void refuse_header(const raw_record& first, column_choice c, const std::string& what) {
+  const bool known_keyword = c.keyword.has_value();
+  const bool known_gid = c.gid.has_value();
+  std::vector<std::string> found;
+  for (const raw_field& f : first.fields) {
+    if (!normalised_header(f.text).empty()) found.push_back(shown(f));
+  }
+  std::string guesses;
+  for (const column_role role : {column_role::keyword, column_role::gid}) {
+    if (c.of(role)) continue;
+    const std::optional<std::size_t> column = likely_column(first, role, c);
+    if (!column) {
+      column_error e(what + "; choose the columns by letter or header name, as in --columns keyword=B,gid=D",
+                     std::move(found), "");
+      e.keyword_found = known_keyword;
+      e.gid_found = known_gid;
+      throw e;
+    }
+    set(c, role, *column);
+    guesses += (guesses.empty() ? "" : " and ") + c.label(*column) + " holds the " + std::string(role_name(role)) + "s";
+  }
+  std::string choice = "keyword=" + column_letters(*c.keyword) + ",gid=" + column_letters(*c.gid);
+  const std::string message = what + "; if " + guesses + ", choose the columns: --columns " + choice;
+  column_error e(message, std::move(found), std::move(choice));
+  e.keyword_found = known_keyword;
+  e.gid_found = known_gid;
+  throw e;
+}
+
 void from_header(column_choice& c, const raw_record& first, const column_map& assigned) {
   c.has_header = true;
   for (const raw_field& f : first.fields) c.header.push_back(shown(f));
+  std::vector<bool> used(first.fields.size(), false);
+  std::vector<column_role> open;
   for (const column_role role : all_roles) {
-    if (const column_map_entry* e = chosen(assigned, role)) {
-      std::optional<std::size_t> column = header_column(first, e->column);
-      if (!column) column = column_index(e->column);
-      if (!column)
-        throw error("there is no column \"" + e->column + "\" in the header row (found: " + found_columns(first) + ")");
-      set(c, role, *column);
+    const column_map_entry* e = chosen(assigned, role);
+    if (!e) {
+      open.push_back(role);
       continue;
     }
-    // A plain "ID" is often a row number beside the item ID proper
-    // (宝贝ID, item id): the more specific name wins.
+    std::optional<std::size_t> column = header_column(first, e->column);
+    if (!column) column = column_index(e->column);
+    if (!column)
+      throw error("there is no column \"" + e->column + "\" in the header row (found: " + found_columns(first) + ")");
+    set(c, role, *column);
+    if (*column < used.size()) used[*column] = true;
+  }
+  // Each role takes the column its best-ranked name marks ("关键词" before
+  // "宝贝名称", "宝贝ID" before a plain "ID"), of those no other role has.
+  for (const column_role role : open) {
     std::optional<std::size_t> found;
-    bool found_plain_id = false;
+    header_rank best = header_rank::fallback;
+    bool tie = false;
+    std::optional<std::size_t> tied;
     for (std::size_t i = 0; i < first.fields.size(); ++i) {
-      if (role_of_header(first.fields[i].text) != role) continue;
-      const bool plain_id = normalised_header(first.fields[i].text) == "id";
-      if (found && plain_id != found_plain_id) {
-        if (found_plain_id) {
-          found = i;
-          found_plain_id = false;
-        }
-        continue;
+      if (used[i]) continue;
+      const std::optional<header_rank> rank = rank_as(first.fields[i].text, role);
+      if (!rank) continue;
+      if (!found || *rank < best) {
+        found = i;
+        best = *rank;
+        tie = false;
+      } else if (*rank == best && !tie) {
+        tie = true;
+        tied = i;
       }
-      if (found)
-        throw error(c.label(*found) + " and " + c.label(i) + " both name the " + std::string(role_name(role)) +
-                    "; choose one of them");
-      found = i;
-      found_plain_id = plain_id;
     }
-    if (found) set(c, role, *found);
+    if (!found) continue;
+    if (tie)
+      throw error(c.label(*found) + " and " + c.label(*tied) + " both name the " + std::string(role_name(role)) +
+                  "; choose one of them, for example --columns " + std::string(choice_name(role)) + "=" +
+                  column_letters(*found));
+    set(c, role, *found);
+    used[*found] = true;
+    if (best != header_rank::own && (role == column_role::keyword || role == column_role::gid)) c.shop_export = true;
   }
   if (!c.keyword && !c.gid)
-    throw error("the header row has no keyword or item ID column (found: " + found_columns(first) +
-                "); rename them or choose the columns");
+    refuse_header(first, c,
+                  "the header row has no keyword or item ID column (found: " + found_columns(first) + ")");
   for (const column_role role : {column_role::keyword, column_role::gid}) {
     if (!c.of(role))
-      throw error("the header row has no " + std::string(role_name(role)) + " column (" + role_header_names(role) +
-                  "); found: " + found_columns(first));
+      refuse_header(first, c,
+                    "the header row has no " + std::string(role_name(role)) + " column (" + role_header_names(role) +
+                        "); found: " + found_columns(first));
   }
 }
 
@@ -161,7 +225,7 @@ std::string column_choice::describe() const {
 bool is_header_row(const raw_record& first, const column_map& assigned) {
   if (!first.fault.empty()) return false;
   for (const raw_field& f : first.fields) {
-    if (role_of_header(f.text)) return true;
+    if (is_known_header(f.text)) return true;
   }
   for (const column_map_entry& e : assigned) {
     if (header_column(first, e.column)) return true;

@@ -23,6 +23,9 @@ struct column_choice {
   // keyword,gid,level, and any other number of fields is a fault.
   bool by_position = false;
   std::vector<std::string> header;  // the header row's cells by column
+  // The keyword or item ID column was told by a shop export's name
+  // ("宝贝名称") rather than the tool's own: worth saying which was taken.
+  bool shop_export = false;
 
   std::optional<std::size_t> of(column_role role) const noexcept;
   // "column B (宝贝ID)", or "column B" without a header name.
@@ -38,8 +41,9 @@ struct column_choice {
 bool is_header_row(const raw_record& first, const column_map& assigned);
 
 // Decides the columns from the first row (nothing for an empty list).
-// items::error when a header names no keyword or no item ID column, names
-// one twice, or the choice names a column that is not there.
+// items::column_error when a header names no keyword or no item ID column;
+// items::error when it names one twice, or the choice names a column that
+// is not there.
 column_choice choose_columns(const raw_record* first, const column_map& assigned);
 
 }  // namespace items

@@ -1,6 +1,6 @@
 #include "items/column_names.h"
 
-#include <array>
+#include <vector>
 
 #include "items/raw_record.h"
 
@@ -8,23 +8,60 @@ namespace items {
 
 namespace {
 
-struct role_names {
+// A header name and the column it marks. The tool's own names come first;
+// shop back-ends' export names (Taobao/Tmall, JD, Pinduoduo, Douyin, 1688)
+// next; a plain "ID" (often a row number) and "标题" (this tool's caption,
+// but the keyword column of some exports) only when nothing better is
+// there.
+struct header_name {
+  std::string_view name;  // normalised
   column_role role;
-  std::array<std::string_view, 6> names;  // normalised; empty entries unused
+  header_rank rank;
 };
 
-constexpr std::array<role_names, 4> table{{
-    {column_role::keyword, {"keyword", "关键词", "搜索词", "关键字"}},
-    {column_role::gid, {"gid", "id", "item id", "宝贝id", "商品id"}},
-    {column_role::level, {"level", "容错等级", "级别"}},
-    {column_role::caption, {"caption", "标题", "备注"}},
-}};
+constexpr header_name table[] = {
+    {"keyword", column_role::keyword, header_rank::own},
+    {"关键词", column_role::keyword, header_rank::own},
+    {"搜索词", column_role::keyword, header_rank::own},
+    {"关键字", column_role::keyword, header_rank::own},
+    {"宝贝名称", column_role::keyword, header_rank::shop_export},
+    {"商品名称", column_role::keyword, header_rank::shop_export},
+    {"宝贝标题", column_role::keyword, header_rank::shop_export},
+    {"商品标题", column_role::keyword, header_rank::shop_export},
+    {"产品名称", column_role::keyword, header_rank::shop_export},
+    {"产品标题", column_role::keyword, header_rank::shop_export},
+    {"title", column_role::keyword, header_rank::shop_export},
+    {"标题", column_role::keyword, header_rank::fallback},
+    {"gid", column_role::gid, header_rank::own},
+    {"item id", column_role::gid, header_rank::own},
+    {"宝贝id", column_role::gid, header_rank::own},
+    {"商品id", column_role::gid, header_rank::own},
+    {"商品编号", column_role::gid, header_rank::shop_export},
+    {"宝贝编号", column_role::gid, header_rank::shop_export},
+    {"产品id", column_role::gid, header_rank::shop_export},
+    {"item_id", column_role::gid, header_rank::shop_export},
+    {"itemid", column_role::gid, header_rank::shop_export},
+    {"num_iid", column_role::gid, header_rank::shop_export},
+    {"goods_id", column_role::gid, header_rank::shop_export},
+    {"product_id", column_role::gid, header_rank::shop_export},
+    {"offer_id", column_role::gid, header_rank::shop_export},
+    {"offerid", column_role::gid, header_rank::shop_export},
+    {"id", column_role::gid, header_rank::fallback},
+    {"level", column_role::level, header_rank::own},
+    {"容错等级", column_role::level, header_rank::own},
+    {"级别", column_role::level, header_rank::own},
+    {"caption", column_role::caption, header_rank::own},
+    {"标题", column_role::caption, header_rank::own},
+    {"备注", column_role::caption, header_rank::own},
+};
 
 // Spaces around a header cell, as UTF-8: ASCII white space, the
-// ideographic space U+3000 and the no-break space U+00A0.
+// ideographic space U+3000 and the no-break space U+00A0; and before it a
+// byte-order mark, which lists joined together carry inside.
 std::size_t space_at(std::string_view s, std::size_t i) noexcept {
   const char c = s[i];
   if (c == ' ' || c == '\t' || c == '\r' || c == '\n') return 1;
+  if (s.substr(i).starts_with("\xEF\xBB\xBF")) return 3;
   if (s.substr(i).starts_with("\xE3\x80\x80")) return 3;
   if (s.substr(i).starts_with("\xC2\xA0")) return 2;
   return 0;
@@ -53,16 +90,29 @@ std::string_view role_name(column_role role) noexcept {
   return "";
 }
 
+std::string_view choice_name(column_role role) noexcept {
+  switch (role) {
+    case column_role::keyword:
+      return "keyword";
+    case column_role::gid:
+      return "gid";
+    case column_role::level:
+      return "level";
+    case column_role::caption:
+      return "caption";
+  }
+  return "";
+}
+
 std::string role_header_names(column_role role) {
+  std::vector<std::string_view> names;
+  for (const header_name& h : table) {
+    if (h.role == role && h.rank == header_rank::own) names.push_back(h.name);
+  }
   std::string out;
-  for (const role_names& r : table) {
-    if (r.role != role) continue;
-    std::size_t count = 0;
-    while (count < r.names.size() && !r.names[count].empty()) ++count;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (i > 0) out += i + 1 == count ? " or " : ", ";
-      out += r.names[i];
-    }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out += i + 1 == names.size() ? " or " : ", ";
+    out += names[i];
   }
   return out;
 }
@@ -93,13 +143,29 @@ std::string normalised_header(std::string_view name) {
 
 std::optional<column_role> role_of_header(std::string_view name) {
   const std::string n = normalised_header(name);
-  if (n.empty()) return std::nullopt;
-  for (const role_names& r : table) {
-    for (const std::string_view known : r.names) {
-      if (!known.empty() && known == n) return r.role;
-    }
+  for (const header_name& h : table) {
+    if (h.rank == header_rank::own && h.name == n) return h.role;
+  }
+  for (const header_name& h : table) {
+    if (h.name == n) return h.role;
   }
   return std::nullopt;
+}
+
+std::optional<header_rank> rank_as(std::string_view name, column_role role) {
+  const std::string n = normalised_header(name);
+  if (n.empty()) return std::nullopt;
+  for (const header_name& h : table) {
+    if (h.role == role && h.name == n) return h.rank;
+  }
+  return std::nullopt;
+}
+
+bool is_known_header(std::string_view name) {
+  for (const column_role role : all_roles) {
+    if (rank_as(name, role)) return true;
+  }
+  return false;
 }
 
 std::string column_letters(std::size_t index) {

@@ -18,7 +18,16 @@ inline constexpr column_role all_roles[] = {column_role::keyword, column_role::g
 // "keyword", "item ID", "level", "caption".
 std::string_view role_name(column_role role) noexcept;
 
-// The header names of a role for messages: "keyword, 关键词, 搜索词 or 关键字".
+// "keyword", "gid", "level", "caption": the role's name in a column choice.
+std::string_view choice_name(column_role role) noexcept;
+
+// How well a header name marks its column: when two columns of a header
+// name the same role, the better rank wins ("关键词" over "宝贝名称", "宝贝ID"
+// over a plain "ID"); a tie is for the user to settle.
+enum class header_rank { own, shop_export, fallback };
+
+// The tool's own header names of a role, for messages: "keyword, 关键词,
+// 搜索词 or 关键字".
 std::string role_header_names(column_role role);
 
 // A header cell without surrounding spaces (ideographic and no-break
@@ -28,7 +37,16 @@ std::string_view trimmed_header(std::string_view name) noexcept;
 // The same with A-Z lowered: what header names are compared by.
 std::string normalised_header(std::string_view name);
 
+// The role a name stands for, the tool's own names first ("标题" is the
+// caption): what a column choice such as "宝贝ID=D" is written with.
 std::optional<column_role> role_of_header(std::string_view name);
+
+// How a header cell marks a role, when it does: a cell may mark more than
+// one ("标题" is the caption, or the keyword when nothing else is).
+std::optional<header_rank> rank_as(std::string_view name, column_role role);
+
+// Whether a header cell names any role.
+bool is_known_header(std::string_view name);
 
 // 0 -> "A", 25 -> "Z", 26 -> "AA".
 std::string column_letters(std::size_t index);

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-bool special(char c) noexcept { return c == ',' || c == '\n' || c == '\r' || c == '"'; }
 bool line_break(char c) noexcept { return c == '\n' || c == '\r'; }
 
 std::string unclosed_quote(std::size_t line, std::size_t lost) {
@@ -102,7 +101,7 @@ raw_record csv_parser::record(const column_filter& keep) {
     }
     const int c = peek();
     if (c < 0) return r;
-    if (c == ',') {
+    if (c == separator_) {
       ++pos_;
       continue;
     }
@@ -168,7 +167,7 @@ bool csv_parser::quoted(raw_field* field, std::size_t cap, raw_record& r) {
         continue;
       }
       const int after = peek();
-      if (after >= 0 && after != ',' && !line_break(static_cast<char>(after))) {
+      if (after >= 0 && after != separator_ && !line_break(static_cast<char>(after))) {
         r.fault = "text after the closing quote of a field";
         skip_to_next_line();
         return false;
@@ -184,10 +183,10 @@ bool csv_parser::quoted(raw_field* field, std::size_t cap, raw_record& r) {
   }
 }
 
-std::vector<raw_record> parse_csv(std::string_view text) {
+std::vector<raw_record> parse_csv(std::string_view text, char separator) {
   constexpr auto all = std::numeric_limits<std::uint64_t>::max();
   byte_source bytes = byte_source::from_memory(std::string(text), "the text", all);
-  csv_parser parser(bytes);
+  csv_parser parser(bytes, separator);
   column_filter everything;
   everything.other_cap = std::numeric_limits<std::size_t>::max();
   std::vector<raw_record> out;

@@ -5,7 +5,9 @@ namespace items {
 namespace {
 
 bool needs_quotes(std::string_view field) noexcept {
-  return field.find_first_of(",\"\r\n") != std::string_view::npos || field.starts_with(utf8_byte_order_mark);
+  // A tab or a semicolon too, so that a reader finding the separator from
+  // the text sees only the commas.
+  return field.find_first_of(",\"\r\n\t;") != std::string_view::npos || field.starts_with(utf8_byte_order_mark);
 }
 
 void append_field(std::string& out, std::string_view field) {

@@ -24,9 +24,53 @@ void encoding_detector::feed_gb18030(unsigned char b) noexcept {
   }
 }
 
+void encoding_detector::feed_line(unsigned char b) noexcept {
+  line_empty_ = false;
+  if (b >= 0xC0) line_lead_ = b;
+  if (!line_utf8_.feed(b)) {
+    line_not_utf8_ = true;
+  } else if (b >= 0x80 && line_utf8_.complete() && line_lead_ >= 0xE3 && line_lead_ <= 0xE9) {
+    line_chinese_utf8_ = true;  // U+3000 to U+9FFF
+  }
+  line_gb_[line_gb_size_++] = b;
+  const int n = gb18030_length(std::string_view(reinterpret_cast<const char*>(line_gb_), line_gb_size_));
+  if (n < 0) return;
+  if (n == 0) {
+    line_not_gb18030_ = true;
+  } else if (n == 2) {
+    const bool gb2312 = line_gb_[0] >= 0xA1 && line_gb_[0] <= 0xF7 && line_gb_[1] >= 0xA1 && line_gb_[1] <= 0xFE;
+    line_gb2312_ = line_gb2312_ || (gb2312 && line_gb_[0] >= 0xB0);
+    line_beyond_gb2312_ = line_beyond_gb2312_ || !gb2312;
+  } else if (n == 4) {
+    line_beyond_gb2312_ = true;
+  }
+  line_gb_size_ = 0;
+}
+
+void encoding_detector::end_line() noexcept {
+  if (!line_empty_) {
+    const bool not_utf8 = line_not_utf8_ || !line_utf8_.complete();
+    const bool not_gb18030 = line_not_gb18030_ || line_gb_size_ > 0;
+    if (!not_utf8 && line_chinese_utf8_ && (not_gb18030 || line_beyond_gb2312_)) utf8_lines_.add(line_);
+    if (not_utf8 && !not_gb18030 && line_gb2312_) gb18030_lines_.add(line_);
+  }
+  ++line_;
+  line_utf8_ = utf8_checker();
+  line_lead_ = 0;
+  line_not_utf8_ = line_chinese_utf8_ = false;
+  line_gb_size_ = 0;
+  line_not_gb18030_ = line_gb2312_ = line_beyond_gb2312_ = false;
+  line_empty_ = true;
+}
+
 void encoding_detector::feed(std::string_view bytes) noexcept {
   for (const char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
+    if (b == '\n') {
+      end_line();
+    } else if (b != '\r') {
+      feed_line(b);
+    }
     if (seen_ < 4) start_[seen_] = b;
     if (b == 0 && !first_nul_) first_nul_ = seen_;
     ++seen_;
@@ -41,6 +85,7 @@ void encoding_detector::feed(std::string_view bytes) noexcept {
 }
 
 void encoding_detector::finish() noexcept {
+  end_line();
   if (!utf8_.complete()) ++utf8_faults_;
   while (gb_size_ > 0) {
     ++gb_faults_;

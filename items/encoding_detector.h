@@ -9,12 +9,19 @@
 //    characters are at least as many as its faults, as in UTF-8 text with
 //    a stray byte (GB18030 text read as UTF-8 is mostly faults), else
 //    GB18030; the rows with bytes that do not fit are refused one by one.
-// It also notes the first NUL byte, which no text file holds.
+// It also notes the first NUL byte, which no text file holds, and, line by
+// line, what tells the two apart for sure, so that a text mixing them (two
+// lists joined) is found rather than half misread:
+//  - a UTF-8 line: valid UTF-8 holding a Chinese character (three bytes),
+//    whose bytes read as GB18030 are not text or not GB2312's characters;
+//  - a GB18030 line: not UTF-8, valid GB18030 holding a GB2312 character.
+// Lines that could be either, or ASCII, count for neither.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "items/row_numbers.h"
 #include "items/utf8.h"
 
 namespace items {
@@ -32,6 +39,11 @@ class encoding_detector {
   void finish() noexcept;
 
   text_encoding decision() const noexcept;
+  // Lines (from 1, counted by LF) that are surely UTF-8 and surely
+  // GB18030; a text with both mixes the two.
+  const row_numbers& utf8_lines() const noexcept { return utf8_lines_; }
+  const row_numbers& gb18030_lines() const noexcept { return gb18030_lines_; }
+  bool mixed() const noexcept { return !utf8_lines_.empty() && !gb18030_lines_.empty(); }
   std::optional<std::uint64_t> first_nul() const noexcept { return first_nul_; }
 
  private:
@@ -45,6 +57,23 @@ class encoding_detector {
   std::uint64_t seen_ = 0;
   unsigned char start_[4] = {};
   std::optional<std::uint64_t> first_nul_;
+
+  // The line being read.
+  void feed_line(unsigned char b) noexcept;
+  void end_line() noexcept;
+  utf8_checker line_utf8_;
+  unsigned char line_lead_ = 0;  // of the UTF-8 character being read
+  bool line_not_utf8_ = false;
+  bool line_chinese_utf8_ = false;
+  unsigned char line_gb_[4] = {};
+  unsigned line_gb_size_ = 0;
+  bool line_not_gb18030_ = false;
+  bool line_gb2312_ = false;        // holds a GB2312 character
+  bool line_beyond_gb2312_ = false;  // holds a GB18030 character past GB2312
+  bool line_empty_ = true;
+  std::size_t line_ = 1;
+  row_numbers utf8_lines_;
+  row_numbers gb18030_lines_;
 };
 
 }  // namespace items

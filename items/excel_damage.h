@@ -13,7 +13,12 @@
 
 namespace items {
 
-// What is wrong with the ID and what to do, or nothing when it looks whole.
-std::optional<std::string> excel_damage(std::string_view id);
+struct id_damage {
+  std::string text;  // what is wrong with this ID and what to do
+  std::string kind;  // the same for all the IDs damaged alike
+};
+
+// Nothing when the ID looks whole.
+std::optional<id_damage> excel_damage(std::string_view id);
 
 }  // namespace items

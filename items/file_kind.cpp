@@ -25,7 +25,7 @@ struct magic {
 
 using namespace std::string_view_literals;
 
-constexpr std::array<magic, 16> magics{{
+constexpr std::array<magic, 14> magics{{
     {"\x89PNG\r\n\x1A\n"sv, "a PNG image, not an item list", choose},
     {"\xFF\xD8\xFF"sv, "a JPEG image, not an item list", choose},
     {"GIF87a"sv, "a GIF image, not an item list", choose},
@@ -40,8 +40,6 @@ constexpr std::array<magic, 16> magics{{
     {"\x28\xB5\x2F\xFD"sv, "a zstd archive, not an item list", "unpack it and choose the CSV or .xlsx file inside"},
     {"\x7F" "ELF"sv, "a program, not an item list", choose},
     {"\xFF\xFE\0\0"sv, "UTF-32 text", "save it as CSV UTF-8"},
-    {"\xFF\xFE"sv, "UTF-16 text (Excel's \"Unicode Text\")", "save it as \"CSV UTF-8\" instead"},
-    {"\xFE\xFF"sv, "UTF-16 text", "save it as CSV UTF-8"},
 }};
 
 constexpr std::string_view ole2 = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv;
@@ -53,8 +51,9 @@ std::uint32_t little(std::string_view s, std::size_t at, std::size_t size) {
 }
 
 // An old Office file is a compound file: a small file system whose first
-// directory sector names its streams.
-[[noreturn]] void refuse_compound_file(const byte_source& source, std::string_view header) {
+// directory sector names its streams. A workbook is read; the others are
+// named.
+void refuse_other_compound_files(const byte_source& source, std::string_view header) {
   const std::string& name = source.name();
   std::string directory;
   if (header.size() >= 0x34) {
@@ -64,6 +63,7 @@ std::uint32_t little(std::string_view s, std::size_t at, std::size_t size) {
       directory = source.read_at((std::uint64_t{little(header, 0x30, 4)} + 1) * sector, sector);
     }
   }
+  bool workbook = directory.empty();  // a directory not found is left to the workbook reader
   for (std::size_t at = 0; at + 128 <= directory.size(); at += 128) {
     const std::uint32_t length = little(directory, at + 0x40, 2);
     std::string stream;
@@ -74,8 +74,9 @@ std::uint32_t little(std::string_view s, std::size_t at, std::size_t size) {
       refuse(name, "a workbook locked with a password", "remove the password in Excel or save it as CSV");
     if (stream == "WordDocument") refuse(name, "a Word 97-2003 document, not an item list", choose);
     if (stream == "PowerPoint Document") refuse(name, "a PowerPoint 97-2003 presentation, not an item list", choose);
+    workbook = workbook || stream == "Workbook" || stream == "Book";
   }
-  refuse(name, "an Excel 97-2003 workbook", save_as);
+  if (!workbook) refuse(name, "an Office 97-2003 file, not an item list", choose);
 }
 
 char lower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -115,7 +116,10 @@ file_kind identify(byte_source& source) {
   const std::string& name = source.name();
   if (head.starts_with("PK\x03\x04"sv) || head.starts_with("PK\x05\x06"sv) || head.starts_with("PK\x07\x08"sv))
     return file_kind::zip;
-  if (head.starts_with(ole2)) refuse_compound_file(source, head);
+  if (head.starts_with(ole2)) {
+    refuse_other_compound_files(source, head);
+    return file_kind::xls;
+  }
   for (const magic& m : magics) {
     if (head.starts_with(m.start)) refuse(name, m.what, m.advice);
   }
@@ -126,19 +130,23 @@ file_kind identify(byte_source& source) {
     refuse(name, "a bzip2 archive, not an item list", "unpack it and choose the CSV or .xlsx file inside");
   if (head.size() >= 12 && head.starts_with("RIFF") && head.substr(8, 4) == "WEBP")
     refuse(name, "a WebP image, not an item list", choose);
+  // UTF-16 with its byte-order mark (Excel's "Unicode Text"), whose NUL
+  // bytes are its ASCII characters' high halves.
+  if (head.starts_with("\xFF\xFE"sv) || head.starts_with("\xFE\xFF"sv)) return file_kind::text;
   refuse_markup(name, head);
   if (head.find('\0') != std::string_view::npos) throw error(binary_file_message(name));
   return file_kind::text;
 }
 
-void require_workbook(const zip_archive& zip) {
+workbook_kind require_workbook(const zip_archive& zip) {
   const std::string& name = zip.name();
-  if (zip.has("xl/workbook.xml")) return;
+  if (zip.has("xl/workbook.xml")) return workbook_kind::xlsx;
   if (zip.has("xl/workbook.bin")) refuse(name, "an Excel binary workbook (.xlsb)", save_as);
   if (zip.has("mimetype")) {
     const std::optional<std::string> type = zip.read_whole("mimetype", 256, name + ": this is an unknown zip file");
-    if (type && type->starts_with("application/vnd.oasis.opendocument.spreadsheet"))
-      refuse(name, "an OpenDocument spreadsheet (.ods)", save_as);
+    if (type && type->starts_with("application/vnd.oasis.opendocument.spreadsheet-template"))
+      refuse(name, "an OpenDocument spreadsheet template", "save it as .ods, .xlsx or CSV");
+    if (type && type->starts_with("application/vnd.oasis.opendocument.spreadsheet")) return workbook_kind::ods;
     if (type && type->starts_with("application/vnd.oasis.opendocument."))
       refuse(name, "an OpenDocument file, not a spreadsheet", choose);
     if (type && type->starts_with("application/epub")) refuse(name, "an e-book (EPUB), not an item list", choose);

@@ -1,5 +1,6 @@
 #include "items/item_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 
@@ -12,9 +13,14 @@
 #include "items/file_kind.h"
 #include "items/gb18030_decoder.h"
 #include "items/shared_strings.h"
+#include "items/row_numbers.h"
+#include "items/separator.h"
+#include "items/ods_sheet.h"
 #include "items/sheet_parser.h"
+#include "items/utf16_decoder.h"
 #include "items/utf8.h"
 #include "items/workbook.h"
+#include "items/xls_book.h"
 #include "items/zip_archive.h"
 
 namespace items {
@@ -23,11 +29,37 @@ namespace {
 
 // How much of a pipe is looked at to decide its encoding.
 constexpr std::size_t pipe_look_ahead = 1 << 20;
+// How much of a text is looked at to find its separator: more than the
+// first lines the separator is found from.
+constexpr std::size_t separator_look_ahead = 64 << 10;
 // Bytes kept of a first-row cell that holds no data a row needs: enough
 // for any header name.
 constexpr std::size_t header_cell = 256;
 // Rows of one cell (a sheet's title) looked past to find the header.
 constexpr std::size_t most_title_rows = 5;
+
+// OpenDocument's cells, of every table.
+constexpr const char* ods_content = "content.xml";
+
+// A sheet's rows with what they are read from.
+class held_sheet final : public record_source {
+ public:
+  std::optional<raw_record> next(const column_filter& keep) override { return rows->next(keep); }
+
+  std::unique_ptr<zip_archive::entry> part;
+  std::unique_ptr<xls_book> book;
+  std::unique_ptr<record_source> rows;
+};
+
+// The names of an OpenDocument spreadsheet's tables: a pass of their own.
+std::vector<std::string> ods_tables(const zip_archive& zip, const limits& bounds, const std::string& too_large) {
+  zip_archive::entry part = zip.open(ods_content, bounds.input_bytes, too_large);
+  ods_sheet all(part, std::nullopt, bounds.field_bytes, zip.name());
+  const column_filter nothing;
+  while (all.next(nothing)) {
+  }
+  return all.table_names();
+}
 
 // Passes pieces on and shows them to the encoding detector.
 class detected_source final : public chunk_source {
@@ -62,10 +94,87 @@ class text_only_source final : public chunk_source {
 // but empty cells, is skipped like an empty line.
 bool is_row(const raw_record& r) noexcept { return !r.blank || !r.fault.empty(); }
 
+// A first row that reads as keyword,gid: an ID cell with a digit.
+bool looks_like_item(const raw_record& r) {
+  const raw_field* gid = r.field(1);
+  return gid && gid->text.find_first_of("0123456789") != std::string::npos;
+}
+
 std::size_t non_empty_fields(const raw_record& r) {
   std::size_t n = 0;
   for (const raw_field& f : r.fields) n += f.text.empty() ? 0 : 1;
   return n;
+}
+
+// The first row and the title rows above it: a title above the header
+// (one cell, often merged across the sheet) is looked past.
+std::optional<raw_record> first_row(record_source& records, const column_filter& scan, const column_map& assigned,
+                                    std::deque<raw_record>& titles) {
+  const auto next = [&] {
+    for (;;) {
+      std::optional<raw_record> r = records.next(scan);
+      if (!r || is_row(*r)) return r;
+    }
+  };
+  std::optional<raw_record> first = next();
+  while (first && first->fault.empty() && non_empty_fields(*first) == 1 && !is_header_row(*first, assigned) &&
+         titles.size() < most_title_rows) {
+    titles.push_back(std::move(*first));
+    first = next();
+  }
+  return first;
+}
+
+// A record's cells as header names are compared: the first bytes (as many
+// as every pass keeps), trimmed, A-Z lowered.
+std::string cell_name(const raw_record& r, std::size_t column, std::size_t bytes) {
+  const raw_field* f = r.field(column);
+  return f ? normalised_header(std::string_view(f->text).substr(0, bytes)) : std::string();
+}
+
+std::vector<std::string> cell_names(const raw_record& r, std::size_t bytes) {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < r.fields.size(); ++i) names.push_back(cell_name(r, i, bytes));
+  while (!names.empty() && names.back().empty()) names.pop_back();
+  return names;
+}
+
+// Whether a record repeats the header (lists joined together).
+bool repeats(const raw_record& r, const std::vector<std::string>& header, std::size_t bytes) {
+  if (!r.fault.empty() || header.empty()) return false;
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    if (cell_name(r, i, bytes) != header[i]) return false;
+  }
+  return true;
+}
+
+// The records of a list, the header's repeats among them counted too, so
+// that the rows announced are the rows given. The header is the first
+// record past the titles, found as the columns are chosen (names: the
+// filter they are chosen with); the repeats count only when it is one.
+struct record_count {
+  std::uint64_t records = 0;
+  std::uint64_t header_repeats = 0;
+};
+
+record_count count_records(record_source& source, std::uint64_t limit, const column_filter& names,
+                           const column_map& assigned, std::size_t name_bytes) {
+  record_count count;
+  std::optional<std::vector<std::string>> header;
+  std::size_t titles = 0;
+  while (const std::optional<raw_record> r = source.next(names)) {
+    if (!is_row(*r)) continue;
+    if (++count.records > limit) break;
+    if (header) {
+      count.header_repeats += repeats(*r, *header, name_bytes) ? 1 : 0;
+    } else if (r->fault.empty() && non_empty_fields(*r) == 1 && !is_header_row(*r, assigned) &&
+               titles < most_title_rows) {
+      ++titles;
+    } else {
+      header = cell_names(*r, name_bytes);
+    }
+  }
+  return count;
 }
 
 }  // namespace
@@ -75,10 +184,14 @@ struct item_reader::state {
   byte_source bytes;
   list_format format = list_format::csv;
   text_encoding encoding = text_encoding::utf8;
+  char separator = ',';
+  const char* text_name = "UTF-8";  // the encoding read, for messages
   std::unique_ptr<chunk_source> text_check;  // a pipe's NUL check
-  std::unique_ptr<chunk_source> decoder;     // GB18030 to UTF-8
+  std::unique_ptr<chunk_source> decoder;     // GB18030 or UTF-16 to UTF-8
   std::unique_ptr<zip_archive> zip;
-  std::unique_ptr<zip_archive::entry> sheet_part;
+  std::vector<sheet_entry> sheets;  // of a workbook
+  std::uint64_t strings_read = 0;    // bytes of an XLSX's shared strings, off the budget
+  std::string sheet_name;           // the one read
   shared_strings strings;
   std::unique_ptr<record_source> records;
   column_map assigned;
@@ -88,31 +201,91 @@ struct item_reader::state {
   std::vector<std::string> notices;
   std::optional<std::uint64_t> row_count;
   std::uint64_t ordinal = 0;
+  // The header again inside the list (lists joined with cat): skipped, and
+  // said in one notice that grows.
+  row_numbers repeated_headers;
+  std::size_t repeated_notice = 0;
+  std::vector<std::string> header_names;  // as cell_name reads them
+  std::uint64_t header_repeats = 0;       // counted before reading
 
   explicit state(byte_source source, const read_options& o) : options(o), bytes(std::move(source)) {}
 
   const std::string& name() const { return bytes.name(); }
   std::uint64_t record_limit() const { return options.limits.rows + most_title_rows + 1; }
+  // Bytes of a cell compared with the header's: what every pass keeps.
+  std::size_t name_bytes() const { return std::min(header_cell, options.limits.field_bytes); }
 
   void open();
   std::uint64_t open_csv();
-  std::uint64_t open_workbook();
+  std::uint64_t open_utf16(bool big_endian);
+  void choose_separator(std::string_view head);
+  std::uint64_t open_zip();
+  std::uint64_t open_xls();
+  std::uint64_t open_book();
+  std::unique_ptr<record_source> open_sheet(std::size_t index) const;
+  std::string too_large() const { return too_large_unpacked_message(name(), options.limits.input_bytes); }
   void choose_columns_from_first_rows(std::uint64_t records);
+  column_filter first_rows_filter() const;
+  column_error with_sheet_hint(column_error e) const;
   std::optional<raw_record> next_record(const column_filter& filter);
   item_row make_row(const raw_record& r);
+  bool repeats_header(const raw_record& r);
 };
 
 void item_reader::state::open() {
   assigned = parse_column_map(options.columns);
-  const std::uint64_t records = identify(bytes) == file_kind::zip ? open_workbook() : open_csv();
+  std::uint64_t records = 0;
+  switch (identify(bytes)) {
+    case file_kind::zip:
+      records = open_zip();
+      break;
+    case file_kind::xls:
+      records = open_xls();
+      break;
+    case file_kind::text:
+      records = open_csv();
+      break;
+  }
   if (records > record_limit()) throw error(too_many_rows_message(name(), options.limits.rows));
   choose_columns_from_first_rows(records);
 }
 
+void item_reader::state::choose_separator(std::string_view head) {
+  separator = options.separator != '\0' ? options.separator : find_separator(head);
+  if (options.separator == '\0' && separator != ',')
+    notices.push_back("fields separated by " + std::string(separator == '\t' ? "tabs" : "semicolons"));
+}
+
+// UTF-16 with a byte-order mark (Excel's "Unicode Text"): the mark says
+// what it is, whatever the encoding chosen.
+std::uint64_t item_reader::state::open_utf16(bool big_endian) {
+  notices.push_back("read as UTF-16 (Excel's \"Unicode Text\")");
+  text_name = "UTF-16";
+  choose_separator(utf16_to_utf8(bytes.head(separator_look_ahead), big_endian));
+  std::uint64_t records = 0;
+  if (bytes.can_rewind()) {
+    utf16_decoder counted(bytes, big_endian);
+    csv_parser counter(counted, separator);
+    const record_count count = count_records(counter, record_limit(), first_rows_filter(), assigned, name_bytes());
+    records = count.records;
+    header_repeats = count.header_repeats;
+    bytes.rewind();
+    row_count = records;
+  }
+  decoder = std::make_unique<utf16_decoder>(bytes, big_endian);
+  this->records = std::make_unique<csv_parser>(*decoder, separator);
+  return records;
+}
+
 std::uint64_t item_reader::state::open_csv() {
+  const std::string_view start = bytes.head(4);
+  if (start.starts_with(utf16le_byte_order_mark) || start.starts_with(utf16be_byte_order_mark))
+    return open_utf16(start.starts_with(utf16be_byte_order_mark));
+  choose_separator(bytes.head(separator_look_ahead));
   encoding_detector detector;
   std::uint64_t records = 0;
   bool counted = false;
+  bool counted_decoded = false;
   if (bytes.can_rewind()) {
     // The first pass: every byte seen by the detector, every record
     // counted (a record's breaks are the same in GB18030 as in UTF-8).
@@ -123,11 +296,11 @@ std::uint64_t item_reader::state::open_csv() {
                                (options.encoding == encoding_choice::automatic &&
                                 bytes.head(gb18030_byte_order_mark.size()) == gb18030_byte_order_mark);
     std::optional<gb18030_decoder> decoded;
-    csv_parser counter(gb18030_known ? static_cast<chunk_source&>(decoded.emplace(seen)) : seen);
-    const column_filter nothing;
-    while (const std::optional<raw_record> r = counter.next(nothing)) {
-      if (is_row(*r) && ++records > record_limit()) break;
-    }
+    csv_parser counter(gb18030_known ? static_cast<chunk_source&>(decoded.emplace(seen)) : seen, separator);
+    const record_count count = count_records(counter, record_limit(), first_rows_filter(), assigned, name_bytes());
+    records = count.records;
+    header_repeats = count.header_repeats;
+    counted_decoded = gb18030_known;
     if (records <= record_limit()) detector.finish();
     counted = true;
     bytes.rewind();
@@ -135,6 +308,14 @@ std::uint64_t item_reader::state::open_csv() {
     detector.feed(bytes.head(pipe_look_ahead));
   }
   if (detector.first_nul()) throw error(binary_file_message(name()));
+  // Two lists joined, one UTF-8 and one GB18030: read as one, the rows of
+  // the other would silently become other characters.
+  if (options.encoding == encoding_choice::automatic && detector.mixed())
+    throw error(name() + ": the list mixes UTF-8 text (line" + (detector.utf8_lines().count() > 1 ? "s " : " ") +
+                detector.utf8_lines().text() + ") and GB18030 text (line" +
+                (detector.gb18030_lines().count() > 1 ? "s " : " ") + detector.gb18030_lines().text() +
+                "), as lists joined together do, and cannot be read as one; save each as CSV UTF-8 before joining "
+                "them, or give --encoding utf-8 to read the UTF-8 rows and refuse the others");
   switch (options.encoding) {
     case encoding_choice::automatic:
       encoding = detector.decision();
@@ -152,50 +333,102 @@ std::uint64_t item_reader::state::open_csv() {
     text_check = std::make_unique<text_only_source>(bytes);
     text = text_check.get();
   }
+  if (counted && encoding == text_encoding::gb18030 && !counted_decoded) {
+    // The header's repeats are told by the text, which the first pass did
+    // not have: counted again, decoded.
+    gb18030_decoder decoded(bytes);
+    csv_parser counter(decoded, separator);
+    const record_count count = count_records(counter, record_limit(), first_rows_filter(), assigned, name_bytes());
+    records = count.records;
+    header_repeats = count.header_repeats;
+    bytes.rewind();
+  }
   if (encoding == text_encoding::gb18030) {
+    text_name = "GB18030";
     decoder = std::make_unique<gb18030_decoder>(*text);
     text = decoder.get();
   }
-  this->records = std::make_unique<csv_parser>(*text);
+  this->records = std::make_unique<csv_parser>(*text, separator);
   if (counted) row_count = records;
   return records;
 }
 
-std::uint64_t item_reader::state::open_workbook() {
-  format = list_format::xlsx;
+std::uint64_t item_reader::state::open_zip() {
   if (!bytes.can_rewind()) throw error(name() + ": a workbook can be read from a file only, not from a pipe");
   zip = std::make_unique<zip_archive>(bytes);
-  require_workbook(*zip);
-  const workbook book(*zip);
-  const sheet_entry& sheet = book.choose(options.sheet);
-  std::size_t worksheets = 0;
-  for (const sheet_entry& s : book.sheets()) worksheets += s.worksheet ? 1 : 0;
-  if (worksheets > 1 && options.sheet.empty()) notices.push_back("read the sheet \"" + sheet.name + "\"");
-
-  const std::uint64_t limit = options.limits.input_bytes;
-  const std::string too_large = too_large_unpacked_message(name(), limit);
-  std::uint64_t used = 0;
-  if (book.shared_strings_part() && zip->has(*book.shared_strings_part())) {
-    zip_archive::entry part = zip->open(*book.shared_strings_part(), limit, too_large);
-    strings = shared_strings(part, options.limits.field_bytes + 1, name());
-    used = part.read();
+  if (require_workbook(*zip) == workbook_kind::ods) {
+    format = list_format::ods;
+    if (!zip->has(ods_content)) throw error(name() + " is damaged: it has no " + std::string(ods_content));
+    for (const std::string& table : ods_tables(*zip, options.limits, too_large()))
+      sheets.push_back({table, "", true, false});
+    return open_book();
   }
-  if (!zip->has(sheet.part)) throw error(name() + " is damaged: it has no " + sheet.part);
+  format = list_format::xlsx;
+  const workbook book(*zip);
+  sheets = book.sheets();
+  if (book.shared_strings_part() && zip->has(*book.shared_strings_part())) {
+    zip_archive::entry part = zip->open(*book.shared_strings_part(), options.limits.input_bytes, too_large());
+    strings = shared_strings(part, options.limits.field_bytes + 1, name());
+    strings_read = part.read();
+  }
+  return open_book();
+}
+
+std::uint64_t item_reader::state::open_xls() {
+  format = list_format::xls;
+  if (!bytes.can_rewind()) throw error(name() + ": a workbook can be read from a file only, not from a pipe");
+  const xls_book book(bytes);
+  for (const std::string& sheet : book.sheet_names()) sheets.push_back({sheet, "", true, false});
+  return open_book();
+}
+
+// The sheet chosen, its rows counted, then read.
+std::uint64_t item_reader::state::open_book() {
+  const sheet_entry& sheet = choose_sheet(sheets, options.sheet, name());
+  sheet_name = sheet.name;
+  const std::size_t index = static_cast<std::size_t>(&sheet - sheets.data());
+  std::size_t worksheets = 0;
+  for (const sheet_entry& s : sheets) worksheets += s.worksheet ? 1 : 0;
+  if (worksheets > 1 && options.sheet.empty()) notices.push_back("read the sheet \"" + sheet.name + "\"");
   // The first pass counts the rows, so that a bound is known before any
   // row is made.
   std::uint64_t records = 0;
   {
-    zip_archive::entry part = zip->open(sheet.part, limit - used, too_large);
-    sheet_parser counter(part, strings, options.limits.field_bytes, name());
-    const column_filter nothing;
-    while (const std::optional<raw_record> r = counter.next(nothing)) {
-      if (is_row(*r) && ++records > record_limit()) break;
-    }
+    const std::unique_ptr<record_source> counter = open_sheet(index);
+    const record_count count = count_records(*counter, record_limit(), first_rows_filter(), assigned, name_bytes());
+    records = count.records;
+    header_repeats = count.header_repeats;
   }
-  sheet_part = std::make_unique<zip_archive::entry>(zip->open(sheet.part, limit - used, too_large));
-  this->records = std::make_unique<sheet_parser>(*sheet_part, strings, options.limits.field_bytes, name());
+  this->records = open_sheet(index);
   row_count = records;
   return records;
+}
+
+std::unique_ptr<record_source> item_reader::state::open_sheet(std::size_t index) const {
+  auto held = std::make_unique<held_sheet>();
+  const std::uint64_t limit = options.limits.input_bytes;
+  const std::size_t field = options.limits.field_bytes;
+  switch (format) {
+    case list_format::xlsx: {
+      const std::string& part = sheets[index].part;
+      if (!zip->has(part)) throw error(name() + " is damaged: it has no " + part);
+      held->part = std::make_unique<zip_archive::entry>(zip->open(part, limit - strings_read, too_large()));
+      held->rows = std::make_unique<sheet_parser>(*held->part, strings, field, name());
+      break;
+    }
+    case list_format::ods:
+      held->part = std::make_unique<zip_archive::entry>(zip->open(ods_content, limit, too_large()));
+      held->rows = std::make_unique<ods_sheet>(*held->part, index, field, name());
+      break;
+    case list_format::xls:
+      // A book of its own: a book reads one sheet at a time.
+      held->book = std::make_unique<xls_book>(bytes);
+      held->rows = held->book->open(index);
+      break;
+    case list_format::csv:
+      break;
+  }
+  return held;
 }
 
 std::optional<raw_record> item_reader::state::next_record(const column_filter& filter) {
@@ -205,7 +438,24 @@ std::optional<raw_record> item_reader::state::next_record(const column_filter& f
   }
 }
 
-void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
+// Lists joined together repeat their header; it is no item.
+bool item_reader::state::repeats_header(const raw_record& r) {
+  if (!columns.has_header || !repeats(r, header_names, name_bytes())) return false;
+  repeated_headers.add(r.source);
+  std::string notice = std::string("skipped the header row repeated inside the list (lists joined together?) at ") +
+                       (format == list_format::csv ? "line " : "sheet row ");
+  if (repeated_headers.count() > 1) notice.replace(notice.size() - 1, 1, "s ");
+  notice += repeated_headers.text();
+  if (repeated_headers.count() == 1) {
+    repeated_notice = notices.size();
+    notices.push_back(std::move(notice));
+  } else {
+    notices[repeated_notice] = std::move(notice);
+  }
+  return true;
+}
+
+column_filter item_reader::state::first_rows_filter() const {
   const std::size_t field = options.limits.field_bytes;
   column_filter scan;
   scan.caps.assign(3, field);
@@ -216,23 +466,75 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
       scan.caps[*column] = field;
     }
   }
-  // A title above the header (one cell, often merged across the sheet) is
-  // looked past.
-  std::optional<raw_record> first = next_record(scan);
-  while (first && first->fault.empty() && non_empty_fields(*first) == 1 && !is_header_row(*first, assigned) &&
-         pending.size() < most_title_rows) {
-    pending.push_back(std::move(*first));
-    first = next_record(scan);
+  return scan;
+}
+
+// Another sheet whose header has both columns, for a workbook whose first
+// sheet has none: named in the error with how to choose it.
+column_error item_reader::state::with_sheet_hint(column_error e) const {
+  std::size_t worksheets = 0;
+  for (const sheet_entry& s : sheets) worksheets += s.worksheet ? 1 : 0;
+  if (worksheets < 2) return e;
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    const sheet_entry& s = sheets[i];
+    if (!s.worksheet || s.name == sheet_name) continue;
+    try {
+      const std::unique_ptr<record_source> other = open_sheet(i);
+      std::deque<raw_record> titles;
+      const std::optional<raw_record> first = first_row(*other, first_rows_filter(), assigned, titles);
+      if (!first || !is_header_row(*first, assigned)) continue;
+      (void)choose_columns(&*first, assigned);
+    } catch (const std::exception&) {
+      continue;
+    }
+    std::string found;
+    for (const std::string& f : e.found) found += (found.empty() ? "" : ", ") + f;
+    column_error hinted(name() + ": the first sheet, \"" + sheet_name + "\", " +
+                            (found.empty() ? std::string("is empty")
+                                           : "has no header with a keyword and an item ID column (found: " + found + ")") +
+                            "; the sheet \"" + s.name + "\" has one: choose it with --worksheet \"" + s.name + "\"",
+                        e.found, e.suggestion);
+    hinted.sheet = s.name;
+    return hinted;
   }
+  return e;
+}
+
+void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
+  const std::size_t field = options.limits.field_bytes;
+  const column_filter scan = first_rows_filter();
+  std::optional<raw_record> first = first_row(*this->records, scan, assigned, pending);
   const std::size_t titles = pending.size();
   try {
     columns = choose_columns(first ? &*first : nullptr, assigned);
+    // A first sheet of notes, or none, before the sheet of items.
+    if (format != list_format::csv && options.sheet.empty() && !columns.has_header &&
+        (!first || !looks_like_item(*first))) {
+      // What the sheet starts with, a title looked past included.
+      std::vector<std::string> cells;
+      const raw_record* start = !pending.empty() ? &pending.front() : first ? &*first : nullptr;
+      if (start) {
+        for (const raw_field& f : start->fields) {
+          if (!f.text.empty()) cells.emplace_back(trimmed_header(f.text));
+        }
+      }
+      column_error e = with_sheet_hint(column_error("", std::move(cells), ""));
+      if (!e.sheet.empty()) throw e;
+    }
+  } catch (const column_error& e) {
+    if (!e.sheet.empty()) throw;
+    column_error named(name() + ": " + e.what(), e.found, e.suggestion);
+    named.keyword_found = e.keyword_found;
+    named.gid_found = e.gid_found;
+    if (format != list_format::csv && options.sheet.empty()) named = with_sheet_hint(std::move(named));
+    throw named;
   } catch (const error& e) {
     throw error(name() + ": " + e.what());
   }
   if (columns.has_header) {
     pending.clear();
-    if (row_count) *row_count = records - titles - 1;
+    header_names = cell_names(*first, name_bytes());
+    if (row_count) *row_count = records - titles - 1 - header_repeats;
     if (titles > 0)
       notices.push_back(titles == 1 ? "skipped the title row above the header"
                                     : "skipped the " + std::to_string(titles) + " title rows above the header");
@@ -241,6 +543,8 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
   }
   if (row_count && *row_count > options.limits.rows) throw error(too_many_rows_message(name(), options.limits.rows));
 
+  // The header's cells are kept short, to tell its repeats.
+  keep.caps.assign(header_names.size(), header_cell);
   for (const column_role role : all_roles) {
     if (const std::optional<std::size_t> column = columns.of(role)) {
       if (*column >= keep.caps.size()) keep.caps.resize(*column + 1, 0);
@@ -259,10 +563,17 @@ item_row item_reader::state::make_row(const raw_record& r) {
     const raw_field* f = column ? r.field(*column) : nullptr;
     return f ? *f : empty;
   };
-  row.keyword = cell(columns.keyword).text;
-  row.gid = cell(columns.gid).text;
-  if (columns.level && !cell(columns.level).text.empty()) row.level = cell(columns.level).text;
-  if (columns.caption && !cell(columns.caption).text.empty()) row.caption = cell(columns.caption).text;
+  // A byte-order mark opening a cell is the start of a file that was
+  // joined on: never part of a code.
+  const auto text = [&](std::optional<std::size_t> column) {
+    std::string_view t = cell(column).text;
+    while (t.starts_with(utf8_byte_order_mark)) t.remove_prefix(utf8_byte_order_mark.size());
+    return std::string(t);
+  };
+  row.keyword = text(columns.keyword);
+  row.gid = text(columns.gid);
+  if (columns.level && !text(columns.level).empty()) row.level = text(columns.level);
+  if (columns.caption && !text(columns.caption).empty()) row.caption = text(columns.caption);
 
   if (!r.fault.empty()) {
     row.fault = r.fault;
@@ -271,9 +582,9 @@ item_row item_reader::state::make_row(const raw_record& r) {
   if (columns.by_position && (r.width < 2 || r.width > 3)) {
     row.fault = "expected keyword,gid or keyword,gid,level, found " + std::to_string(r.width) +
                 (r.width == 1 ? " field" : " fields");
+    row.fault_kind = r.width == 1 ? row.fault : "expected keyword,gid or keyword,gid,level, found more fields";
     return row;
   }
-  const char* encoding_name = format == list_format::csv && encoding == text_encoding::gb18030 ? "GB18030" : "UTF-8";
   for (const column_role role : all_roles) {
     const std::optional<std::size_t> column = columns.of(role);
     if (!column) continue;
@@ -284,32 +595,24 @@ item_row item_reader::state::make_row(const raw_record& r) {
       return row;
     }
     if (!is_utf8(f.text)) {
-      row.fault = columns.label(*column) + ": the text is not valid " + encoding_name + "; save the list as CSV UTF-8";
+      row.fault = columns.label(*column) + ": the text is not valid " + text_name + "; save the list as CSV UTF-8";
       return row;
     }
     if (f.error_value) {
       row.fault = columns.label(*column) + ": the cell shows the error " + f.text;
+      row.fault_kind = columns.label(*column) + ": cells that show an error such as #N/A";
       return row;
     }
   }
   for (const column_role role : {column_role::keyword, column_role::gid}) {
-    if (cell(columns.of(role)).text.empty()) {
+    if ((role == column_role::keyword ? row.keyword : row.gid).empty()) {
       row.fault = columns.label(*columns.of(role)) + " is empty; every row needs a keyword and an item ID";
       return row;
     }
   }
-  // Lists pasted together repeat their header; it is no item. A column
-  // chosen past the header's last cell has an empty cell there.
-  const auto header_name = [&](std::size_t column) {
-    return column < columns.header.size() ? normalised_header(columns.header[column]) : std::string();
-  };
-  if (columns.has_header && normalised_header(row.keyword) == header_name(*columns.keyword) &&
-      normalised_header(row.gid) == header_name(*columns.gid)) {
-    row.fault = "this row repeats the header row";
-    return row;
-  }
-  if (const std::optional<std::string> damage = excel_damage(row.gid)) {
-    row.fault = columns.label(*columns.gid) + ": " + *damage;
+  if (const std::optional<id_damage> damage = excel_damage(row.gid)) {
+    row.fault = columns.label(*columns.gid) + ": " + damage->text;
+    row.fault_kind = columns.label(*columns.gid) + ": " + damage->kind;
     return row;
   }
   return row;
@@ -337,15 +640,45 @@ item_reader item_reader::from_memory(std::string bytes, const std::string& name,
 std::optional<item_row> item_reader::next() {
   state& s = *s_;
   std::optional<raw_record> r;
-  if (!s.pending.empty()) {
-    r = std::move(s.pending.front());
-    s.pending.pop_front();
-  } else {
-    r = s.next_record(s.keep);
-  }
-  if (!r) return std::nullopt;
+  do {
+    if (!s.pending.empty()) {
+      r = std::move(s.pending.front());
+      s.pending.pop_front();
+    } else {
+      r = s.next_record(s.keep);
+    }
+    if (!r) return std::nullopt;
+  } while (s.repeats_header(*r));
   if (s.ordinal >= s.options.limits.rows) throw error(too_many_rows_message(s.name(), s.options.limits.rows));
   return s.make_row(*r);
+}
+
+std::vector<std::string> item_reader::worksheets(const std::string& path) {
+  std::vector<std::string> names;
+  try {
+    const limits bounds;
+    byte_source bytes = byte_source::open_file(path, path, bounds.input_bytes);
+    switch (identify(bytes)) {
+      case file_kind::text:
+        break;
+      case file_kind::xls:
+        names = xls_book(bytes).sheet_names();
+        break;
+      case file_kind::zip: {
+        const zip_archive zip(bytes);
+        if (require_workbook(zip) == workbook_kind::ods)
+          return ods_tables(zip, bounds, too_large_unpacked_message(path, bounds.input_bytes));
+        const workbook book(zip);
+        for (const sheet_entry& s : book.sheets()) {
+          if (s.worksheet) names.push_back(s.name);
+        }
+        break;
+      }
+    }
+  } catch (const std::exception&) {
+    names.clear();
+  }
+  return names;
 }
 
 list_format item_reader::format() const noexcept { return s_->format; }

@@ -8,6 +8,7 @@
 //     ...
 //   }
 //   list.unread_lines()   // lines lost to a quote never closed
+//   list.notices()        // again: a repeated header found while reading
 //
 // Opening decides what the file is from its bytes, how its text is
 // encoded, and which columns hold what; what cannot be read at all (an old
@@ -31,6 +32,9 @@ enum class encoding_choice { automatic, utf8, gb18030 };
 
 struct read_options {
   encoding_choice encoding = encoding_choice::automatic;  // CSV only
+  // Text only: ',', '\t' or ';' between the fields; '\0' finds it from the
+  // first lines.
+  char separator = '\0';
   std::string sheet;    // XLSX: a sheet by name; empty for the first
   std::string columns;  // a column choice such as "keyword=B,gid=D"; empty for none
   items::limits limits;
@@ -52,8 +56,15 @@ class item_reader {
   // out to pass a bound, or its file breaks, while it is read.
   std::optional<item_row> next();
 
+  // The worksheets of a workbook, in order, by name; empty for CSV. Also
+  // for a workbook whose sheet cannot be read as a list, so that a front
+  // end can offer the others; empty when the file is no workbook.
+  static std::vector<std::string> worksheets(const std::string& path);
+
   list_format format() const noexcept;
-  // Things the user should hear once, such as "read as GB18030".
+  // Things the user should hear once, such as "read as GB18030". Most are
+  // known when the list is opened; one is added while it is read (a header
+  // repeated inside the list, skipped) and then grows with its lines.
   const std::vector<std::string>& notices() const noexcept;
   const column_choice& columns() const noexcept;
   // The number of rows next() will give, when known before reading them

@@ -8,7 +8,7 @@
 
 namespace items {
 
-enum class list_format { csv, xlsx };
+enum class list_format { csv, xlsx, xls, ods };
 
 struct item_row {
   std::size_t ordinal = 0;  // the data row's number, from 1; a header is not counted
@@ -20,6 +20,9 @@ struct item_row {
   std::optional<std::string> caption;  // likewise
   // Why the row cannot be used ("column B (宝贝ID): ..."); empty when it can.
   std::string fault;
+  // The fault without this row's own values, shared by the rows that fail
+  // alike, to tell them together; empty when it is the fault itself.
+  std::string fault_kind;
 
   bool usable() const noexcept { return fault.empty(); }
 };

@@ -6,6 +6,9 @@
 
 namespace items {
 
+// U+FEFF at the start of a text: says it is UTF-8, is never part of it.
+inline constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
+
 // Checks UTF-8 a byte at a time, so that text in pieces can be checked
 // without joining them.
 class utf8_checker {

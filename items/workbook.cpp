@@ -105,29 +105,6 @@ workbook::workbook(const zip_archive& zip) : name_(zip.name()) {
   if (!shared_strings_ && zip.has("xl/sharedStrings.xml")) shared_strings_ = "xl/sharedStrings.xml";
 }
 
-const sheet_entry& workbook::choose(const std::string& wanted) const {
-  if (wanted.empty()) {
-    const sheet_entry* first = nullptr;
-    for (const sheet_entry& s : sheets_) {
-      if (!s.worksheet) continue;
-      if (!s.hidden) return s;
-      if (!first) first = &s;
-    }
-    if (first) return *first;
-    throw error(name_ + " has no sheet with a table");
-  }
-  const sheet_entry* match = nullptr;
-  for (const sheet_entry& s : sheets_) {
-    if (s.name == wanted) match = &s;
-  }
-  for (const sheet_entry& s : sheets_) {
-    if (!match && normalised_header(s.name) == normalised_header(wanted)) match = &s;
-  }
-  if (match && !match->worksheet) throw error(name_ + ": the sheet \"" + wanted + "\" is a chart, not a table");
-  if (match) return *match;
-  std::string names;
-  for (const sheet_entry& s : sheets_) names += (names.empty() ? "\"" : ", \"") + s.name + "\"";
-  throw error(name_ + " has no sheet named \"" + wanted + "\"; its sheets are " + names);
-}
+const sheet_entry& workbook::choose(const std::string& wanted) const { return choose_sheet(sheets_, wanted, name_); }
 
 }  // namespace items

@@ -6,16 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "items/sheet_choice.h"
 #include "items/zip_archive.h"
 
 namespace items {
-
-struct sheet_entry {
-  std::string name;
-  std::string part;  // the zip entry, "xl/worksheets/sheet1.xml"
-  bool worksheet = true;  // false for a chart sheet
-  bool hidden = false;
-};
 
 class workbook {
  public:

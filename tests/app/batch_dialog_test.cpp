@@ -87,19 +87,114 @@ TEST_F(批量对话框测试, AWorkbooksSheetCanBeChosen) {
   EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("Excel 工作簿，50 行；读取工作表“商品”。"));
   EXPECT_FALSE(对话框->编码框.isEnabled());
   EXPECT_TRUE(对话框->工作表框.isEnabled());
-  // The other sheet has one row and no header.
-  对话框->工作表框.setText(QStringLiteral("其他"));
-  对话框->查看();
+  // The workbook's sheets are offered; the other has one row and no header.
+  ASSERT_EQ(对话框->工作表框.count(), 3);
+  EXPECT_EQ(对话框->工作表框.itemText(0), QStringLiteral("第一个"));
+  EXPECT_EQ(对话框->工作表框.itemText(1), QStringLiteral("商品"));
+  对话框->工作表框.setCurrentIndex(对话框->工作表框.findText(QStringLiteral("其他")));
   EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("Excel 工作簿，1 行。"));
   EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("not"));
-  对话框->工作表框.setText(QStringLiteral("没有这张"));
-  对话框->查看();
-  EXPECT_TRUE(对话框->概况说明.text().startsWith(QStringLiteral("无法读取这个清单："))) << utf8(对话框->概况说明.text());
-  EXPECT_TRUE(对话框->概况说明.text().contains(QStringLiteral("商品"))) << utf8(对话框->概况说明.text());
-  对话框->工作表框.setText(QStringLiteral("商品"));
-  对话框->查看();
+  对话框->工作表框.setCurrentIndex(1);
   EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("Excel 工作簿，50 行。"));
   EXPECT_EQ(对话框->选择().工作表, QStringLiteral("商品"));
+  // A sheet remembered for the list but gone from it is named in the error.
+  批量选择 选择;
+  选择.清单 = 对话框->清单框.text();
+  选择.工作表 = QStringLiteral("没有这张");
+  const 批量对话框 旧的(选择, 商店设置{}, QStringLiteral("M"), nullptr);
+  EXPECT_TRUE(旧的.概况说明.text().startsWith(QStringLiteral("无法读取这个清单："))) << utf8(旧的.概况说明.text());
+  EXPECT_TRUE(旧的.概况说明.text().contains(QStringLiteral("商品"))) << utf8(旧的.概况说明.text());
+  // The sheet chosen is the list's next time.
+  对话框->工作表框.setCurrentIndex(对话框->工作表框.findText(QStringLiteral("其他")));
+  {
+    QSettings 存储;
+    保存批量选择(存储, 对话框->选择());
+  }
+  const auto 再开 = 打开(对话框->清单框.text());
+  EXPECT_EQ(再开->工作表框.currentText(), QStringLiteral("其他"));
+  EXPECT_EQ(再开->概况说明.text(), QStringLiteral("Excel 工作簿，1 行。"));
+}
+
+TEST_F(批量对话框测试, AShopExportIsReadAsSavedEveryWay) {
+  const scratch 工作;
+  for (const auto& [名, 内容] : shop_export_forms(工作)) {
+    const auto 对话框 = 打开(写文件(QString::fromStdString(名), QByteArray::fromStdString(内容)));
+    EXPECT_TRUE(对话框->概况().错误.isEmpty()) << 名 << ": " << utf8(对话框->概况().错误);
+    EXPECT_TRUE(对话框->概况说明.text().contains(QStringLiteral("关键词取自 宝贝名称，宝贝ID取自 宝贝ID")))
+        << 名 << ": " << utf8(对话框->概况说明.text());
+    ASSERT_EQ(对话框->开头表.rowCount(), 2) << 名;
+    EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("雨靴 男款")) << 名;
+    EXPECT_EQ(格(*对话框, 1, 2), QStringLiteral("600123456790")) << 名;
+    EXPECT_TRUE(格(*对话框, 1, 4).isEmpty()) << 名;
+  }
+}
+
+TEST_F(批量对话框测试, AShopExportIsReadAsItComesAndTheChoiceIsSaid) {
+  const auto 对话框 = 打开(写文件(QStringLiteral("export.csv"), "宝贝名称,宝贝ID,价格,库存,商家编码\n雨靴,600123,19.9,5,X1\n"));
+  EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("CSV 文件，1 行；关键词取自 宝贝名称，宝贝ID取自 宝贝ID。"));
+  EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("雨靴"));
+  EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("600123"));
+}
+
+TEST_F(批量对话框测试, UnicodeTextAndSeparatorsAreFoundOrChosen) {
+  const auto 对话框 = 打开(写文件(QStringLiteral("unicode.txt"),
+                                  QByteArray::fromStdString(to_utf16("关键词\t宝贝ID\r\n雨靴\t600123\r\n"))));
+  EXPECT_EQ(对话框->概况说明.text(),
+            QStringLiteral("CSV 文件，1 行；按 UTF-16 读取（Excel 的“Unicode 文本”）；字段之间用制表符分隔。"));
+  EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("600123"));
+  // A semicolon list with commas in its keywords is found as such; a
+  // separator chosen by hand is used, and kept for the list.
+  const QString 清单 = 写文件(QStringLiteral("semi.csv"), "关键词;宝贝ID\n雨靴,红;1\n靴子,蓝;2\n");
+  对话框->清单框.setText(清单);
+  对话框->查看();
+  EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("CSV 文件，2 行；字段之间用分号分隔。"));
+  EXPECT_EQ(格(*对话框, 1, 1), QStringLiteral("靴子,蓝"));
+  对话框->分隔符框.setCurrentIndex(对话框->分隔符框.findText(QStringLiteral("逗号")));
+  EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("CSV 文件，3 行。"));
+  EXPECT_EQ(格(*对话框, 1, 1), QStringLiteral("雨靴"));
+  EXPECT_EQ(对话框->选择().分隔符, ',');
+  QSettings 存储;
+  保存批量选择(存储, 对话框->选择());
+  const auto 再开 = 打开(清单);
+  EXPECT_EQ(再开->分隔符框.currentText(), QStringLiteral("逗号"));
+  EXPECT_EQ(格(*再开, 1, 1), QStringLiteral("雨靴"));
+}
+
+TEST_F(批量对话框测试, AHeaderWithoutItsColumnsSaysWhatToChoose) {
+  const QString 清单 = 写文件(QStringLiteral("no-id.csv"), "宝贝名称,价格,商家编码\n雨靴,19.9,X1\n");
+  const auto 对话框 = 打开(清单);
+  EXPECT_EQ(对话框->概况说明.text(),
+            QStringLiteral("无法读取这个清单：表头里找不到宝贝ID列（找到：宝贝名称、价格、商家编码）。请在“指定列”中填写"
+                           "哪一列是什么，例如 keyword=A,gid=C（先确认这些列对不对）。"));
+  // The choice, once made, is kept for this list and no other.
+  对话框->指定列框.setText(QStringLiteral("keyword=A,gid=C"));
+  对话框->查看();
+  EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("X1"));
+  对话框->文件夹框.setText(文件夹.filePath(QStringLiteral("out")));
+  对话框->accept();
+  ASSERT_EQ(对话框->result(), QDialog::Accepted);
+  QSettings 存储;
+  保存批量选择(存储, 对话框->选择());
+  const auto 再开 = 打开(清单);
+  EXPECT_EQ(再开->指定列框.text(), QStringLiteral("keyword=A,gid=C"));
+  EXPECT_TRUE(再开->概况().错误.isEmpty()) << utf8(再开->概况().错误);
+  再开->清单框.setText(写文件(QStringLiteral("other.csv"), "关键词,宝贝ID\n雨靴,1\n"));
+  再开->指定列框.clear();
+  再开->查看();
+  EXPECT_TRUE(再开->指定列框.text().isEmpty());
+  // A workbook whose first sheet holds notes names the sheet with the items.
+  const std::string 说明页 = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                             "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>说明</t></is></c></row></sheetData></worksheet>";
+  const std::string 商品页 = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                             "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>商品名称</t></is></c>"
+                             "<c r=\"B1\" t=\"inlineStr\"><is><t>商品ID</t></is></c></row></sheetData></worksheet>";
+  const auto 工作簿 = 打开(写文件(QStringLiteral("book.xlsx"),
+                                  QByteArray::fromStdString(make_xlsx({{"说明", 说明页}, {"商品", 商品页}}))));
+  EXPECT_EQ(工作簿->概况说明.text(),
+            QStringLiteral("无法读取这个清单：第一个工作表的表头里没有关键词和宝贝ID列（找到：说明）；工作表“商品”里有，"
+                           "请在“工作表”中选它。"));
+  工作簿->工作表框.setCurrentIndex(工作簿->工作表框.findText(QStringLiteral("商品")));
+  EXPECT_TRUE(工作簿->概况().错误.isEmpty()) << utf8(工作簿->概况().错误);
 }
 
 TEST_F(批量对话框测试, AFileThatIsNoListIsNamedAndCannotBeRun) {

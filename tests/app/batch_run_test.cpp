@@ -21,10 +21,10 @@
 #include "app/batch_summary.h"
 #include "item_files.h"
 #include "items/csv_parser.h"
-#include "output/folder_lock.h"
-#include "output/sheet_template.h"
-#include "pdf_tools.h"
-#include "readers.h"
+#include "batch/folder_lock.h"
+#include "print/sheet_template.h"
+#include "support/pdf_tools.h"
+#include "support/readers.h"
 #include "support/decoders.h"
 #include "window_fixture.h"
 
@@ -242,6 +242,25 @@ TEST_F(批量运行测试, FailedRowsAreListedWithTheirReasons) {
   ASSERT_EQ(所见.失败.size(), 2);
   EXPECT_TRUE(所见.失败[0].startsWith(QStringLiteral("row 2 (line 3): "))) << utf8(所见.失败[0]);
   EXPECT_TRUE(所见.失败[1].startsWith(QStringLiteral("row 3 (line 4): "))) << utf8(所见.失败[1]);
+  EXPECT_EQ(文件().size(), 2u);
+}
+
+// Rows that fail alike are one line with their rows; a header repeated
+// inside a joined list is skipped and said.
+TEST_F(批量运行测试, RowsThatFailAlikeAreListedOnce) {
+  std::string 清单 = "\xEF\xBB\xBF关键词,宝贝ID\n";
+  for (int i = 0; i < 67; ++i) 清单 += "boots,6.00123E+11\n";
+  清单 += "hat,600123456789.0\nscarf,600123456789\n\xEF\xBB\xBF关键词,宝贝ID\ngloves,600123456790\n";
+  const 所见结果 所见 = 运行(写清单(QStringLiteral("joined.csv"), 清单));
+  EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 2 个二维码文件，68 行没有生成。"));
+  ASSERT_EQ(所见.失败.size(), 2) << utf8(所见.失败.join(u'\n'));
+  EXPECT_EQ(所见.失败[0], QStringLiteral("第 1-67 行（67 行）：column B (宝贝ID): IDs that Excel shortened to numbers in "
+                                         "scientific notation, their last digits lost; format the column as Text and "
+                                         "enter the IDs again"));
+  EXPECT_TRUE(所见.失败[1].startsWith(QStringLiteral("row 68 (line 69): column B (宝贝ID): 600123456789.0 ")))
+      << utf8(所见.失败[1]);
+  EXPECT_TRUE(所见.说明.contains(QStringLiteral("跳过了清单中间重复的表头（几个清单拼在一起了？）：第 71 行")))
+      << utf8(所见.说明);
   EXPECT_EQ(文件().size(), 2u);
 }
 

@@ -10,9 +10,9 @@
 
 #include <filesystem>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "images.h"
-#include "output/folder_lock.h"
+#include "batch/folder_lock.h"
 
 namespace {
 
@@ -133,16 +133,16 @@ TEST(Batch, ASizeTooSmallFailsEveryRowThatNeedsMore) {
   EXPECT_TRUE(dir.names("out").empty());
 }
 
-// On a terminal the batch draws a bar that ends full; a bad row's report
-// first clears the bar, so it starts a line of its own.
+// On a terminal the batch draws a bar that ends full; the bad rows are
+// reported after it, each report on a line of its own.
 TEST(Batch, DrawsAProgressBarOnATerminal) {
   const scratch_folder dir;
   write_bytes(dir / "items.csv", "boots,1\nhat,2,X\ncoat,3\n");
   const cli_result r = run_cli_on_terminal({"--batch", dir / "items.csv", "--out-dir", dir / "out"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err.rfind("\r[", 0), 0u) << r.err;
-  EXPECT_NE(r.err.find("\r[##############################] 3/3\x1b[K\r\n"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("\r\x1b[Kquorvane-cli: row 2 "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\r[##############################] 3/3\x1b[K\r\nquorvane-cli: row 2 "), std::string::npos)
+      << r.err;
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.png", "0003-3.png", "index.csv"}));
 }
 

@@ -12,11 +12,11 @@
 #include <cctype>
 #include <filesystem>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "images.h"
 #include "item_files.h"
 #include "items/csv_parser.h"
-#include "output/safe_name.h"
+#include "batch/safe_name.h"
 
 namespace {
 
@@ -96,14 +96,17 @@ TEST(ItemLists, FilesThatAreNoListAreNamed) {
   const scratch_folder dir;
   ASSERT_EQ(run_cli({"--text", "x", "-o", dir / "code.png"}).status, 0);
   std::filesystem::rename(dir / "code.png", dir / "image.csv");
-  // The start of an old Excel workbook: the compound file's signature.
+  // The start of an old Excel workbook, the compound file's signature, and
+  // nothing more; a shop system's web page saved as .xls.
   std::string xls("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
   xls.resize(1536, '\0');
   write_bytes(dir / "old.xls", xls);
+  write_bytes(dir / "page.xls", "<html><body><table><tr><td>keyword</td><td>gid</td></tr></table></body></html>");
   write_bytes(dir / "data.bin", std::string("\x01\x02keyword,gid\n\0\0\x7F", 17));
   const std::vector<std::pair<std::string, std::string>> cases{
       {"image.csv", "is a PNG image, not an item list; "},
-      {"old.xls", "is an Excel 97-2003 workbook; save it as .xlsx or CSV"},
+      {"old.xls", "Excel 97-2003 workbook cannot be read ("},
+      {"page.xls", "is a web page (HTML), not CSV; open it in Excel and save it as .xlsx or CSV"},
       {"data.bin", "is a binary file, not CSV text (it holds NUL bytes); "},
   };
   for (const auto& [name, says] : cases) {
@@ -136,6 +139,90 @@ TEST(ItemLists, AnIdThatExcelDamagedIsRefusedWithItsRow) {
       << lines[1];
   EXPECT_EQ(lines[2], "quorvane-cli: 2 of 3 rows failed");
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0003-600123456789.png", "index.csv"}));
+}
+
+// Rows that fail alike are told once, with their rows; lists joined with
+// cat repeat their header, which is skipped and said.
+TEST(ItemLists, RepeatedFindingsAreToldOncePerKind) {
+  const scratch_folder dir;
+  std::string list = utf8(u8"\uFEFF关键词,宝贝ID\n");
+  for (int i = 0; i < 67; ++i) list += "boots,6.00123E+11\n";
+  list += "hat,600123456789.0\nscarf,600123456789\n";
+  list += utf8(u8"\uFEFF关键词,宝贝ID\n") + "gloves,600123456790\n";
+  write_bytes(dir / "joined.csv", list);
+  const cli_result r = run_cli({"--batch", dir / "joined.csv", "--out-dir", dir / "out"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "quorvane-cli: " + (dir / "joined.csv") +
+                       ": skipped the header row repeated inside the list (lists joined together?) at line 71\n"
+                       "quorvane-cli: rows 1-67 (67 rows): column B (" + utf8(u8"宝贝ID") +
+                       "): IDs that Excel shortened to numbers in scientific notation, their last digits lost; format "
+                       "the column as Text and enter the IDs again\n"
+                       "quorvane-cli: row 68 (line 69): column B (" + utf8(u8"宝贝ID") +
+                       "): 600123456789.0 is an ID turned into a decimal number; remove the \".0\" or format the column "
+                       "as Text\n"
+                       "quorvane-cli: 68 of 70 rows failed\n");
+  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0069-600123456789.png", "0070-600123456790.png", "index.csv"}));
+}
+
+// Text lists saved the other ways: Excel's "Unicode Text" and a
+// semicolon-separated export, found from the file or chosen.
+TEST(ItemLists, UnicodeTextAndOtherSeparatorsAreRead) {
+  const scratch_folder dir;
+  write_bytes(dir / "unicode.txt", to_utf16(utf8(u8"宝贝名称\t宝贝ID\t价格\r\n雨靴\t600123456789\t19,9\r\n")));
+  const cli_result r = run_cli({"--batch", dir / "unicode.txt", "--out-dir", dir / "u"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "quorvane-cli: " + (dir / "unicode.txt") + ": read as UTF-16 (Excel's \"Unicode Text\")\n" +
+                       "quorvane-cli: " + (dir / "unicode.txt") + ": fields separated by tabs\n" +
+                       "quorvane-cli: " + (dir / "unicode.txt") +
+                       utf8(u8": keyword from column A (宝贝名称), item ID from column B (宝贝ID)\n"));
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "u/0001-600123456789.png")),
+                                  search + utf8(u8"雨靴") + "&gid=600123456789"));
+  // A keyword with a comma in a semicolon list; the separator chosen by hand
+  // is not said again.
+  write_bytes(dir / "semi.csv", utf8(u8"关键词;宝贝ID\n雨靴,红;7\n"));
+  const cli_result chosen = run_cli({"--batch", dir / "semi.csv", "--out-dir", dir / "s", "--delimiter", "semicolon"});
+  EXPECT_EQ(chosen.status, 0) << chosen.err;
+  EXPECT_EQ(chosen.err, "");
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "s/0001-7.png")),
+                                  search + utf8(u8"雨靴,红") + "&gid=7"));
+}
+
+// The same shop export saved every way sellers save it gives the same
+// codes, without a column choice.
+TEST(ItemLists, AShopExportIsReadAsSavedEveryWay) {
+  const scratch_folder dir;
+  const scratch work;
+  for (const auto& [name, bytes] : shop_export_forms(work)) {
+    write_bytes(dir / name, bytes);
+    const std::string out = dir / (name + "-codes");
+    const cli_result r = run_cli({"--batch", dir / name, "--out-dir", out});
+    EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+    EXPECT_NE(r.err.find(utf8(u8": keyword from column A (宝贝名称), item ID from column B (宝贝ID)\n")),
+              std::string::npos)
+        << name << ": " << r.err;
+    EXPECT_EQ(dir.names(name + "-codes"),
+              (std::vector<std::string>{"0001-600123456789.png", "0002-600123456790.png", "index.csv"}))
+        << name;
+    EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(out + "/0001-600123456789.png")),
+                                    search + utf8(u8"雨靴 男款") + "&gid=600123456789"))
+        << name;
+  }
+}
+
+// A shop export as it comes: its own column names, the choice said once.
+TEST(ItemLists, AShopExportIsReadWithoutAColumnChoice) {
+  const scratch_folder dir;
+  write_bytes(dir / "export.csv", utf8(u8"宝贝名称,宝贝ID,价格,库存,商家编码\n雨靴,600123456789,19.9,5,X1\n"));
+  const cli_result r = run_cli({"--batch", dir / "export.csv", "--out-dir", dir / "out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "quorvane-cli: " + (dir / "export.csv") + utf8(u8": keyword from column A (宝贝名称), item ID from column B (宝贝ID)\n"));
+  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "out/0001-600123456789.png")),
+                                  search + utf8(u8"雨靴") + "&gid=600123456789"));
+  // Without an ID column, the message gives the choice to make.
+  write_bytes(dir / "no-id.csv", utf8(u8"宝贝名称,价格,商家编码\n雨靴,19.9,X1\n"));
+  const cli_result refused = run_cli({"--batch", dir / "no-id.csv", "--out-dir", dir / "none"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("--columns keyword=A,gid=C\n"), std::string::npos) << refused.err;
 }
 
 // Which worksheet, which columns, which encoding; and options that the
@@ -180,7 +267,7 @@ TEST(ItemLists, WorksheetColumnsAndEncoding) {
       run_cli({"--batch", dir / "gb.csv", "--out-dir", dir / "gb2", "--encoding", "GB18030", "--worksheet", "x"});
   EXPECT_EQ(chosen.status, 0);
   EXPECT_EQ(chosen.err, "quorvane-cli: warning: " + (dir / "gb.csv") +
-                            " is CSV text, which has no worksheets; --worksheet applies to .xlsx workbooks\n");
+                            " is CSV text, which has no worksheets; --worksheet applies to workbooks\n");
   EXPECT_EQ(read_bytes(dir / "gb1/0001-1.png"), read_bytes(dir / "gb2/0001-1.png"));
   const cli_result forced = run_cli({"--batch", dir / "gb.csv", "--out-dir", dir / "gb3", "--encoding", "utf-8"});
   EXPECT_EQ(forced.status, 1);

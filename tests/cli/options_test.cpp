@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "images.h"
 
 namespace {
@@ -199,6 +199,9 @@ TEST(OptionCombinations, AreRefusedWithTheirMessageAndLeaveNothing) {
       {{"--batch", "items.csv", "--out-dir", "out", "--worksheet", ""}, "--worksheet wants the name of a worksheet"},
       {{"-o", "c.png", "--encoding", "utf-8"}, "--encoding belongs to --batch: it says how the item list is read"},
       {{"-o", "c.png", "--columns", "gid=A"}, "--columns belongs to --batch: it says how the item list is read"},
+      {{"--batch", "items.csv", "--out-dir", "out", "--delimiter", "|"},
+       "--delimiter wants comma, tab or semicolon; got \"|\""},
+      {{"-o", "c.png", "--delimiter", "tab"}, "--delimiter belongs to --batch: it says how the item list is read"},
       {{"-o", "c.png", "--escape"}, "--escape belongs to --keyword and --gid; --text is encoded as it is given"},
       {{"-o", "c.png", "--escape=yes"}, "--escape takes no value"},
   };

@@ -61,17 +61,72 @@ TEST(Header, WithoutOneRowsAreKeywordGidLevelByPosition) {
             "keyword: A, item ID: B, level: C (no header row: by position)");
 }
 
-TEST(Header, ThatNamesNoKeywordOrIdIsAnErrorNamingWhatItFound) {
-  EXPECT_EQ(open_error("名称,价格,标题\nboots,1,x\n"),
-            "items.csv: the header row has no keyword or item ID column (found: 名称, 价格, 标题); rename them or "
-            "choose the columns");
+TEST(Header, ThatNamesNoKeywordOrIdIsAnErrorNamingWhatItFoundAndTheChoiceToMake) {
+  EXPECT_EQ(open_error("价格,库存,备注\nboots,1,x\n"),
+            "items.csv: the header row has no keyword or item ID column (found: 价格, 库存, 备注); choose the columns "
+            "by letter or header name, as in --columns keyword=B,gid=D");
   EXPECT_EQ(open_error("名称,宝贝ID,价格\nboots,1,2\n"),
             "items.csv: the header row has no keyword column (keyword, 关键词, 搜索词 or 关键字); found: 名称, 宝贝ID, "
-            "价格");
+            "价格; if column A (名称) holds the keywords, choose the columns: --columns keyword=A,gid=B");
   EXPECT_EQ(open_error("关键词,价格\nboots,1\n"),
-            "items.csv: the header row has no item ID column (gid, id, item id, 宝贝id or 商品id); found: 关键词, 价格");
+            "items.csv: the header row has no item ID column (gid, item id, 宝贝id or 商品id); found: 关键词, 价格; "
+            "choose the columns by letter or header name, as in --columns keyword=B,gid=D");
   EXPECT_EQ(open_error("关键词,宝贝ID,商品ID\nboots,1,2\n"),
-            "items.csv: column B (宝贝ID) and column C (商品ID) both name the item ID; choose one of them");
+            "items.csv: column B (宝贝ID) and column C (商品ID) both name the item ID; choose one of them, for example "
+            "--columns gid=B");
+  // A shop export whose ID column has a name of its own: the guess is
+  // named, with the choice that takes it.
+  try {
+    items::item_reader::from_memory("宝贝名称,价格,库存,商家编码\n雨靴,19.9,5,A-1\n", "export.csv");
+    ADD_FAILURE() << "no error";
+  } catch (const items::column_error& e) {
+    EXPECT_STREQ(e.what(),
+                 "export.csv: the header row has no item ID column (gid, item id, 宝贝id or 商品id); found: 宝贝名称, "
+                 "价格, 库存, 商家编码; if column D (商家编码) holds the item IDs, choose the columns: --columns "
+                 "keyword=A,gid=D");
+    EXPECT_EQ(e.found, (std::vector<std::string>{"宝贝名称", "价格", "库存", "商家编码"}));
+    EXPECT_EQ(e.suggestion, "keyword=A,gid=D");
+    // The choice it offers reads the list.
+    const std::vector<items::item_row> rows =
+        read_all("宝贝名称,价格,库存,商家编码\n雨靴,19.9,5,A-1\n", choice(e.suggestion));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].gid, "A-1");
+  }
+}
+
+TEST(Header, ShopExportsAreReadAsTheyCome) {
+  struct export_case {
+    const char* header;
+    std::size_t keyword, gid;
+    std::optional<std::size_t> caption;
+    bool shop_export;
+  };
+  const export_case cases[] = {
+      {"宝贝名称,宝贝ID,价格,库存,商家编码", 0, 1, std::nullopt, true},  // Taobao / Tmall
+      {"宝贝标题,价格,宝贝ID", 0, 2, std::nullopt, true},
+      {"商品名称,商品编号,京东价", 0, 1, std::nullopt, true},        // JD
+      {"商品ID,商品标题,SKU编码", 1, 0, std::nullopt, true},         // Pinduoduo, Douyin
+      {"num_iid,title,price", 1, 0, std::nullopt, true},              // Taobao's open platform
+      {"Item_ID,产品名称", 1, 0, std::nullopt, true},
+      {"offer_id,产品标题", 1, 0, std::nullopt, true},                 // 1688
+      {"标题,宝贝ID", 0, 1, std::nullopt, true},                       // 标题 is the keyword when nothing else is
+      {"关键词,标题,宝贝ID", 0, 2, 1, false},                          // and the caption beside a keyword
+      {"宝贝名称,关键词,宝贝ID", 1, 2, std::nullopt, false},           // the tool's own name wins
+      {"ID,宝贝名称,商品编号", 1, 2, std::nullopt, true},              // a plain ID is a row number
+  };
+  for (const export_case& c : cases) {
+    items::item_reader r = items::item_reader::from_memory(std::string(c.header) + "\n雨靴,1,2\n", "export.csv");
+    EXPECT_EQ(r.columns().keyword, c.keyword) << c.header;
+    EXPECT_EQ(r.columns().gid, c.gid) << c.header;
+    EXPECT_EQ(r.columns().caption, c.caption) << c.header;
+    EXPECT_EQ(r.columns().shop_export, c.shop_export) << c.header;
+  }
+  // The typical export's other columns are no trouble.
+  const std::vector<items::item_row> rows = read_all("宝贝名称,宝贝ID,价格,库存,商家编码\n雨靴 男款,600123456789,19.9,5,X1\n");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].keyword, "雨靴 男款");
+  EXPECT_EQ(rows[0].gid, "600123456789");
+  EXPECT_EQ(rows[0].fault, "");
 }
 
 TEST(Header, APlainIdBesideAnItemIdIsTakenForARowNumber) {
@@ -81,11 +136,53 @@ TEST(Header, APlainIdBesideAnItemIdIsTakenForARowNumber) {
   }
 }
 
-TEST(Header, ARepeatedHeaderRowIsNoItem) {
-  const std::vector<items::item_row> rows = read_all("关键词,宝贝ID\nboots,1\n 关键词 ,宝贝id\nhat,2\n");
+TEST(Header, ARepeatedHeaderRowIsSkippedAndSaid) {
+  // Two exports joined with cat, each with its byte-order mark; and a third.
+  const std::string bom = "\xEF\xBB\xBF";
+  items::item_reader r = items::item_reader::from_memory(
+      bom + "关键词,宝贝ID\nboots,1\n" + bom + " 关键词 ,宝贝id\nhat,2\n" + bom + "关键词,宝贝ID\n" + bom + "雨靴," + bom + "3\n",
+      "joined.csv");
+  const std::vector<items::item_row> rows = read_all(r);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[1].fault, "this row repeats the header row");
-  EXPECT_EQ(rows[2].fault, "");
+  EXPECT_EQ(rows[1].keyword, "hat");
+  EXPECT_EQ(rows[1].ordinal, 2u);
+  // A mark opening a cell never reaches a code.
+  EXPECT_EQ(rows[2].keyword, "雨靴");
+  EXPECT_EQ(rows[2].gid, "3");
+  EXPECT_EQ(first_fault(rows), "");
+  EXPECT_EQ(r.notices(),
+            std::vector<std::string>{"skipped the header row repeated inside the list (lists joined together?) at lines 3, 5"});
+  // The rows announced before reading are the rows given.
+  EXPECT_EQ(items::item_reader::from_memory(bom + "关键词,宝贝ID\nboots,1\n" + bom + "关键词,宝贝ID\nhat,2\n", "j.csv").row_count(),
+            2u);
+  // Found in GB18030 text, and with cells kept to a few bytes, alike.
+  items::read_options short_cells;
+  short_cells.limits.field_bytes = 8;
+  for (const auto& [bytes, options] :
+       {std::pair{to_gb18030("关键词,宝贝ID\nboots,1\n关键词,宝贝ID\nhat,2\n"), items::read_options{}},
+        std::pair{std::string("keyword,gid,price of one\nboots,1,2\nkeyword,gid,price of one\nhat,2,3\n"), short_cells}}) {
+    items::item_reader list = items::item_reader::from_memory(bytes, "j.csv", options);
+    EXPECT_EQ(list.row_count(), 2u);
+    EXPECT_EQ(read_all(list).size(), 2u);
+  }
+  // A cell of nothing but the mark is empty; a row that only shares the
+  // header's keyword and ID cells is no repeat of it.
+  const std::vector<items::item_row> others =
+      read_all("关键词,宝贝ID,价格\n" + bom + ",1,2\n关键词,宝贝ID,9.9\n");
+  ASSERT_EQ(others.size(), 2u);
+  EXPECT_EQ(others[0].fault, "column A (关键词) is empty; every row needs a keyword and an item ID");
+  EXPECT_EQ(others[1].keyword, "关键词");
+  // In a workbook too.
+  const std::string sheet = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                            "<row r=\"1\"><c t=\"inlineStr\"><is><t>keyword</t></is></c><c t=\"inlineStr\"><is><t>gid</t></is></c></row>"
+                            "<row r=\"2\"><c t=\"inlineStr\"><is><t>boots</t></is></c><c><v>1</v></c></row>"
+                            "<row r=\"3\"><c t=\"inlineStr\"><is><t>Keyword</t></is></c><c t=\"inlineStr\"><is><t>GID</t></is></c></row>"
+                            "</sheetData></worksheet>";
+  items::item_reader book = items::item_reader::from_memory(make_xlsx({{"S", sheet}}), "j.xlsx");
+  EXPECT_EQ(book.row_count(), 1u);
+  EXPECT_EQ(read_all(book).size(), 1u);
+  EXPECT_EQ(book.notices(), std::vector<std::string>{
+                                "skipped the header row repeated inside the list (lists joined together?) at sheet row 3"});
 }
 
 TEST(Header, ATitleRowAboveItIsSkipped) {

@@ -10,6 +10,7 @@
 
 #include "item_files.h"
 #include "items/csv_parser.h"
+#include "items/separator.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ TEST(CsvWriter, QuotesOnlyWhatNeedsIt) {
             "1,0001-A-1.png,\"rain, boots\",\"say \"\"hi\"\"\",,\"two\nlines\"\r\n");
   EXPECT_EQ(items::csv_record(views{""}), "\"\"\r\n");
   EXPECT_EQ(items::csv_record(views{" a ", "\xEF\xBB\xBFx"}), " a ,\"\xEF\xBB\xBFx\"\r\n");
+  // Tabs and semicolons are quoted, so that the comma is the separator found.
+  const std::string text = items::csv_record(views{"a\tb", "c;d"}) + items::csv_record(views{"e\t;f"});
+  EXPECT_EQ(text, "\"a\tb\",\"c;d\"\r\n\"e\t;f\"\r\n");
+  EXPECT_EQ(items::find_separator(text), ',');
 }
 
 // A batch's index.csv is itself an item list: its keyword, gid and level

@@ -64,10 +64,15 @@ const std::string png = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s + std::string(100, '\x0
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileKind,
     testing::Values(
+        // An old workbook is read (its streams here hold nothing).
         kind_case{"xls", "items.xls", compound_file({"Workbook", "\x05SummaryInformation"}),
-                  "this is an Excel 97-2003 workbook; save it as .xlsx or CSV"},
+                  "this Excel 97-2003 workbook cannot be read (it is damaged; libfreexl error -24); open it in Excel "
+                  "and save it as .xlsx or CSV"},
         kind_case{"xls_named_csv", "items.csv", compound_file({"Book"}),
-                  "this is an Excel 97-2003 workbook; save it as .xlsx or CSV"},
+                  "this Excel 97-2003 workbook cannot be read (it is damaged; libfreexl error -24); open it in Excel "
+                  "and save it as .xlsx or CSV"},
+        kind_case{"msg", "items.xls", compound_file({"__properties_version1.0"}),
+                  "this is an Office 97-2003 file, not an item list; choose a CSV or .xlsx file"},
         kind_case{"locked_xlsx", "items.xlsx", compound_file({"EncryptionInfo", "EncryptedPackage"}),
                   "this is a workbook locked with a password; remove the password in Excel or save it as CSV"},
         kind_case{"doc", "items.doc", compound_file({"WordDocument"}),
@@ -82,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "this is a gzip archive, not an item list; unpack it and choose the CSV or .xlsx file inside"},
         kind_case{"bmp", "code.csv", "BM\x36\x10\x0E\0\0\0\0\0\x36\0\0\0(\0\0\0"s,
                   "this is a BMP image, not an item list; choose a CSV or .xlsx file"},
-        kind_case{"utf16", "items.txt", "\xFF\xFE" + utf16("keyword\tgid\r\n"),
-                  "this is UTF-16 text (Excel's \"Unicode Text\"); save it as \"CSV UTF-8\" instead"},
+        kind_case{"utf32", "items.txt", "\xFF\xFE\0\0k\0\0\0"s, "this is UTF-32 text; save it as CSV UTF-8"},
         kind_case{"html", "items.xls", "\xEF\xBB\xBF\r\n<HTML><body><table>",
                   "this is a web page (HTML), not CSV; open it in Excel and save it as .xlsx or CSV"},
         kind_case{"binary", "items.csv", std::string("\x01\x02\x03\0\0\x04", 6) + "abc",
@@ -91,8 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A NUL far past the first bytes is found by the first pass.
         kind_case{"late_nul", "items.csv", std::string(100000, 'a') + ",1\n" + std::string(1, '\0'),
                   "this is a binary file, not CSV text (it holds NUL bytes); choose a CSV or .xlsx file"},
-        kind_case{"ods", "items.ods", make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}}),
-                  "this is an OpenDocument spreadsheet (.ods); save it as .xlsx or CSV"},
+        kind_case{"ots", "items.ots",
+                  make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet-template"}}),
+                  "this is an OpenDocument spreadsheet template; save it as .ods, .xlsx or CSV"},
         kind_case{"numbers", "items.numbers", make_zip({{"Index/Document.iwa", "x"}}),
                   "this is an Apple Numbers, Pages or Keynote file; export it as .xlsx or CSV"},
         kind_case{"docx", "items.docx", make_zip({{"word/document.xml", "<w/>"}}),
@@ -110,7 +115,10 @@ TEST(FileKindFiles, RealFilesAreJudgedByTheirBytes) {
             (dir / "codes.csv") + ": this is a PNG image, not an item list; choose a CSV or .xlsx file");
   write_file(dir / "old.xls", compound_file({"Workbook"}));
   EXPECT_EQ(open_error_of_file(dir / "old.xls"),
-            (dir / "old.xls") + ": this is an Excel 97-2003 workbook; save it as .xlsx or CSV");
+            (dir / "old.xls") + ": this Excel 97-2003 workbook cannot be read (it is damaged; libfreexl error -24); "
+                                "open it in Excel and save it as .xlsx or CSV");
+  write_file(dir / "empty.ods", make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}}));
+  EXPECT_EQ(open_error_of_file(dir / "empty.ods"), (dir / "empty.ods") + " is damaged: it has no content.xml");
   // A CSV called .xlsx is still CSV.
   write_file(dir / "items.xlsx", "keyword,gid\nboots,1\n");
   items::item_reader csv = items::item_reader::open_file(dir / "items.xlsx");

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "items/column_names.h"
 #include "platform/encoding.h"
 
 scratch::scratch() {
@@ -133,8 +134,8 @@ const std::vector<sample_item>& fifty_items() {
 
 namespace {
 
-std::string quoted(const std::string& field) {
-  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+std::string quoted(const std::string& field, char separator = ',') {
+  if (field.find_first_of(std::string("\"\r\n") + separator) == std::string::npos) return field;
   std::string out = "\"";
   for (const char c : field) {
     if (c == '"') out += '"';
@@ -168,12 +169,19 @@ std::string xml(const std::string& text) {
 
 }  // namespace
 
-std::string fifty_items_csv(const std::string& line_end) {
-  std::string out = "关键词,宝贝ID,价格,容错等级,标题" + line_end;
+std::string fifty_items_csv(const std::string& line_end, char separator) {
+  const std::string sep(1, separator);
+  std::string out = "关键词" + sep + "宝贝ID" + sep + "价格" + sep + "容错等级" + sep + "标题" + line_end;
   for (const sample_item& s : fifty_items()) {
-    out += quoted(s.keyword) + "," + quoted(s.gid) + "," + s.price + "," + s.level + "," + quoted(s.caption) + line_end;
+    out += quoted(s.keyword, separator) + sep + quoted(s.gid, separator) + sep + s.price + sep + s.level + sep +
+           quoted(s.caption, separator) + line_end;
   }
   return out;
+}
+
+std::string to_utf16(const std::string& utf8, bool big_endian) {
+  return (big_endian ? "\xFE\xFF" : "\xFF\xFE") +
+         platform::convert(utf8, "UTF-8", big_endian ? "UTF-16BE" : "UTF-16LE").value();
 }
 
 std::vector<items::item_row> fifty_item_rows() {
@@ -272,4 +280,160 @@ std::string openpyxl_workbook(const scratch& dir) {
                               " " + (dir / "made.xlsx");
   if (std::system(command.c_str()) != 0) throw std::runtime_error("openpyxl could not make the workbook");
   return read_file(dir / "made.xlsx");
+}
+
+std::string xlwt_workbook(const scratch& dir) {
+  write_file(dir / "source.csv", fifty_items_csv("\n"));
+  const std::string command =
+      std::string(QUORVANE_PYTHON) + " " + QUORVANE_MAKE_XLS + " " + (dir / "source.csv") + " " + (dir / "made.xls");
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("xlwt could not make the workbook");
+  return read_file(dir / "made.xls");
+}
+
+std::string make_xls(const scratch& dir, const sheet_rows& rows) {
+  std::string csv;
+  for (const std::vector<std::string>& row : rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i > 0) csv += ',';
+      csv += quoted(row[i]);
+    }
+    csv += '\n';
+  }
+  write_file(dir / "plain.csv", csv);
+  const std::string command = std::string(QUORVANE_PYTHON) + " " + QUORVANE_MAKE_XLS + " --plain " +
+                              (dir / "plain.csv") + " " + (dir / "plain.xls");
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("xlwt could not make the workbook");
+  return read_file(dir / "plain.xls");
+}
+
+std::string make_ods(const std::vector<std::pair<std::string, std::string>>& tables) {
+  std::string content =
+      "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+      "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+      "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>";
+  for (const auto& [name, rows] : tables) content += "<table:table table:name=\"" + xml(name) + "\">" + rows + "</table:table>";
+  content += "</office:spreadsheet></office:body></office:document-content>";
+  return make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content}});
+}
+
+std::string ods_row(const std::vector<std::string>& cells, const std::string& attributes) {
+  std::string out = "<table:table-row" + attributes + ">";
+  for (const std::string& t : cells) {
+    const bool digits = !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    if (t.empty()) {
+      out += "<table:table-cell/>";
+    } else if (digits) {
+      out += "<table:table-cell office:value-type=\"float\" office:value=\"" + t + "\"><text:p>" + t +
+             "</text:p></table:table-cell>";
+    } else {
+      out += "<table:table-cell office:value-type=\"string\"><text:p>" + xml(t) + "</text:p></table:table-cell>";
+    }
+  }
+  return out + "</table:table-row>";
+}
+
+std::vector<std::pair<std::string, std::string>> shop_export_forms(const scratch& dir) {
+  const sheet_rows rows{{"宝贝名称", "宝贝ID", "价格", "库存", "商家编码"},
+                        {"雨靴 男款", "600123456789", "19.9", "5", "X1"},
+                        {"靴子", "600123456790", "9.5", "2", "X2"}};
+  const auto text = [&](char separator, const std::string& line_end) {
+    std::string out;
+    for (const std::vector<std::string>& row : rows) {
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        if (i > 0) out += separator;
+        out += row[i];
+      }
+      out += line_end;
+    }
+    return out;
+  };
+  std::string sheet = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+  std::string ods_rows;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    sheet += "<row r=\"" + std::to_string(r + 1) + "\">";
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      const std::string& t = rows[r][c];
+      const std::string ref = items::column_letters(c) + std::to_string(r + 1);
+      sheet += r > 0 && (c == 1 || c == 3) ? "<c r=\"" + ref + "\"><v>" + t + "</v></c>"
+                                           : "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + t + "</t></is></c>";
+    }
+    sheet += "</row>";
+    ods_rows += ods_row(rows[r]);
+  }
+  sheet += "</sheetData></worksheet>";
+  return {{"export.csv", "\xEF\xBB\xBF" + text(',', "\r\n")},
+          {"gbk.csv", to_gb18030(text(',', "\r\n"))},
+          {"unicode.txt", to_utf16(text('\t', "\r\n"))},
+          {"tabs.txt", text('\t', "\n")},
+          {"semicolons.csv", text(';', "\n")},
+          {"export.xlsx", make_xlsx({{"Sheet1", sheet}})},
+          {"export.xls", make_xls(dir, rows)},
+          {"export.ods", make_ods({{"Sheet1", ods_rows}})}};
+}
+
+std::string fifty_items_ods() {
+  // Paragraphs for lines, <text:s/> for each space, as ODF keeps them.
+  const auto paragraphs = [](const std::string& text) {
+    std::string out = "<text:p>";
+    for (const char c : text) {
+      if (c == '\n') {
+        out += "</text:p><text:p>";
+      } else if (c == ' ') {
+        out += "<text:s/>";
+      } else {
+        out += xml(std::string(1, c));
+      }
+    }
+    return out + "</text:p>";
+  };
+  const auto text_cell = [&](const std::string& text) {
+    return "<table:table-cell office:value-type=\"string\" calcext:value-type=\"string\">" + paragraphs(text) +
+           "</table:table-cell>";
+  };
+  const auto number_cell = [](const std::string& stored, const std::string& shown) {
+    return "<table:table-cell office:value-type=\"float\" office:value=\"" + stored + "\"><text:p>" + shown +
+           "</text:p></table:table-cell>";
+  };
+  std::string rows = "<table:table-row>" + text_cell("关键词") + text_cell("宝贝ID") + text_cell("价格") +
+                     "<table:table-cell/>" + text_cell("容错等级") + text_cell("标题") + "</table:table-row>";
+  std::size_t n = 0;
+  for (const sample_item& s : fifty_items()) {
+    ++n;
+    rows += "<table:table-row table:style-name=\"ro1\">" + text_cell(s.keyword);
+    if (s.numeric_gid) {
+      const std::string stored = n % 2 == 1 ? s.gid.substr(0, 1) + "." + s.gid.substr(1) + "E+" + std::to_string(s.gid.size() - 1) : s.gid;
+      rows += number_cell(stored, "6.00123E+11");
+    } else {
+      rows += text_cell(s.gid);
+    }
+    rows += number_cell(s.price, s.price);
+    if (s.level.empty()) {
+      rows += "<table:table-cell table:number-columns-repeated=\"2\"/>";
+    } else {
+      rows += "<table:table-cell/>" + text_cell(s.level);
+    }
+    if (!s.caption.empty()) {
+      rows += "<table:table-cell office:value-type=\"string\"><office:annotation><dc:creator>店主</dc:creator>"
+              "<text:p>a note</text:p></office:annotation>" + paragraphs(s.caption) + "</table:table-cell>";
+    }
+    rows += "<table:table-cell table:number-columns-repeated=\"1018\"/></table:table-row>";
+  }
+  rows += "<table:table-row table:number-rows-repeated=\"1048525\"><table:table-cell "
+          "table:number-columns-repeated=\"1024\"/></table:table-row>";
+  const std::string content =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+      "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+      "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+      "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+      "xmlns:calcext=\"urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0\" office:version=\"1.3\">"
+      "<office:body><office:spreadsheet><table:table table:name=\"商品\" table:style-name=\"ta1\">"
+      "<table:table-column table:number-columns-repeated=\"1024\"/>" +
+      rows +
+      "</table:table><table:table table:name=\"其他\"><table:table-row>" + text_cell("not") + text_cell("these") +
+      "</table:table-row></table:table></office:spreadsheet></office:body></office:document-content>";
+  return make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                   {"META-INF/manifest.xml",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest "
+                    "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\"/>"},
+                   {"content.xml", content}});
 }

@@ -35,6 +35,8 @@ std::string make_xlsx(const std::vector<std::pair<std::string, std::string>>& sh
                       const std::vector<std::string>& strings = {});
 
 std::string to_gb18030(const std::string& utf8);
+// UTF-16 with its byte-order mark, as Excel saves "Unicode Text".
+std::string to_utf16(const std::string& utf8, bool big_endian = false);
 
 // Every row of a list.
 std::vector<items::item_row> read_all(items::item_reader& reader);
@@ -66,8 +68,9 @@ struct sample_item {
 
 const std::vector<sample_item>& fifty_items();
 
-// The fifty items as a UTF-8 CSV: 关键词,宝贝ID,价格,容错等级,标题.
-std::string fifty_items_csv(const std::string& line_end);
+// The fifty items as a UTF-8 CSV: 关键词,宝贝ID,价格,容错等级,标题; or with
+// another separator.
+std::string fifty_items_csv(const std::string& line_end, char separator = ',');
 
 // What reading them must give.
 std::vector<items::item_row> fifty_item_rows();
@@ -82,6 +85,34 @@ std::string handmade_workbook();
 // The fifty items in a workbook made by openpyxl (make_workbook.py), in a
 // sheet named 商品 before another; dir holds its files while it is made.
 std::string openpyxl_workbook(const scratch& dir);
+
+// The same as an Excel 97-2003 workbook (.xls) made by xlwt (make_xls.py).
+std::string xlwt_workbook(const scratch& dir);
+
+using sheet_rows = std::vector<std::vector<std::string>>;
+
+// Rows as they are in an .xls workbook of one sheet, by xlwt (cells of
+// digits stored as numbers); dir holds its files while it is made.
+std::string make_xls(const scratch& dir, const sheet_rows& rows);
+
+// An OpenDocument spreadsheet of these tables (name, content.xml's rows);
+// ods_row makes a row's XML: cells of digits stored as numbers, the others
+// as text.
+std::string make_ods(const std::vector<std::pair<std::string, std::string>>& tables);
+std::string ods_row(const std::vector<std::string>& cells, const std::string& attributes = "");
+
+// The fifty items in an OpenDocument spreadsheet as LibreOffice writes
+// one: a table 商品 before another, numbers with their stored values,
+// spaces as <text:s/>, a line break as two paragraphs, an empty column and
+// empty cells repeated, a note in a cell, the empty rows repeated to the
+// sheet's end.
+std::string fifty_items_ods();
+
+// A shop export as sellers have it, 宝贝名称,宝贝ID,价格,库存,商家编码 and two
+// items (雨靴 男款 600123456789, 靴子 600123456790), saved every way the
+// tool reads: (file name, bytes) for CSV in UTF-8 and GB18030, Excel's
+// "Unicode Text", tab- and semicolon-separated text, .xlsx, .xls and .ods.
+std::vector<std::pair<std::string, std::string>> shop_export_forms(const scratch& dir);
 
 // Compares what does not depend on the format: ordinal, texts and fault.
 struct row_view {

@@ -1,6 +1,8 @@
 // The same fifty items, saved the ways sellers save them, read alike: CSV
 // in UTF-8, with a byte-order mark and CR LF, in GB18030 as Excel on
-// Chinese Windows saves it, and XLSX made by hand and by openpyxl.
+// Chinese Windows saves it, Excel's "Unicode Text" (UTF-16, tabs), tab- and
+// semicolon-separated text, XLSX made by hand and by openpyxl, Excel
+// 97-2003 workbooks (.xls) and OpenDocument spreadsheets (.ods).
 
 #include <gtest/gtest.h>
 
@@ -29,8 +31,15 @@ TEST(SameItems, EveryFormatGivesTheSameFiftyRows) {
       {"utf8.csv", fifty_items_csv("\n"), {}},
       {"utf8-bom-crlf.csv", "\xEF\xBB\xBF" + fifty_items_csv("\r\n"), {}},
       {"gb18030.csv", to_gb18030(fifty_items_csv("\r\n")), {"read as GB18030"}},
+      {"unicode.txt", to_utf16(fifty_items_csv("\r\n", '\t')),
+       {"read as UTF-16 (Excel's \"Unicode Text\")", "fields separated by tabs"}},
+      {"unicode-be.txt", to_utf16(fifty_items_csv("\n"), true), {"read as UTF-16 (Excel's \"Unicode Text\")"}},
+      {"tabs.txt", fifty_items_csv("\n", '\t'), {"fields separated by tabs"}},
+      {"semicolons.csv", to_gb18030(fifty_items_csv("\r\n", ';')), {"fields separated by semicolons", "read as GB18030"}},
       {"handmade.xlsx", handmade_workbook(), {"skipped the title row above the header"}},
       {"openpyxl.xlsx", openpyxl_workbook(dir), {"read the sheet \"商品\""}},
+      {"xlwt.xls", xlwt_workbook(dir), {"read the sheet \"商品\""}},
+      {"libreoffice.ods", fifty_items_ods(), {"read the sheet \"商品\""}},
   };
   for (const saved_list& list : lists) {
     write_file(dir / list.name, list.bytes);

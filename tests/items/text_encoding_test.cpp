@@ -112,6 +112,42 @@ TEST(CsvEncoding, RowsAreCountedAsTheyAreRead) {
   }
 }
 
+// Lists joined with cat, one saved as UTF-8 and one as GB18030: refused
+// with the lines of each, never read with one kind turned into other
+// characters; a list of one kind whose lines could be read either way is
+// not taken for a mix.
+TEST(CsvEncoding, AListMixingUtf8AndGb18030IsRefusedWithTheLinesOfEach) {
+  const std::string utf8_part = "关键词,宝贝ID\n靴子,1\n雨靴,2\n";
+  const std::string gb_part = to_gb18030("运动鞋 男款,3\n毛衣,4\n");
+  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(utf8_part + gb_part, "joined.csv"); }),
+            "joined.csv: the list mixes UTF-8 text (lines 1-3) and GB18030 text (lines 4-5), as lists joined together "
+            "do, and cannot be read as one; save each as CSV UTF-8 before joining them, or give --encoding utf-8 to "
+            "read the UTF-8 rows and refuse the others");
+  EXPECT_EQ(error_of([&] {
+              items::item_reader::from_memory("\xEF\xBB\xBF" + to_gb18030("关键词,宝贝ID\n毛衣,4\n") + "靴子,1\n",
+                                              "joined.csv");
+            }),
+            "joined.csv: the list mixes UTF-8 text (line 3) and GB18030 text (line 2), as lists joined together "
+            "do, and cannot be read as one; save each as CSV UTF-8 before joining them, or give --encoding utf-8 to "
+            "read the UTF-8 rows and refuse the others");
+  // Chosen, the encoding is read as chosen: the other rows refused.
+  items::read_options o;
+  o.encoding = items::encoding_choice::utf8;
+  const std::vector<items::item_row> rows = read_all(utf8_part + gb_part, o);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].keyword, "靴子");
+  EXPECT_EQ(rows[2].fault, "column A (关键词): the text is not valid UTF-8; save the list as CSV UTF-8");
+  // One kind only, lines of one character that read as either included.
+  std::string list = "关键词,宝贝ID\n";
+  for (const char* keyword : {"靴", "衫", "裤", "帽", "鞋", "袜", "运动鞋 男款"}) list += std::string(keyword) + ",1\n";
+  for (const std::string& saved : {list, to_gb18030(list)}) {
+    const std::vector<items::item_row> read = read_all(saved);
+    ASSERT_EQ(read.size(), 7u);
+    EXPECT_EQ(first_fault(read), "");
+    EXPECT_EQ(read[0].keyword, "靴");
+  }
+}
+
 TEST(CsvEncoding, AStrayByteRefusesOnlyItsRow) {
   const std::vector<items::item_row> rows = read_all("keyword,gid\n雨靴,1\nbad\xFF,2\n毛衣,3\n");
   ASSERT_EQ(rows.size(), 3u);

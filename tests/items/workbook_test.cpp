@@ -78,6 +78,33 @@ TEST(Workbook, TheFirstVisibleSheetOrOneByName) {
   EXPECT_EQ(read_all(hidden, {}, "h.xlsx").at(0).keyword, "second");
 }
 
+TEST(Workbook, AFirstSheetWithoutAHeaderNamesTheSheetThatHasOne) {
+  const std::string notes = sheet(row(1, text_cell("A1", "说明") + text_cell("B1", "见下一页")));
+  const std::string items_sheet = sheet(row(1, text_cell("A1", "宝贝名称") + text_cell("B1", "宝贝ID")) +
+                                        row(2, text_cell("A2", "雨靴") + value_cell("B2", "7")));
+  const std::string book = make_xlsx({{"说明", notes}, {"商品 列表", items_sheet}});
+  try {
+    items::item_reader::from_memory(book, "b.xlsx");
+    ADD_FAILURE() << "no error";
+  } catch (const items::column_error& e) {
+    EXPECT_STREQ(e.what(),
+                 "b.xlsx: the first sheet, \"说明\", has no header with a keyword and an item ID column (found: 说明, "
+                 "见下一页); the sheet \"商品 列表\" has one: choose it with --worksheet \"商品 列表\"");
+    EXPECT_EQ(e.sheet, "商品 列表");
+  }
+  items::read_options o;
+  o.sheet = "商品 列表";
+  const std::vector<items::item_row> rows = read_all(book, o, "b.xlsx");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].gid, "7");
+  // The sheets, for a front end to offer.
+  scratch dir;
+  write_file(dir / "b.xlsx", book);
+  EXPECT_EQ(items::item_reader::worksheets(dir / "b.xlsx"), (std::vector<std::string>{"说明", "商品 列表"}));
+  write_file(dir / "b.csv", "关键词,宝贝ID\n");
+  EXPECT_EQ(items::item_reader::worksheets(dir / "b.csv"), std::vector<std::string>{});
+}
+
 TEST(Workbook, DamageIsNamed) {
   EXPECT_EQ(error_of([] { items::item_reader::from_memory(make_xlsx({{"S", sheet(header) + "<oops"}}), "d.xlsx"); }),
             "d.xlsx is damaged: its sheet is not valid XML (line 1: junk after document element)");

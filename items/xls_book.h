@@ -1,0 +1,41 @@
+#pragma once
+// An Excel 97-2003 workbook (.xls: BIFF8 in a compound file), which many
+// shop back-ends still export, read through Debian's libfreexl: its
+// worksheets by name and a worksheet's rows, with cells as a seller sees
+// them (text as typed, numbers as number_text writes them, dates as
+// libfreexl shows them).
+//
+// BIFF8 bounds a sheet to 65,536 rows of 256 columns; libfreexl holds the
+// chosen sheet's cells in memory within that.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "items/byte_source.h"
+#include "items/record_source.h"
+
+namespace items {
+
+class xls_book {
+ public:
+  // items::error naming the file when it cannot be read as a workbook.
+  explicit xls_book(const byte_source& source);
+  ~xls_book();
+  xls_book(const xls_book&) = delete;
+  xls_book& operator=(const xls_book&) = delete;
+
+  const std::vector<std::string>& sheet_names() const noexcept { return names_; }
+
+  // The rows of the index'th worksheet. One sheet of a book is read at a
+  // time: opening another ends what an earlier source gives.
+  std::unique_ptr<record_source> open(std::size_t index);
+
+ private:
+  const void* handle_ = nullptr;
+  std::string name_;
+  std::vector<std::string> names_;
+};
+
+}  // namespace items
