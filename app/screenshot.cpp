@@ -12,6 +12,7 @@
 
 #include "app/event_pump_hook.h"
 #include "app/main_window.h"
+#include "app/qt_translations.h"
 #include "app/settings.h"
 #include "qrcode/module_lifetime.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   }
   // The picture shows the defaults, never the settings of whoever runs it.
   设置程序身份();
+  安装Qt中文译文();
   const QTemporaryDir 设置目录;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, 设置目录.path());
   安装事件泵();

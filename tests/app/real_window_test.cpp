@@ -114,6 +114,27 @@ class X连接 {
 
   bool 按Ctrl(xcb_window_t 窗口, char 字母) { return 按键(窗口, static_cast<unsigned char>(字母), XCB_MOD_MASK_CONTROL); }
 
+  // A left click at (x, y) in the window: the button pressed and released
+  // there, as the X server reports a click to the window under the pointer.
+  void 点击(xcb_window_t 窗口, std::int16_t x, std::int16_t y) {
+    for (const std::uint8_t 类型 : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
+      xcb_button_press_event_t 事件;
+      std::memset(&事件, 0, sizeof 事件);
+      事件.response_type = 类型;
+      事件.detail = 1;  // the left button
+      事件.time = XCB_CURRENT_TIME;
+      事件.root = 根_;
+      事件.event = 窗口;
+      事件.child = XCB_NONE;
+      事件.event_x = x;
+      事件.event_y = y;
+      事件.same_screen = 1;
+      事件.state = 类型 == XCB_BUTTON_RELEASE ? XCB_BUTTON_MASK_1 : 0;
+      xcb_send_event(连接_.get(), 0, 窗口, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&事件));
+    }
+    xcb_flush(连接_.get());
+  }
+
   // What the title bar's close button asks of the window.
   void 请求关闭(xcb_window_t 窗口) {
     const xcb_atom_t 协议 = 原子("WM_PROTOCOLS");
@@ -170,57 +191,93 @@ std::string 读码(const QByteArray& png) {
   return 读出.size() == 1 ? 读出.front() : std::string();
 }
 
-TEST(RealWindow, TypeEnterCopyAndTheClipboardImageScans) {
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X server: run it under xvfb-run";
-  X连接 x;
-  ASSERT_TRUE(x.可用()) << "cannot talk to the X server at " << qgetenv("DISPLAY").constData();
+// The window program on the test's X server, with its own settings and
+// runtime folders, never the user's; closed as the title bar's button does.
+class 真实窗口 : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X server: run it under xvfb-run";
+    ASSERT_TRUE(x.可用()) << "cannot talk to the X server at " << qgetenv("DISPLAY").constData();
+    QProcessEnvironment 环境 = QProcessEnvironment::systemEnvironment();
+    环境.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    环境.insert(QStringLiteral("XDG_CONFIG_HOME"), 配置.path());
+    环境.insert(QStringLiteral("XDG_RUNTIME_DIR"), 运行.path());
+    程序.setProcessEnvironment(环境);
+    程序.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    程序.start(QStringLiteral(QUORVANE_WINDOW), {});
+    ASSERT_TRUE(程序.waitForStarted(10000));
 
-  // Its own settings and runtime folders, never the user's.
-  const QTemporaryDir 配置;
-  const QTemporaryDir 运行;
-  QProcessEnvironment 环境 = QProcessEnvironment::systemEnvironment();
-  环境.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  环境.insert(QStringLiteral("XDG_CONFIG_HOME"), 配置.path());
-  环境.insert(QStringLiteral("XDG_RUNTIME_DIR"), 运行.path());
-  QProcess 程序;
-  程序.setProcessEnvironment(环境);
-  程序.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-  程序.start(QStringLiteral(QUORVANE_WINDOW), {});
-  ASSERT_TRUE(程序.waitForStarted(10000));
-
-  std::optional<xcb_window_t> 窗口;
-  for (const auto 截止 = 时钟::now() + 30s; !窗口 && 时钟::now() < 截止; QThread::msleep(50)) {
-    ASSERT_EQ(程序.state(), QProcess::Running) << "the window program ended";
-    窗口 = x.找窗口("Quorvane");
+    std::optional<xcb_window_t> 找到;
+    for (const auto 截止 = 时钟::now() + 30s; !找到 && 时钟::now() < 截止; QThread::msleep(50)) {
+      ASSERT_EQ(程序.state(), QProcess::Running) << "the window program ended";
+      找到 = x.找窗口("Quorvane");
+    }
+    ASSERT_TRUE(找到) << "no window named Quorvane appeared";
+    窗口 = *找到;
+    x.聚焦(窗口);
+    QThread::msleep(300);
   }
-  ASSERT_TRUE(窗口) << "no window named Quorvane appeared";
 
-  // The keyword box has the focus when the window opens: replace its text.
-  x.聚焦(*窗口);
-  QThread::msleep(300);
-  ASSERT_TRUE(x.按Ctrl(*窗口, 'a'));
-  ASSERT_TRUE(x.输入(*窗口, "rain boots 42"));
-  ASSERT_TRUE(x.按键(*窗口, 回车));
+  void TearDown() override {
+    if (程序.state() != QProcess::Running) return;
+    x.请求关闭(窗口);
+    ASSERT_TRUE(程序.waitForFinished(30000)) << "the window did not close";
+    EXPECT_EQ(程序.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(程序.exitCode(), 0);
+  }
 
   // Ctrl+C copies once the code is there; until then it is refused, so ask
-  // again until the clipboard holds a PNG.
+  // again until the clipboard holds a PNG. Empty when it never does.
+  QByteArray 复制的图片() {
+    QByteArray png;
+    for (const auto 截止 = 时钟::now() + 30s; png.isEmpty() && 时钟::now() < 截止; QThread::msleep(200)) {
+      if (!x.按Ctrl(窗口, 'c')) break;
+      QThread::msleep(100);
+      png = 剪贴板("image/png");
+    }
+    return png;
+  }
+
+  X连接 x;
+  const QTemporaryDir 配置;
+  const QTemporaryDir 运行;
+  QProcess 程序;
+  xcb_window_t 窗口 = XCB_NONE;
+};
+
+TEST_F(真实窗口, TypeEnterCopyAndTheClipboardImageScans) {
+  // The keyword box has the focus when the window opens: replace its text.
+  ASSERT_TRUE(x.按Ctrl(窗口, 'a'));
+  ASSERT_TRUE(x.输入(窗口, "rain boots 42"));
+  ASSERT_TRUE(x.按键(窗口, 回车));
+
   const std::string 期望 =
       "http://m.example.com/search_result.html?search_key=rain boots 42&gid=这里输入宝贝ID";
-  QByteArray png;
-  for (const auto 截止 = 时钟::now() + 30s; png.isEmpty() && 时钟::now() < 截止; QThread::msleep(200)) {
-    ASSERT_TRUE(x.按Ctrl(*窗口, 'c'));
-    QThread::msleep(100);
-    png = 剪贴板("image/png");
-  }
+  const QByteArray png = 复制的图片();
   ASSERT_FALSE(png.isEmpty()) << "the clipboard never held a PNG";
   EXPECT_TRUE(png.startsWith("\x89PNG"));
   EXPECT_EQ(读码(png), 期望);
   EXPECT_EQ(剪贴板("UTF8_STRING").toStdString(), 期望);
+}
 
-  x.请求关闭(*窗口);
-  ASSERT_TRUE(程序.waitForFinished(30000)) << "the window did not close";
-  EXPECT_EQ(程序.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(程序.exitCode(), 0);
+// A seller clicks into a box and types: the starter text goes, whether the
+// box had the focus already (the keyword box, when the window opens) or
+// takes it with the click (the ID box). Spaces typed around the ID go too.
+TEST_F(真实窗口, TheFirstClickSelectsTheStarterTextSoTypingReplacesIt) {
+  x.点击(窗口, 120, 26);  // inside the keyword box, after its text
+  QThread::msleep(200);
+  ASSERT_TRUE(x.输入(窗口, "boots"));
+  QThread::msleep(800);  // no double click with the first
+  x.点击(窗口, 120, 58);  // inside the ID box
+  QThread::msleep(200);
+  ASSERT_TRUE(x.输入(窗口, " 600123 "));
+  ASSERT_TRUE(x.按键(窗口, 回车));
+
+  const std::string 期望 = "http://m.example.com/search_result.html?search_key=boots&gid=600123";
+  const QByteArray png = 复制的图片();
+  ASSERT_FALSE(png.isEmpty()) << "the clipboard never held a PNG";
+  EXPECT_EQ(读码(png), 期望);
+  EXPECT_EQ(剪贴板("UTF8_STRING").toStdString(), 期望);
 }
 
 }  // namespace
