@@ -10,6 +10,7 @@
 #include "cli/progress_bar.h"
 #include "output/batch_job.h"
 #include "output/item_rows.h"
+#include "output/module_text.h"
 
 namespace cli {
 
@@ -85,6 +86,8 @@ int run_batch(const arguments& args) {
 
   output::batch_settings settings;
   if (args.host) settings.host = *args.host;
+  if (settings.host.主机 == 默认主机)
+    std::fputs(example_host_warning(output::utf8_text(settings.host.主机)).c_str(), stderr);
   settings.escape = args.escape;
   settings.level = args.level;
   settings.format = args.format;

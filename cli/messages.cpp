@@ -100,4 +100,14 @@ std::string address_warning(const output::address_character_tally::kind& kind) {
   return "quorvane-cli: warning: " + effect(kind.what, rows_text(kind)) + " (--escape percent-encodes it)\n";
 }
 
+std::string example_host_warning(std::string_view host) {
+  return "quorvane-cli: warning: the codes open " + std::string(host) +
+         ", the built-in example host, not your shop; give the shop's host with --host\n";
+}
+
+std::string item_id_warning(std::string_view gid) {
+  return "quorvane-cli: warning: the item ID \"" + std::string(gid) +
+         "\" is not all digits; check that it is the shop's item ID\n";
+}
+
 }  // namespace cli
