@@ -1,6 +1,7 @@
 #include "app/batch_runner.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <exception>
@@ -73,10 +74,11 @@ QStringList 批量说明(const output::batch_job& 任务) {
 }
 
 批量运行器::~批量运行器() {
-  // A window closed in the middle: what was made is kept and synced.
+  // A window closed in the middle: what was made is kept and synced, an
+  // unfinished sheet under a name that says so.
   if (任务_) {
     try {
-      任务_->finish();
+      任务_->finish_stopped();
     } catch (const std::exception&) {
       // Nobody is left to tell; the files are whole either way.
     }
@@ -145,11 +147,17 @@ void 批量运行器::结束() {
   计时器_.stop();
   结果_.行数 = 任务_->rows();
   结果_.成功 = 任务_->made();
+  const bool 提前停止 = 结果_.已取消 || !结果_.停止原因.isEmpty();
   try {
-    任务_->finish();
+    if (提前停止) {
+      任务_->finish_stopped();
+    } else {
+      任务_->finish();
+    }
   } catch (const std::exception& 错误) {
     if (结果_.停止原因.isEmpty()) 结果_.停止原因 = QString::fromUtf8(错误.what());
   }
+  if (const std::string 未完成 = 任务_->unfinished(); !未完成.empty()) 结果_.未完成标签页 = QFile::decodeName(未完成.c_str());
   结果_.说明 << 批量说明(*任务_);
   任务_.reset();
   进度_.hide();

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDrag>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QKeyEvent>
@@ -48,6 +49,7 @@
 #include "qrcode/create_qr_code.h"
 #include "output/error.h"
 #include "output/item_id.h"
+#include "output/sheet_writer.h"
 #include "qrcode/request.h"
 #include "qrcode/shared_record.h"
 
@@ -416,6 +418,13 @@ void 主窗口类::批量生成() {
   if (对话框.exec() != QDialog::Accepted) return;
   const 批量选择 选择 = 对话框.选择();
   保存批量选择(存储, 选择);
+  if (选择.格式 == 批量格式::标签页 && QFileInfo::exists(标签页文件(选择))) {
+    const auto 回答 = QMessageBox::question(
+        this, QStringLiteral("批量生成"),
+        QStringLiteral("标签页 %1 已经存在。生成完后替换它吗？（中途停止时不会替换。）")
+            .arg(QDir::toNativeSeparators(标签页文件(选择))));
+    if (回答 != QMessageBox::Yes) return;
+  }
   std::unique_ptr<output::batch_job> 任务;
   try {
     任务 = 创建批量任务(选择, 设置_, 级别);
@@ -448,8 +457,12 @@ void 主窗口类::批量已结束(const 批量结果& 结果) {
 
 void 主窗口类::closeEvent(QCloseEvent* 事件) {
   if (批量_) {
-    const auto 回答 = QMessageBox::question(this, QStringLiteral("批量生成"),
-                                            QStringLiteral("批量生成还没有完成。停止并关闭窗口吗？已生成的文件会保留。"));
+    QString 问题 = QStringLiteral("批量生成还没有完成。停止并关闭窗口吗？已生成的文件会保留。");
+    if (!批量_->标签页().isEmpty())
+      问题 = QStringLiteral("批量生成还没有完成。停止并关闭窗口吗？已排好的标签另存为“%1”，不替换原有的标签页。")
+                 .arg(QFileInfo(QFile::decodeName(output::unfinished_path(QFile::encodeName(批量_->标签页()).toStdString()).c_str()))
+                          .fileName());
+    const auto 回答 = QMessageBox::question(this, QStringLiteral("批量生成"), 问题);
     if (回答 != QMessageBox::Yes) {
       事件->ignore();
       return;

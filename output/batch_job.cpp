@@ -65,4 +65,6 @@ row_result batch_job::make(const batch_item& item) {
 
 void batch_job::finish() { output_->finish(); }
 
+void batch_job::finish_stopped() { output_->finish_stopped(); }
+
 }  // namespace output

@@ -95,6 +95,12 @@ class batch_job {
   // stopping early; error when the system reports that data did not reach
   // the disk.
   void finish();
+  // finish() for a batch stopped before its last row (cancelled,
+  // interrupted, stopped by an error): the same, except that an unfinished
+  // sheet never replaces a complete one of its name. It is kept under
+  // unfinished_path()'s name, which unfinished() then gives.
+  void finish_stopped();
+  std::string unfinished() const { return output_->unfinished(); }
 
   std::size_t rows() const noexcept { return rows_; }
   std::size_t made() const noexcept { return made_; }

@@ -36,7 +36,9 @@ void 检查文字完整(const 主窗口类& 窗口) {
     EXPECT_GE(一个->font().pixelSize(), 9);
   }
   for (const QPushButton* 按钮 : {&窗口.转义按钮, &窗口.设置按钮})
-    if (按钮->isVisible()) EXPECT_LE(按钮->fontMetrics().horizontalAdvance(按钮->text()), 按钮->width() - 8);
+    if (按钮->isVisible()) {
+      EXPECT_LE(按钮->fontMetrics().horizontalAdvance(按钮->text()), 按钮->width() - 8);
+    }
 }
 
 TEST_F(窗口测试, TheExampleHostIsSaidUntilTheShopsHostIsSet) {
@@ -149,7 +151,9 @@ TEST_F(窗口测试, TheItemIdIsTrimmedAndAnIdNotAllDigitsIsWarnedOf) {
     QApplication::processEvents();
     // Said while typing, before any code.
     EXPECT_EQ(窗口.注意说明.isVisible(), 格.警告);
-    if (格.警告) EXPECT_EQ(窗口.注意说明.text(), QStringLiteral("宝贝ID不全是数字，请核对"));
+    if (格.警告) {
+      EXPECT_EQ(窗口.注意说明.text(), QStringLiteral("宝贝ID不全是数字，请核对"));
+    }
     点击按钮();
     ASSERT_TRUE(窗口.二维码为当前());  // a warning, not a refusal
     EXPECT_EQ(扫描图片(), 期望内容(QStringLiteral("运动鞋"), QString::fromStdString(格.编码)));
