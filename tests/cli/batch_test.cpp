@@ -283,7 +283,7 @@ TEST(Batch, QuietZoneColoursAndPhysicalSizeApplyToEveryRow) {
                    "hand distance struggle below 0.4 mm: give a larger --size or a lower --level\n");
   for (const std::string name : {"0001-1.svg", "0002-2.svg"}) {
     const std::string svg = read_bytes(dir / ("out/" + name));
-    EXPECT_NE(svg.find("width=\"14.986mm\" height=\"14.986mm\" viewBox=\"0 0 177 177\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("width=\"15mm\" height=\"15mm\" viewBox=\"0 0 177 177\""), std::string::npos) << svg;
     EXPECT_NE(svg.find("<path fill=\"#003300\""), std::string::npos);
   }
 }
