@@ -183,6 +183,16 @@ QPixmap 淡化(const QImage& 图像) {
   编辑框4.hide();
 
   图片框1.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  空图提示.setObjectName(QStringLiteral("空图提示"));
+  空图提示.setGeometry(0, 0, 图片框1.width(), 图片框1.height());
+  空图提示.setAlignment(Qt::AlignCenter);
+  空图提示.setFont(中文字体(14));
+  空图提示.setStyleSheet(QStringLiteral("color: #808080"));
+  空图提示.setText(QStringLiteral("填好关键词和宝贝ID，按“生成二维码”\n\n"
+                                  "在这里点右键：复制、保存、打印、批量生成、设置\n"
+                                  "快捷键 Ctrl+C、Ctrl+S、Ctrl+P、Ctrl+,"));
+  // The picture's menu opens over the hint as over the code.
+  空图提示.setAttribute(Qt::WA_TransparentForMouseEvents);
 
   标签1.setText(QStringLiteral("容错等级："));
   // The label is narrower than five characters at the boxes' size: one line
@@ -343,6 +353,7 @@ void 主窗口类::打印() {
   QPrintDialog 对话框(&打印机(), this);
   对话框.setWindowTitle(QStringLiteral("打印"));
   对话框.setOptionTabs({选项页});
+  展开标签选项(对话框, *选项页);
   if (对话框.exec() != QDialog::Accepted) return;
   存储.setValue(打印边长键, 选项页->边长());
   存储.setValue(打印标题键, 选项页->带标题());
@@ -504,6 +515,7 @@ void 主窗口类::刷新网址() {
 void 主窗口类::刷新状态() {
   const bool 当前 = 二维码为当前();
   if (所示_) 图片框1.setPixmap(当前 ? QPixmap::fromImage(所示_->图像) : 淡化(所示_->图像));
+  空图提示.setVisible(!所示_);
   过时说明.setVisible(所示_ && !当前);
   网址说明.setVisible(!过时说明.isVisibleTo(this));
   复制动作.setEnabled(当前 && !请求中_);

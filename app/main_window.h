@@ -94,6 +94,8 @@ class 主窗口类 : public QWidget {
   QLineEdit 编辑框4{this};  // "&gid="
   QLineEdit 编辑框3{this};  // the search address
   QLabel 图片框1{this};
+  // Inside the empty picture: where its menu is. Gone once a code shows.
+  QLabel 空图提示{&图片框1};
   QLabel 标签1{this};
   QComboBox 组合框1{this};
   QPushButton 按钮1{this};

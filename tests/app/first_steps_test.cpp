@@ -161,6 +161,18 @@ TEST_F(窗口测试, TheItemIdIsTrimmedAndAnIdNotAllDigitsIsWarnedOf) {
   }
 }
 
+TEST_F(窗口测试, TheEmptyPictureSaysWhereItsMenuIs) {
+  ASSERT_TRUE(窗口.空图提示.isVisible());
+  EXPECT_TRUE(窗口.空图提示.text().contains(QStringLiteral("在这里点右键：复制、保存、打印、批量生成、设置")));
+  EXPECT_TRUE(QRect(QPoint(0, 0), 窗口.图片框1.size()).contains(窗口.空图提示.geometry()));
+  // Whole: every line fits the picture's width.
+  for (const QString& 行 : 窗口.空图提示.text().split(u'\n'))
+    EXPECT_LE(窗口.空图提示.fontMetrics().horizontalAdvance(行), 窗口.图片框1.width()) << utf8(行);
+  点击按钮();
+  EXPECT_FALSE(窗口.空图提示.isVisible());
+  EXPECT_FALSE(扫描图片().empty());
+}
+
 TEST_F(窗口测试, TheOutOfDateNoteAndTheLevelCaptionAreWhole) {
   点击按钮();
   键入(窗口.编辑框1, QStringLiteral("鞋"));

@@ -83,6 +83,8 @@ class 打印测试 : public 窗口测试 {
                                         for (QWidget* const 子 : 对话框.findChildren<QWidget*>())
                                           if (auto* const 是 = dynamic_cast<打印选项页*>(子)) 页 = 是;
                                         ASSERT_NE(页, nullptr);
+                                        // In front, not behind "Options >>".
+                                        EXPECT_TRUE(页->isVisible());
                                         操作(*页);
                                         对话框.accept();
                                       });
