@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "output/pdf_writer.h"
+#include "print/pdf_writer.h"
 #include "output/physical_size.h"
 
 std::vector<std::string> 标题行(const 所示二维码& 二维码, bool 带标题) {

@@ -48,9 +48,9 @@
 #include "qrcode/capacity.h"
 #include "qrcode/create_qr_code.h"
 #include "output/error.h"
-#include "output/item_id.h"
-#include "output/sheet_writer.h"
-#include "qrcode/request.h"
+#include "address/item_id.h"
+#include "address/request.h"
+#include "print/sheet_writer.h"
 #include "qrcode/shared_record.h"
 
 namespace {

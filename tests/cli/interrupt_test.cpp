@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "cli_run.h"
-#include "output/sheet_template.h"
-#include "pdf_tools.h"
+#include "support/cli_run.h"
+#include "print/sheet_template.h"
+#include "support/pdf_tools.h"
 
 namespace {
 

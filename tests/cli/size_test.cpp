@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli_run.h"
-#include "pdf_tools.h"
+#include "support/cli_run.h"
+#include "support/pdf_tools.h"
 
 namespace {
 
