@@ -599,8 +599,12 @@ bool 主窗口类::eventFilter(QObject* 对象, QEvent* 事件) {
   if ((对象 == &编辑框1 || 对象 == &编辑框2) && 选中起始文字(*static_cast<QLineEdit*>(对象), 事件)) return true;
   if (事件->type() == QEvent::ShortcutOverride) {
     const auto* const 框 = qobject_cast<const QLineEdit*>(对象);
-    if (框 != nullptr && !框->hasSelectedText() && static_cast<QKeyEvent*>(事件)->matches(QKeySequence::Copy)) {
-      // Left to the window: with nothing selected, Ctrl+C copies the code.
+    // The starter text is selected only so that typing replaces it.
+    const bool 选中起始 = 框 != nullptr && (框->text() == 关键词起始文字 || 框->text() == 宝贝ID起始文字) &&
+                          框->selectedText() == 框->text();
+    if (框 != nullptr && (!框->hasSelectedText() || 选中起始) &&
+        static_cast<QKeyEvent*>(事件)->matches(QKeySequence::Copy)) {
+      // Left to the window: with nothing of the user's selected, Ctrl+C copies the code.
       事件->ignore();
       return true;
     }
