@@ -430,6 +430,48 @@ TEST_F(批量运行测试, ACancelledSheetBatchLeavesTheEarlierSheetIntact) {
   EXPECT_EQ(读文件(标签页), 完整);
 }
 
+// Closing the window in the middle of a sheet batch says where its labels
+// go, and the earlier sheet stays.
+TEST_F(批量运行测试, ClosingTheWindowDuringASheetBatchLeavesTheEarlierSheet) {
+  const auto 选标签页 = [](批量对话框& 对话框) {
+    对话框.格式框.setCurrentIndex(static_cast<int>(批量格式::标签页));
+    对话框.模板框.setCurrentIndex(0);
+  };
+  const QString 清单 = 写清单(QStringLiteral("labels.csv"), 清单文本(30));
+  ASSERT_EQ(运行(清单, {}, 选标签页).总结, QStringLiteral("完成：30 张标签排在 2 页上。"));
+  const QString 标签页 = QDir(输出).filePath(QStringLiteral("labels-标签.pdf"));
+  const QByteArray 完整 = 读文件(标签页);
+
+  写清单(QStringLiteral("labels.csv"), 清单文本(3000));
+  ASSERT_TRUE(操作模态窗口<QMessageBox>(
+      [&] {
+        EXPECT_TRUE(操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); }, [&](批量对话框& 对话框) {
+          对话框.清单框.setText(清单);
+          对话框.查看();
+          对话框.文件夹框.setText(输出);
+          选标签页(对话框);
+          对话框.accept();
+        }));
+      },
+      [](QMessageBox& 框) { 框.button(QMessageBox::Yes)->click(); }));
+  ASSERT_NE(窗口.批量(), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return 窗口.批量()->进度框().value() > 0; }, 10000));
+  QString 问题;
+  ASSERT_TRUE(操作模态窗口<QMessageBox>([&] { 窗口.close(); },
+                                        [&](QMessageBox& 框) {
+                                          问题 = 框.text();
+                                          框.button(QMessageBox::Yes)->click();
+                                        }));
+  EXPECT_EQ(问题, QStringLiteral("批量生成还没有完成。停止并关闭窗口吗？已排好的标签另存为“labels-标签-未完成.pdf”，"
+                                 "不替换原有的标签页。"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return 窗口.批量() == nullptr; }, 10000));
+  QApplication::processEvents();
+  EXPECT_EQ(读文件(标签页), 完整);
+  EXPECT_GE(read_pdf_info(QFile::encodeName(QDir(输出).filePath(QStringLiteral("labels-标签-未完成.pdf"))).toStdString())
+                .pages,
+            1);
+}
+
 }  // namespace
 
 #include "batch_run_test.moc"
