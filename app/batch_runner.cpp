@@ -48,6 +48,8 @@ QStringList 批量说明(const output::batch_job& 任务) {
     有字符 = true;
   }
   if (有字符) 说明 << QStringLiteral("在“设置…”中开启转义，这些字符就会原样到达商店。");
+  if (const output::row_tally& 非数字 = 任务.ids_not_all_digits(); 非数字.rows > 0)
+    说明 << QStringLiteral("宝贝ID不全是数字（%1 行：第 %2 行），请核对。").arg(非数字.rows).arg(行号(非数字.first_rows, 非数字.rows));
   return 说明;
 }
 

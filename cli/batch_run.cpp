@@ -102,6 +102,7 @@ void summarise(const arguments& args, const output::batch_job& job, const seen_r
              " left as " + (n == 1 ? "it was" : "they were") + " (this batch did not make " +
              (n == 1 ? "it" : "them") + ")");
   for (const auto& kind : job.characters().kinds()) std::fputs(address_warning(kind).c_str(), stderr);
+  if (job.ids_not_all_digits().rows > 0) std::fputs(item_id_warning(job.ids_not_all_digits()).c_str(), stderr);
   if (seen.small > 0)
     std::fputs(small_modules_warning(seen.small, job.made(), seen.smallest_mm,
                                      args.sheet ? "larger labels" : "a larger --size")

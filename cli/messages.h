@@ -10,6 +10,10 @@
 #include "address/address_characters.h"
 #include "output/image_options.h"
 
+namespace output {
+struct row_tally;
+}
+
 namespace cli {
 
 // "quorvane-cli: " and the text, as one line on stderr.
@@ -50,5 +54,8 @@ std::string example_host_warning(std::string_view host);
 // For an item ID that is not all digits (a letter for a digit, full-width
 // digits, a formula's result): made as given, but worth a look.
 std::string item_id_warning(std::string_view gid);
+
+// The same for a batch, once at its end, naming the first rows.
+std::string item_id_warning(const output::row_tally& rows);
 
 }  // namespace cli

@@ -244,6 +244,14 @@ TEST_F(批量运行测试, TheShopsHostAndEscapingApplyToTheBatch) {
   EXPECT_EQ(扫描PNG(文件().front()), "https://shop.example.com/search_result.html?search_key=a%23b&gid=1");
 }
 
+TEST_F(批量运行测试, IdsAreTrimmedAndThoseNotAllDigitsAreNamed) {
+  const 所见结果 所见 = 运行(写清单(QStringLiteral("ids.csv"), "keyword,gid\nboots, 600123 \nshoes,A-12\nhats,7\n"));
+  EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 3 个二维码文件。"));
+  EXPECT_TRUE(所见.说明.contains(QStringLiteral("宝贝ID不全是数字（1 行：第 2 行），请核对。"))) << utf8(所见.说明);
+  EXPECT_EQ(文件(), (std::vector<QString>{QStringLiteral("0001-600123.png"), QStringLiteral("0002-A-12.png"),
+                                           QStringLiteral("0003-7.png")}));
+}
+
 TEST_F(批量运行测试, FailedRowsAreListedWithTheirReasons) {
   const std::string 长 = std::string(3000, 'x');
   const 所见结果 所见 =

@@ -98,6 +98,19 @@ TEST(Address, TheItemIdIsTrimmedAndOneNotAllDigitsIsWarnedOf) {
   }
 }
 
+// A batch's IDs likewise: trimmed, and those not all digits named once at
+// the end, by row.
+TEST(Address, ABatchTrimsItsIdsAndNamesThoseNotAllDigitsOnce) {
+  const scratch_folder dir;
+  write_bytes(dir / "items.csv", "keyword,gid\nboots, 600123 \nshoes,A-12\nhats,7\ncaps,6O0\n");
+  const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, warned("the item IDs of rows 2 and 4 are not all digits; check that they are the shop's item IDs"));
+  EXPECT_EQ(dir.names("out"),
+            (std::vector<std::string>{"0001-600123.png", "0002-A-12.png", "0003-7.png", "0004-6O0.png", "index.csv"}));
+  EXPECT_NE(read_bytes(dir / "out/index.csv").find("search_key=boots&gid=600123,"), std::string::npos);
+}
+
 struct notice_case {
   std::vector<std::string> args;
   std::size_t notices;
@@ -187,12 +200,14 @@ TEST(Address, ABatchWarnsOnceForEachKindAndEscapesEveryRow) {
                 warned("a space in the keyword of rows 2, 4, 6, 8, 10 and 15 more may end the address for scanners "
                        "that stop at a space (--escape percent-encodes it)") +
                 warned("'#' in the item ID of row 7 ends the address, so the rest of the item ID never reaches the "
-                       "shop (--escape percent-encodes it)"));
+                       "shop (--escape percent-encodes it)") +
+                warned("the item ID of row 7 is not all digits; check that it is the shop's item ID"));
 
   const cli_result escaped = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "escaped", "--size", "200x200",
                                       "--escape", "--host", "https://shop.test"});
   EXPECT_EQ(escaped.status, 0);
-  EXPECT_EQ(escaped.err, "");
+  // Escaping keeps the '#', but "7#1" is still no shop's item ID.
+  EXPECT_EQ(escaped.err, warned("the item ID of row 7 is not all digits; check that it is the shop's item ID"));
   EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "escaped/0002-2.png")),
                                   "https://shop.test" + path + "AT%26T%202&gid=2"));
   EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "escaped/0007-7_1.png")),
