@@ -94,6 +94,12 @@ QString 去空白的宝贝ID(const QString& 文本) {
   return QString::fromUtf8(余下.data(), static_cast<qsizetype>(余下.size()));
 }
 
+// The file name an unfinished sheet of this path is kept under.
+QString 未完成标签页名(const QString& 标签页) {
+  const std::string 路径 = output::unfinished_path(QFile::encodeName(标签页).toStdString());
+  return QFileInfo(QFile::decodeName(路径.c_str())).fileName();
+}
+
 // A sentence of the strip in its label: as large as fits, and elided only
 // where even the smallest size does not; the whole text is its tooltip.
 void 放入说明(QLabel& 标签, const QString& 文本) {
@@ -471,8 +477,7 @@ void 主窗口类::closeEvent(QCloseEvent* 事件) {
     QString 问题 = QStringLiteral("批量生成还没有完成。停止并关闭窗口吗？已生成的文件会保留。");
     if (!批量_->标签页().isEmpty())
       问题 = QStringLiteral("批量生成还没有完成。停止并关闭窗口吗？已排好的标签另存为“%1”，不替换原有的标签页。")
-                 .arg(QFileInfo(QFile::decodeName(output::unfinished_path(QFile::encodeName(批量_->标签页()).toStdString()).c_str()))
-                          .fileName());
+                 .arg(未完成标签页名(批量_->标签页()));
     const auto 回答 = QMessageBox::question(this, QStringLiteral("批量生成"), 问题);
     if (回答 != QMessageBox::Yes) {
       事件->ignore();
