@@ -601,7 +601,9 @@ bool 主窗口类::选中起始文字(QLineEdit& 框, QEvent* 事件) {
 
 bool 主窗口类::eventFilter(QObject* 对象, QEvent* 事件) {
   if (对象 == &图片框1 && 拖动图片(事件)) return true;
-  if ((对象 == &编辑框1 || 对象 == &编辑框2) && 选中起始文字(*static_cast<QLineEdit*>(对象), 事件)) return true;
+  // By address, not by cast: a box's last events come while it is destroyed.
+  QLineEdit* const 输入框 = 对象 == &编辑框1 ? &编辑框1 : 对象 == &编辑框2 ? &编辑框2 : nullptr;
+  if (输入框 != nullptr && 选中起始文字(*输入框, 事件)) return true;
   if (事件->type() == QEvent::ShortcutOverride) {
     const auto* const 框 = qobject_cast<const QLineEdit*>(对象);
     // The starter text is selected only so that typing replaces it.
