@@ -1,6 +1,7 @@
 #include "app/batch_runner.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <exception>
@@ -69,6 +70,8 @@ QStringList 批量说明(const output::batch_job& 任务) {
     有字符 = true;
   }
   if (有字符) 说明 << QStringLiteral("在“设置…”中开启转义，这些字符就会原样到达商店。");
+  if (const output::row_tally& 非数字 = 任务.ids_not_all_digits(); 非数字.rows > 0)
+    说明 << QStringLiteral("宝贝ID不全是数字（%1 行：第 %2 行），请核对。").arg(非数字.rows).arg(行号(非数字.first_rows, 非数字.rows));
   return 说明;
 }
 
@@ -95,10 +98,11 @@ QStringList 批量说明(const output::batch_job& 任务) {
 }
 
 批量运行器::~批量运行器() {
-  // A window closed in the middle: what was made is kept and synced.
+  // A window closed in the middle: what was made is kept and synced, an
+  // unfinished sheet under a name that says so.
   if (任务_) {
     try {
-      任务_->finish();
+      任务_->finish_stopped();
     } catch (const std::exception&) {
       // Nobody is left to tell; the files are whole either way.
     }
@@ -161,8 +165,13 @@ void 批量运行器::结束() {
   计时器_.stop();
   结果_.行数 = 任务_->rows();
   结果_.成功 = 任务_->made();
+  const bool 提前停止 = 结果_.已取消 || !结果_.停止原因.isEmpty();
   try {
-    任务_->finish();
+    if (提前停止) {
+      任务_->finish_stopped();
+    } else {
+      任务_->finish();
+    }
   } catch (const std::exception& 错误) {
     if (结果_.停止原因.isEmpty()) 结果_.停止原因 = QString::fromUtf8(错误.what());
   }
@@ -172,6 +181,7 @@ void 批量运行器::结束() {
     const QString 说法 = 提示译文(QString::fromStdString(提示));
     if (!结果_.说明.contains(说法)) 结果_.说明 << 说法;
   }
+  if (const std::string 未完成 = 任务_->unfinished(); !未完成.empty()) 结果_.未完成标签页 = QFile::decodeName(未完成.c_str());
   结果_.说明 << 批量说明(*任务_);
   任务_.reset();
   进度_.hide();

@@ -23,6 +23,9 @@
 struct 批量结果 {
   QString 文件夹;
   QString 标签页;         // the sheet PDF of a batch of labels; empty for a file a row
+  // A sheet stopped before its end is kept under this name instead, and an
+  // earlier sheet of 标签页's name is left as it was; empty otherwise.
+  QString 未完成标签页;
   std::size_t 页数 = 0;   // of the sheet
   std::size_t 行数 = 0;  // rows read
   std::size_t 成功 = 0;  // files (or labels) made
@@ -65,6 +68,8 @@ class 批量运行器 : public QObject {
   void 取消();
 
   bool 运行中() const noexcept { return 任务_ != nullptr; }
+  // The sheet PDF of a batch of labels; empty for a file a row.
+  const QString& 标签页() const noexcept { return 结果_.标签页; }
   QProgressDialog& 进度框() noexcept { return 进度_; }
 
  private:

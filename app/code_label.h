@@ -23,8 +23,9 @@ std::vector<std::string> 标题行(const 所示二维码& 二维码, bool 带标
 // no more room around it than the layout's own padding.
 output::mm_box 标签页面(double 边长, std::size_t 行数, std::int32_t 静区 = output::default_quiet_zone);
 
-// A PDF of that page (for output::write_pdf).
-output::image_options 标签选项(double 边长, std::size_t 行数);
+// A PDF of a code of 边长 mm (for output::write_pdf, which adds the
+// caption's room to the page).
+output::image_options 标签选项(double 边长);
 
 // The label ready to draw: the same frame write_pdf lays out for those
 // options. output::error when its modules would print under the least a

@@ -1,5 +1,6 @@
 #include "app/failure_box.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include <utility>
@@ -11,7 +12,13 @@ void 显示异常框(const platform::failure_report& 报告, const QString& 补�
   QMessageBox 框(QMessageBox::Critical, 到界面文本(异常标题), 到界面文本(报告.text), QMessageBox::Ok);
   框.setTextFormat(Qt::PlainText);
   if (!补充.isEmpty()) 框.setInformativeText(补充);
-  // No owner: exec makes it modal for the whole program.
+  // No owner, and modal for the whole program. Without an owner Qt would
+  // centre it on the screen; it belongs over the window the user works in,
+  // which its size is known for once it shows.
+  框.setWindowModality(Qt::ApplicationModal);
+  const QWidget* const 窗口 = QApplication::activeWindow();
+  框.show();
+  if (窗口 != nullptr) 框.move(窗口->frameGeometry().center() - (框.frameGeometry().center() - 框.pos()));
   框.exec();
 }
 

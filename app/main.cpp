@@ -1,23 +1,17 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "app/event_pump_hook.h"
 #include "app/failure_box.h"
 #include "app/main_window.h"
+#include "app/qt_translations.h"
 #include "app/settings.h"
 #include "qrcode/module_lifetime.h"
 
 int main(int argc, char** argv) {
   QApplication 应用(argc, argv);
   设置程序身份();
-  // The window speaks Chinese; Qt's own dialogs (files, printing, progress)
-  // should too, where Qt's translations are installed.
-  QTranslator 译文;
-  if (译文.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&译文);
+  // The window speaks Chinese; Qt's own buttons and dialogs too.
+  安装Qt中文译文();
   安装异常框();
   安装事件泵();
   // Static, so the module's teardown runs at program end also when a

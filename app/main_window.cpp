@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDrag>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QKeyEvent>
@@ -34,6 +35,7 @@
 #include "app/code_file.h"
 #include "app/code_label.h"
 #include "app/failure_box.h"
+#include "app/fonts.h"
 #include "app/label_printer.h"
 #include "app/picture_size.h"
 #include "app/print_options.h"
@@ -46,7 +48,9 @@
 #include "qrcode/capacity.h"
 #include "qrcode/create_qr_code.h"
 #include "output/error.h"
+#include "address/item_id.h"
 #include "address/request.h"
+#include "print/sheet_writer.h"
 #include "qrcode/shared_record.h"
 
 namespace {
@@ -57,6 +61,11 @@ const QString 保存标题键 = QStringLiteral("save/caption");
 const QString 打印边长键 = QStringLiteral("print/size");
 const QString 打印标题键 = QStringLiteral("print/caption");
 constexpr double 默认打印边长 = 30;  // mm: a code a phone reads at arm's length
+
+// What the two boxes hold when the window opens: text, not placeholders.
+const QString 关键词起始文字 = QStringLiteral("这里填关键词");
+const QString 宝贝ID起始文字 = QStringLiteral("这里输入宝贝ID");
+constexpr int 说明字号 = 12;  // the strip under the button row
 
 // A box that says what could not be done and why, and leaves the window.
 void 说明失败(QWidget* 窗口, const QString& 标题, const QString& 文本, const QString& 原因) {
@@ -77,15 +86,27 @@ output::image_format 读取保存格式(const QSettings& 存储) {
       .value_or(output::image_format::png);
 }
 
-// SimSun at the given pixel size. Where SimSun is missing, a CJK font is
-// preferred over fontconfig's Latin default, so Chinese text never shows as
-// boxes.
-QFont 中文字体(int 像素) {
-  QFont 字体(QStringLiteral("SimSun"));
-  字体.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("WenQuanYi Zen Hei"),
-                    QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Droid Sans Fallback")});
-  字体.setPixelSize(像素);
-  return 字体;
+// The item ID as the request takes it: without the spaces around it.
+QString 去空白的宝贝ID(const QString& 文本) {
+  const QByteArray 原文 = 文本.toUtf8();
+  const std::string_view 余下 =
+      output::trimmed_item_id(std::string_view(原文.constData(), static_cast<std::size_t>(原文.size())));
+  return QString::fromUtf8(余下.data(), static_cast<qsizetype>(余下.size()));
+}
+
+// The file name an unfinished sheet of this path is kept under.
+QString 未完成标签页名(const QString& 标签页) {
+  const std::string 路径 = output::unfinished_path(QFile::encodeName(标签页).toStdString());
+  return QFileInfo(QFile::decodeName(路径.c_str())).fileName();
+}
+
+// A sentence of the strip in its label: as large as fits, and elided only
+// where even the smallest size does not; the whole text is its tooltip.
+void 放入说明(QLabel& 标签, const QString& 文本) {
+  const int 宽度 = 标签.contentsRect().width();
+  适配字号(标签, 文本, 宽度, 说明字号);
+  标签.setText(标签.fontMetrics().elidedText(文本, Qt::ElideMiddle, 宽度));
+  标签.setToolTip(文本);
 }
 
 // Marks a request as running and disables the button for its duration;
@@ -149,11 +170,15 @@ QPixmap 淡化(const QImage& 图像) {
   放置(编辑框3, "编辑框3", 24, 472, 8, 8);
   // The free strip under the button row (the window ends at 638).
   放置(过时说明, "过时说明", 4, 611, 128, 27);
+  放置(网址说明, "网址说明", 4, 611, 128, 27);
   放置(字符提示, "字符提示", 134, 611, 296, 27);
   放置(转义按钮, "转义按钮", 432, 613, 72, 23);
+  放置(注意说明, "注意说明", 134, 611, 370, 27);
+  放置(示例网址提示, "示例网址提示", 134, 611, 296, 27);
+  放置(设置按钮, "设置按钮", 432, 613, 72, 23);
 
-  编辑框1.setText(QStringLiteral("这里填关键词"));
-  编辑框2.setText(QStringLiteral("这里输入宝贝ID"));
+  编辑框1.setText(关键词起始文字);
+  编辑框2.setText(宝贝ID起始文字);
   编辑框1.setFont(中文字体(14));
   编辑框2.setFont(中文字体(14));
   编辑框3.setText(到界面文本(搜索前缀(设置_.地址)));
@@ -164,10 +189,22 @@ QPixmap 淡化(const QImage& 图像) {
   编辑框4.hide();
 
   图片框1.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  空图提示.setObjectName(QStringLiteral("空图提示"));
+  空图提示.setGeometry(0, 0, 图片框1.width(), 图片框1.height());
+  空图提示.setAlignment(Qt::AlignCenter);
+  空图提示.setFont(中文字体(14));
+  空图提示.setStyleSheet(QStringLiteral("color: #808080"));
+  空图提示.setText(QStringLiteral("填好关键词和宝贝ID，按“生成二维码”\n\n"
+                                  "在这里点右键：复制、保存、打印、批量生成、设置\n"
+                                  "快捷键 Ctrl+C、Ctrl+S、Ctrl+P、Ctrl+,"));
+  // The picture's menu opens over the hint as over the code.
+  空图提示.setAttribute(Qt::WA_TransparentForMouseEvents);
 
   标签1.setText(QStringLiteral("容错等级："));
-  // Five characters are wider than the label; two lines fit its height.
-  标签1.setWordWrap(true);
+  // The label is narrower than five characters at the boxes' size: one line
+  // in a smaller font, rather than a wrapped or clipped caption.
+  标签1.setFont(中文字体(14));
+  适配字号(标签1, 标签1.text(), 标签1.contentsRect().width(), 14);
 
   组合框1.addItems({QStringLiteral("L （低 - 7%）"), QStringLiteral("M （中 - 15%）"), QStringLiteral("Q （中高 - 25%）"),
                     QStringLiteral("H （高 - 30%）")});
@@ -181,15 +218,20 @@ QPixmap 淡化(const QImage& 图像) {
     框->installEventFilter(this);
   }
 
-  过时说明.setText(QStringLiteral("图片已过时，请重新生成"));
-  过时说明.setFont(中文字体(12));
+  for (QWidget* 控件 : std::initializer_list<QWidget*>{&过时说明, &网址说明, &字符提示, &转义按钮, &注意说明,
+                                                      &示例网址提示, &设置按钮})
+    控件->setFont(中文字体(说明字号));
   过时说明.setStyleSheet(QStringLiteral("color: #8a5a00"));
-  字符提示.setFont(中文字体(12));
-  字符提示.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  放入说明(过时说明, QStringLiteral("图片已过时，请重新生成"));
+  网址说明.setStyleSheet(QStringLiteral("color: #555555"));
+  for (QLabel* 标签 : {&字符提示, &注意说明, &示例网址提示}) 标签->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  注意说明.setStyleSheet(QStringLiteral("color: #8a5a00"));
   转义按钮.setText(QStringLiteral("开启转义"));
-  转义按钮.setFont(中文字体(12));
   转义按钮.setToolTip(QStringLiteral("把关键词和宝贝ID按 UTF-8 百分号转义后放入地址（可在“设置…”中关闭）"));
   QObject::connect(&转义按钮, &QPushButton::clicked, this, [this] { 开启转义(); });
+  设置按钮.setText(QStringLiteral("设置…"));
+  设置按钮.setToolTip(QStringLiteral("填写店铺手机版的网址"));
+  QObject::connect(&设置按钮, &QPushButton::clicked, this, [this] { 打开设置(); });
 
   复制动作.setShortcuts(QKeySequence::Copy);
   保存动作.setShortcuts(QKeySequence::Save);
@@ -225,12 +267,13 @@ QPixmap 淡化(const QImage& 图像) {
   编辑框1.addAction(&关键词警告, QLineEdit::TrailingPosition);
   编辑框2.addAction(&宝贝ID警告, QLineEdit::TrailingPosition);
 
+  刷新网址();
   刷新状态();
 }
 
 主窗口类::请求 主窗口类::当前请求() const {
   std::string 关键词 = 到GBK(编辑框1.text());
-  std::string 宝贝ID = 到GBK(编辑框2.text());
+  std::string 宝贝ID = 到GBK(去空白的宝贝ID(编辑框2.text()));
   if (设置_.转义) {
     // 到GBK gives GB18030, which always converts back to UTF-8.
     关键词 = 百分号编码(关键词).value();
@@ -256,7 +299,7 @@ void 主窗口类::生成二维码() {
     const std::int64_t 宽度 = 图片框1.width();
     const std::int32_t 高度 = 图片框1.height();
     const 字节集 位图 = 创建二维码(本次.内容, 本次.级别, 宽度, 高度);
-    所示_ = 所示二维码{本次, 编辑框1.text(), 编辑框2.text(),
+    所示_ = 所示二维码{本次, 编辑框1.text(), 去空白的宝贝ID(编辑框2.text()),
                        QImage::fromData(位图.data(), static_cast<int>(位图.size()), "BMP"), 共享二维码};
   } catch (const 请求已失败&) {
     // The user has seen the box. The texts stay as typed and the last code
@@ -316,6 +359,7 @@ void 主窗口类::打印() {
   QPrintDialog 对话框(&打印机(), this);
   对话框.setWindowTitle(QStringLiteral("打印"));
   对话框.setOptionTabs({选项页});
+  展开标签选项(对话框, *选项页);
   if (对话框.exec() != QDialog::Accepted) return;
   存储.setValue(打印边长键, 选项页->边长());
   存储.setValue(打印标题键, 选项页->带标题());
@@ -391,6 +435,13 @@ void 主窗口类::批量生成() {
   if (对话框.exec() != QDialog::Accepted) return;
   const 批量选择 选择 = 对话框.选择();
   保存批量选择(存储, 选择);
+  if (选择.格式 == 批量格式::标签页 && QFileInfo::exists(标签页文件(选择))) {
+    const auto 回答 = QMessageBox::question(
+        this, QStringLiteral("批量生成"),
+        QStringLiteral("标签页 %1 已经存在。生成完后替换它吗？（中途停止时不会替换。）")
+            .arg(QDir::toNativeSeparators(标签页文件(选择))));
+    if (回答 != QMessageBox::Yes) return;
+  }
   std::unique_ptr<output::batch_job> 任务;
   try {
     任务 = 创建批量任务(选择, 设置_, 级别);
@@ -423,8 +474,11 @@ void 主窗口类::批量已结束(const 批量结果& 结果) {
 
 void 主窗口类::closeEvent(QCloseEvent* 事件) {
   if (批量_) {
-    const auto 回答 = QMessageBox::question(this, QStringLiteral("批量生成"),
-                                            QStringLiteral("批量生成还没有完成。停止并关闭窗口吗？已生成的文件会保留。"));
+    QString 问题 = QStringLiteral("批量生成还没有完成。停止并关闭窗口吗？已生成的文件会保留。");
+    if (!批量_->标签页().isEmpty())
+      问题 = QStringLiteral("批量生成还没有完成。停止并关闭窗口吗？已排好的标签另存为“%1”，不替换原有的标签页。")
+                 .arg(未完成标签页名(批量_->标签页()));
+    const auto 回答 = QMessageBox::question(this, QStringLiteral("批量生成"), 问题);
     if (回答 != QMessageBox::Yes) {
       事件->ignore();
       return;
@@ -452,13 +506,23 @@ void 主窗口类::应用设置(const 商店设置& 设置) {
   QSettings 存储;
   保存商店设置(存储, 设置_);
   编辑框3.setText(到界面文本(搜索前缀(设置_.地址)));
+  刷新网址();
   刷新状态();
+}
+
+void 主窗口类::刷新网址() {
+  const QString 方案 = 设置_.地址.方案 == 网址方案::https ? QStringLiteral("https://") : QStringLiteral("http://");
+  放入说明(网址说明, 方案 + 到界面文本(设置_.地址.主机));
+  网址说明.setToolTip(QStringLiteral("二维码打开的地址：") + 编辑框3.text() + QStringLiteral("…"));
+  放入说明(示例网址提示, QStringLiteral("网址还是示例 %1，扫码打不开店铺").arg(到界面文本(默认主机)));
 }
 
 void 主窗口类::刷新状态() {
   const bool 当前 = 二维码为当前();
   if (所示_) 图片框1.setPixmap(当前 ? QPixmap::fromImage(所示_->图像) : 淡化(所示_->图像));
+  空图提示.setVisible(!所示_);
   过时说明.setVisible(所示_ && !当前);
+  网址说明.setVisible(!过时说明.isVisibleTo(this));
   复制动作.setEnabled(当前 && !请求中_);
   保存动作.setEnabled(当前 && !请求中_);
   打印动作.setEnabled(当前 && !请求中_);
@@ -479,18 +543,75 @@ void 主窗口类::刷新提示() {
   const QString 关键词说明 = 检查(编辑框1, 关键词警告, true);
   const QString 宝贝ID说明 = 检查(编辑框2, 宝贝ID警告, false);
   const QString 说明 = 关键词说明.isEmpty() ? 宝贝ID说明 : 关键词说明;
-  字符提示.setText(说明);
-  字符提示.setToolTip(说明);
+  放入说明(字符提示, 说明);
   字符提示.setVisible(!说明.isEmpty());
   转义按钮.setVisible(!说明.isEmpty());
+
+  // One sentence at a time, the most pressing first.
+  const QString 注意 = 说明.isEmpty() ? 注意事项() : QString();
+  放入说明(注意说明, 注意);
+  注意说明.setVisible(!注意.isEmpty());
+  const bool 示例主机 = 说明.isEmpty() && 注意.isEmpty() && 设置_.地址.主机 == 默认主机;
+  示例网址提示.setVisible(示例主机);
+  设置按钮.setVisible(示例主机);
+}
+
+QString 主窗口类::注意事项() const {
+  if (二维码为当前()) {
+    const bool 关键词 = 所示_->关键词.contains(关键词起始文字);
+    const bool 宝贝ID = 所示_->宝贝ID.contains(宝贝ID起始文字);
+    if (关键词 && 宝贝ID) return QStringLiteral("二维码里还是提示文字，请填写关键词和宝贝ID");
+    if (关键词) return QStringLiteral("二维码里有提示文字“%1”，请填写关键词").arg(关键词起始文字);
+    if (宝贝ID) return QStringLiteral("二维码里有提示文字“%1”，请填写宝贝ID").arg(宝贝ID起始文字);
+  }
+  const QString 宝贝ID = 去空白的宝贝ID(编辑框2.text());
+  const QByteArray 字节 = 宝贝ID.toUtf8();
+  if (!宝贝ID.isEmpty() && !宝贝ID.contains(宝贝ID起始文字) &&
+      !output::all_digits(std::string_view(字节.constData(), static_cast<std::size_t>(字节.size()))))
+    return QStringLiteral("宝贝ID不全是数字，请核对");
+  return {};
+}
+
+bool 主窗口类::选中起始文字(QLineEdit& 框, QEvent* 事件) {
+  const QString& 起始 = &框 == &编辑框1 ? 关键词起始文字 : 宝贝ID起始文字;
+  bool& 已点过 = &框 == &编辑框1 ? 关键词已点过_ : 宝贝ID已点过_;
+  switch (事件->type()) {
+    case QEvent::FocusIn:
+      已点过 = false;
+      // After the event that brought the focus, which may set the cursor.
+      if (框.text() == 起始)
+        QTimer::singleShot(0, &框, [&框, &起始] {
+          if (框.hasFocus() && 框.text() == 起始) 框.selectAll();
+        });
+      break;
+    case QEvent::FocusOut: 已点过 = false; break;
+    case QEvent::MouseButtonPress: {
+      if (static_cast<QMouseEvent*>(事件)->button() != Qt::LeftButton || 已点过) break;
+      已点过 = true;
+      if (框.text() != 起始) break;
+      // The click selects instead of placing the cursor; a second click does that.
+      框.setFocus(Qt::MouseFocusReason);
+      框.selectAll();
+      return true;
+    }
+    default: break;
+  }
+  return false;
 }
 
 bool 主窗口类::eventFilter(QObject* 对象, QEvent* 事件) {
   if (对象 == &图片框1 && 拖动图片(事件)) return true;
+  // By address, not by cast: a box's last events come while it is destroyed.
+  QLineEdit* const 输入框 = 对象 == &编辑框1 ? &编辑框1 : 对象 == &编辑框2 ? &编辑框2 : nullptr;
+  if (输入框 != nullptr && 选中起始文字(*输入框, 事件)) return true;
   if (事件->type() == QEvent::ShortcutOverride) {
     const auto* const 框 = qobject_cast<const QLineEdit*>(对象);
-    if (框 != nullptr && !框->hasSelectedText() && static_cast<QKeyEvent*>(事件)->matches(QKeySequence::Copy)) {
-      // Left to the window: with nothing selected, Ctrl+C copies the code.
+    // The starter text is selected only so that typing replaces it.
+    const bool 选中起始 = 框 != nullptr && (框->text() == 关键词起始文字 || 框->text() == 宝贝ID起始文字) &&
+                          框->selectedText() == 框->text();
+    if (框 != nullptr && (!框->hasSelectedText() || 选中起始) &&
+        static_cast<QKeyEvent*>(事件)->matches(QKeySequence::Copy)) {
+      // Left to the window: with nothing of the user's selected, Ctrl+C copies the code.
       事件->ignore();
       return true;
     }

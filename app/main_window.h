@@ -94,15 +94,24 @@ class 主窗口类 : public QWidget {
   QLineEdit 编辑框4{this};  // "&gid="
   QLineEdit 编辑框3{this};  // the search address
   QLabel 图片框1{this};
+  // Inside the empty picture: where its menu is. Gone once a code shows.
+  QLabel 空图提示{&图片框1};
   QLabel 标签1{this};
   QComboBox 组合框1{this};
   QPushButton 按钮1{this};
 
-  // The strip under the button row: the out-of-date note on the left, the
-  // hint and its "开启转义" button on the right.
+  // The strip under the button row. On the left the out-of-date note, or
+  // else the shop's address the codes open. On the right one sentence,
+  // the most pressing: characters that change the address (with
+  // "开启转义"), a shown code made from a box's starter text or an item
+  // ID that is not all digits, or the built-in example host (with "设置…").
   QLabel 过时说明{this};
+  QLabel 网址说明{this};
   QLabel 字符提示{this};
   QPushButton 转义按钮{this};
+  QLabel 注意说明{this};
+  QLabel 示例网址提示{this};
+  QPushButton 设置按钮{this};
 
   // Window actions, so their shortcuts work wherever the focus is; the
   // picture's context menu shows them.
@@ -135,6 +144,13 @@ class 主窗口类 : public QWidget {
   // the boxes, the settings and the shown code.
   void 刷新状态();
   void 刷新提示();
+  void 刷新网址();
+  // The first click into a box that still holds its starter text selects
+  // it all, so typing replaces it.
+  bool 选中起始文字(QLineEdit& 框, QEvent* 事件);
+  // What the shown code warns of: starter texts it was made from, an item
+  // ID that is not all digits. Empty when nothing.
+  QString 注意事项() const;
   void 批量已结束(const 批量结果& 结果);
   QString 补充说明(const platform::failure_report& 报告, const 请求& 请求内容) const;
 
@@ -145,4 +161,7 @@ class 主窗口类 : public QWidget {
   std::unique_ptr<QTemporaryDir> 拖出目录_;  // made at the first drag
   std::unique_ptr<批量运行器> 批量_;
   std::unique_ptr<QPrinter> 打印机_;  // made at the first print
+  // Per box: the first click since it took the focus has been seen.
+  bool 关键词已点过_ = false;
+  bool 宝贝ID已点过_ = false;
 };

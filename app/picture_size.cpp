@@ -40,7 +40,7 @@ QString 模块说明(double 模块) { return QString::fromStdString(output::mm_t
     结果.说明 = QStringLiteral("PDF 的页面最大 %1 毫米。").arg(最大页边);
     return 结果;
   }
-  结果.选项 = 标签选项(边长, 标题行数);
+  结果.选项 = 标签选项(边长);
   QString 说明 = QStringLiteral("二维码 %1×%1 毫米（连同四周空白）").arg(毫米(边长));
   if (标题行数 > 0) 说明 += QStringLiteral("，页面 %1×%2 毫米").arg(毫米(页面.width), 毫米(页面.height));
   if (符号 == nullptr) {
@@ -88,6 +88,7 @@ QString 模块说明(double 模块) { return QString::fromStdString(output::mm_t
   选项.size = {边, 边};
   选项.dpi = dpi;
   选项.millimetres = 毫米制;
+  if (毫米制) 选项.requested = {大小.边长, 大小.边长, true};
   选项.physical = !位图 && (毫米制 || dpi != output::default_dpi);
 
   QString 说明 = QStringLiteral("%1×%1 像素").arg(边);

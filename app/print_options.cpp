@@ -1,6 +1,10 @@
 #include "app/print_options.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QPrintDialog>
+#include <QTabWidget>
 
 #include "app/code_label.h"
 #include "app/size_editor.h"
@@ -34,3 +38,13 @@
 }
 
 void 打印选项页::刷新() { 显示大小(说明, 结果(), QStringLiteral("印在纸张可打印区域的左上角。")); }
+
+void 展开标签选项(QPrintDialog& 对话框, 打印选项页& 选项页) {
+  // The expanding button is the one button of the dialog's row in the
+  // reset role; Qt offers no call for it.
+  for (QDialogButtonBox* const 按钮行 : 对话框.findChildren<QDialogButtonBox*>())
+    for (QAbstractButton* const 按钮 : 按钮行->buttons())
+      if (按钮行->buttonRole(按钮) == QDialogButtonBox::ResetRole) 按钮->click();
+  for (QTabWidget* const 标签页 : 对话框.findChildren<QTabWidget*>())
+    if (标签页->indexOf(&选项页) >= 0) 标签页->setCurrentWidget(&选项页);
+}

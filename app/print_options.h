@@ -11,6 +11,8 @@
 #include "app/picture_size.h"
 #include "app/shown_code.h"
 
+class QPrintDialog;
+
 class 打印选项页 : public QWidget {
  public:
   打印选项页(const 所示二维码& 二维码, double 边长, bool 带标题, QWidget* 父 = nullptr);
@@ -29,3 +31,8 @@ class 打印选项页 : public QWidget {
 
   const 所示二维码& 二维码_;
 };
+
+// Qt's print dialog keeps its option tabs behind "Options >>": opens them,
+// with the label's tab in front, so the label's size is seen before
+// printing. Call it before the dialog shows.
+void 展开标签选项(QPrintDialog& 对话框, 打印选项页& 选项页);

@@ -1,6 +1,8 @@
 // Renders the window with a code in it and the picture's context menu open,
-// and writes it as a PNG, for the README. Usage: quorvane_screenshot OUT.png
-// (any Qt platform; offscreen needs no display).
+// and writes it as a PNG, for the README; with --first, the window as it
+// opens on a fresh home folder, for docs/window.md. Usage:
+// quorvane_screenshot OUT.png [--first] (any Qt platform; offscreen needs
+// no display).
 
 #include <QApplication>
 #include <QPainter>
@@ -9,20 +11,24 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
 
 #include "app/event_pump_hook.h"
 #include "app/main_window.h"
+#include "app/qt_translations.h"
 #include "app/settings.h"
 #include "qrcode/module_lifetime.h"
 
 int main(int argc, char** argv) {
   QApplication 应用(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+  const bool 初见 = argc == 3 && std::strcmp(argv[2], "--first") == 0;
+  if (argc != 2 && !初见) {
+    std::fprintf(stderr, "usage: %s OUT.png [--first]\n", argv[0]);
     return 2;
   }
   // The picture shows the defaults, never the settings of whoever runs it.
   设置程序身份();
+  安装Qt中文译文();
   const QTemporaryDir 设置目录;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, 设置目录.path());
   安装事件泵();
@@ -31,6 +37,10 @@ int main(int argc, char** argv) {
 
   主窗口类 窗口;
   窗口.show();
+  if (初见) {
+    QApplication::processEvents();
+    return 窗口.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+  }
   窗口.编辑框1.setText(QStringLiteral("运动鞋 男款"));
   窗口.编辑框2.setText(QStringLiteral("600123456789"));
   窗口.组合框1.setCurrentIndex(1);

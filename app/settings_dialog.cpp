@@ -35,14 +35,21 @@
     填入(商店设置{});
     错误说明.hide();
   });
-  // A new attempt clears the old complaint.
-  connect(&主机框, &QLineEdit::textEdited, &错误说明, &QWidget::hide);
+  // A new attempt clears the old complaint; a scheme typed with the host
+  // shows in the list at once, as it is the one that will be used.
+  connect(&主机框, &QLineEdit::textEdited, this, [this](const QString& 文本) {
+    错误说明.hide();
+    const 主机解析结果 解析 = 解析主机(到GBK(文本));
+    if (解析.地址 && 解析.地址->方案已写明) 协议框.setCurrentIndex(解析.地址->方案 == 网址方案::https ? 1 : 0);
+  });
 
   auto* const 布局 = new QVBoxLayout(this);
   布局->addLayout(表单);
   布局->addWidget(&按钮组);
   setMinimumWidth(460);
   填入(当前);
+  主机框.setFocus();
+  主机框.selectAll();
 }
 
 void 设置对话框::填入(const 商店设置& 设置) {

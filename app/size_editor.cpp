@@ -39,7 +39,17 @@
 }
 
 void 大小编辑器::只用像素(bool 是) {
-  if (是 && 单位框.currentIndex() != 0) 单位框.setCurrentIndex(0);
+  if (是 && 单位框.currentIndex() != 0) {
+    强制前_ = 大小();
+    单位框.setCurrentIndex(0);
+    强制像素_ = 边长框.value();
+  } else if (!是 && 强制前_) {
+    const 图片大小 之前 = *强制前_;
+    强制前_.reset();
+    const bool 未改 = 边长框.value() == 强制像素_;
+    单位框.setCurrentIndex(1);
+    if (未改) 边长框.setValue(之前.边长);
+  }
   单位框.setEnabled(!是);
   分辨率框.setEnabled(!是);
 }

@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QWidget>
 
+#include <optional>
+
 #include "app/picture_size.h"
 
 class 大小编辑器 : public QWidget {
@@ -17,7 +19,8 @@ class 大小编辑器 : public QWidget {
 
   图片大小 大小() const;
   // Pixels at the screen's resolution only (a BMP); the values asked for
-  // otherwise come back when it is lifted.
+  // otherwise come back when it is lifted: the millimetres as they were,
+  // unless the side was changed meanwhile, which then counts in them.
   void 只用像素(bool 是);
 
   QDoubleSpinBox 边长框;
@@ -28,6 +31,10 @@ class 大小编辑器 : public QWidget {
   void 单位已改(int 索引);
 
   大小单位 上次单位_;
+  // While pixels are forced: the millimetres given before, and the pixels
+  // they became.
+  std::optional<图片大小> 强制前_;
+  double 强制像素_ = 0;
 };
 
 // What a size gives, in the label, coloured by how usable it is.

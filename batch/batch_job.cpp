@@ -6,6 +6,7 @@
 #include "output/error.h"
 #include "output/module_failure.h"
 #include "output/module_text.h"
+#include "address/item_id.h"
 #include "address/search_content.h"
 #include "qrcode/shared_record.h"
 
@@ -23,11 +24,13 @@ std::optional<row_result> batch_job::next() {
   std::optional<items::item_row> item = rows_source_->next();
   if (!item) return std::nullopt;
   ++rows_;
+  item->gid = std::string(trimmed_item_id(item->gid));
   row_result result = make(*item);
   if (result.error.empty()) {
     output_->put(*item, result);
     ++made_;
     characters_.add(result.row, result.characters);
+    if (!item->gid.empty() && !all_digits(item->gid)) ids_not_all_digits_.add(result.row);
   }
   return result;
 }
@@ -66,5 +69,7 @@ row_result batch_job::make(const items::item_row& item) {
 }
 
 void batch_job::finish() { output_->finish(); }
+
+void batch_job::finish_stopped() { output_->finish_stopped(); }
 
 }  // namespace output

@@ -34,6 +34,18 @@
 
 namespace output {
 
+// Rows of a batch with one finding: how many, and the first of them.
+struct row_tally {
+  static constexpr std::size_t rows_kept = 5;
+  std::size_t rows = 0;
+  std::vector<std::size_t> first_rows;  // at most rows_kept
+
+  void add(std::size_t row) {
+    if (first_rows.size() < rows_kept) first_rows.push_back(row);
+    ++rows;
+  }
+};
+
 struct batch_settings {
   主机地址 host;  // the shop's host and scheme in every row's address (解析主机's)
   // Percent-encode keyword and ID (UTF-8, RFC 3986), so that '#', '&',
@@ -98,6 +110,12 @@ class batch_job {
   // stopping early; error when the system reports that data did not reach
   // the disk.
   void finish();
+  // finish() for a batch stopped before its last row (cancelled,
+  // interrupted, stopped by an error): the same, except that an unfinished
+  // sheet never replaces a complete one of its name. It is kept under
+  // unfinished_path()'s name, which unfinished() then gives.
+  void finish_stopped();
+  std::string unfinished() const { return output_->unfinished(); }
 
   std::size_t rows() const noexcept { return rows_; }
   std::size_t made() const noexcept { return made_; }
@@ -112,6 +130,9 @@ class batch_job {
   std::size_t earlier_files() const noexcept { return output_->earlier_files(); }
   // The address-changing characters of the codes made, by kind.
   const address_character_tally& characters() const noexcept { return characters_; }
+  // The codes made whose item ID is not all digits. Every row's ID is taken
+  // without the spaces around it, as a single code's is.
+  const row_tally& ids_not_all_digits() const noexcept { return ids_not_all_digits_; }
 
  private:
   row_result make(const items::item_row& item);
@@ -125,6 +146,7 @@ class batch_job {
   std::size_t rows_ = 0;
   std::size_t made_ = 0;
   address_character_tally characters_;
+  row_tally ids_not_all_digits_;
 };
 
 }  // namespace output

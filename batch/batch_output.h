@@ -28,6 +28,12 @@ class batch_output {
   // Makes everything put so far durable, and lets the folder go; error
   // when it cannot.
   virtual void finish() = 0;
+  // The same for a batch stopped before its last row. What differs is the
+  // output's: a sheet does not take its own name (see sheet_output).
+  virtual void finish_stopped() { finish(); }
+  // The unfinished file finish_stopped() kept under a name of its own;
+  // empty when none.
+  virtual std::string unfinished() const { return {}; }
 
   // What it found in its folder: temporary files of an interrupted batch
   // it removed, files of an earlier batch it has not replaced.

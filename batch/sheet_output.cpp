@@ -56,4 +56,10 @@ void sheet_output::finish() {
   durable_folder(folder_of(sheet_.settings().path)).sync();
 }
 
+void sheet_output::finish_stopped() {
+  if (sheet_.labels() == 0) return;
+  unfinished_ = sheet_.finish_unfinished();
+  durable_folder(folder_of(sheet_.settings().path)).sync();
+}
+
 }  // namespace output

@@ -19,11 +19,15 @@ class sheet_output : public batch_output {
   void make(const code_request& request, const items::item_row& item, row_result& result) override;
   void put(const items::item_row& item, row_result& result) override;
   void finish() override;
+  // The labels made so far are kept under unfinished_path()'s name.
+  void finish_stopped() override;
+  std::string unfinished() const override { return unfinished_; }
 
  private:
   const batch_settings& settings_;
   sheet_writer sheet_;
   std::optional<printed_label> label_;  // made, not yet put
+  std::string unfinished_;
 };
 
 }  // namespace output

@@ -1,9 +1,12 @@
 #include "cli/batch_run.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "cli/messages.h"
@@ -11,12 +14,56 @@
 #include "batch/batch_job.h"
 #include "batch/item_rows.h"
 #include "items/fault_tally.h"
+#include "output/module_text.h"
 
 namespace cli {
 
 namespace {
 
+// As shells report a program ended by Ctrl+C (128 + SIGINT).
+constexpr int exit_interrupted = 130;
+
 void no_rows(const std::string& list) { complain(list + " has no rows"); }
+
+// Ctrl+C during a batch: the row being made is finished and the batch
+// stops there, keeping what it made and saying so. A second Ctrl+C ends the
+// program at once, as before the batch (temporary files removed).
+volatile std::sig_atomic_t interrupted = 0;
+struct sigaction before_batch {};
+
+extern "C" void on_interrupt(int) {
+  if (interrupted != 0) {
+    ::sigaction(SIGINT, &before_batch, nullptr);
+    ::raise(SIGINT);
+    return;
+  }
+  interrupted = 1;
+}
+
+class interrupt_stops_batch {
+ public:
+  interrupt_stops_batch() {
+    struct sigaction action {};
+    action.sa_handler = on_interrupt;
+    ::sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, &before_batch);
+  }
+  ~interrupt_stops_batch() { ::sigaction(SIGINT, &before_batch, nullptr); }
+  interrupt_stops_batch(const interrupt_stops_batch&) = delete;
+  interrupt_stops_batch& operator=(const interrupt_stops_batch&) = delete;
+};
+
+// What a batch stopped before its end kept of a sheet: the labels made so
+// far under a name of their own, the sheet's own name left as it was.
+void tell_unfinished_sheet(const arguments& args, const output::batch_job& job, bool sheet_existed) {
+  if (!args.sheet || !args.output) return;
+  const std::string& sheet = *args.output;
+  const std::string unfinished = job.unfinished();
+  std::string line = unfinished.empty() ? "no labels were made, so no sheet was written"
+                                        : "the labels made so far are in " + unfinished + ", an unfinished sheet";
+  line += sheet_existed ? "; " + sheet + " was left as it was" : "; " + sheet + " was not written";
+  complain(line);
+}
 
 // What the reader wants said once ("read as GB18030"), and options that
 // the list's format has no use for.
@@ -78,6 +125,7 @@ void summarise(const arguments& args, const output::batch_job& job, const seen_r
              " left as " + (n == 1 ? "it was" : "they were") + " (this batch did not make " +
              (n == 1 ? "it" : "them") + ")");
   for (const auto& kind : job.characters().kinds()) std::fputs(address_warning(kind).c_str(), stderr);
+  if (job.ids_not_all_digits().rows > 0) std::fputs(item_id_warning(job.ids_not_all_digits()).c_str(), stderr);
   if (seen.small > 0)
     std::fputs(small_modules_warning(seen.small, job.made(), seen.smallest_mm,
                                      args.sheet ? "larger labels" : "a larger --size")
@@ -108,6 +156,8 @@ int run_batch(const arguments& args) {
 
   output::batch_settings settings;
   if (args.host) settings.host = *args.host;
+  if (settings.host.主机 == 默认主机)
+    std::fputs(example_host_warning(output::utf8_text(settings.host.主机)).c_str(), stderr);
   settings.escape = args.escape;
   settings.level = args.level;
   settings.format = args.format;
@@ -116,13 +166,19 @@ int run_batch(const arguments& args) {
   settings.caption = args.caption.value_or(output::caption_choice::none);
   settings.sheet = args.sheet;
   output::batch_job job(std::move(settings), std::move(rows));
+  std::error_code ignored;
+  const bool sheet_existed = args.sheet && args.output && std::filesystem::exists(*args.output, ignored);
 
   // A PDF has a physical size whatever the options say.
   const bool physical = args.image.physical || args.sheet || args.format == output::image_format::pdf;
   seen_rows seen;
+  interrupted = 0;
+  const interrupt_stops_batch interrupt;
   try {
     progress_bar bar(total, ::isatty(STDERR_FILENO) != 0);
-    while (const std::optional<output::row_result> r = job.next()) {
+    while (interrupted == 0) {
+      const std::optional<output::row_result> r = job.next();
+      if (!r) break;
       seen.last_row = r->row;
       if (!r->error.empty()) {
         seen.faults.add(r->row, r->where, r->error, r->error_kind);
@@ -134,12 +190,25 @@ int run_batch(const arguments& args) {
       bar.advance();
     }
   } catch (...) {
-    // What was made before the stop is kept, and kept safe.
+    // What was made before the stop is kept, and kept safe; an unfinished
+    // sheet replaces no complete one.
     try {
-      job.finish();
+      job.finish_stopped();
+      tell_unfinished_sheet(args, job, sheet_existed);
     } catch (...) {
     }
     throw;
+  }
+  if (interrupted != 0) {
+    job.finish_stopped();
+    tell_failures(seen.faults);
+    complain("interrupted after " + plural(job.rows(), "row", "rows") + " (" + std::to_string(job.made()) + " made)");
+    if (args.sheet) {
+      tell_unfinished_sheet(args, job, sheet_existed);
+    } else if (job.made() > 0) {
+      complain("the files made so far are in " + args.out_dir.value_or(".") + ", each listed in index.csv");
+    }
+    return exit_interrupted;
   }
   job.finish();
   const std::vector<std::string> notices = job.list_notices();

@@ -1,5 +1,7 @@
 #include "cli/messages.h"
 
+#include "batch/batch_job.h"
+
 #include <cstdio>
 
 #include "output/physical_size.h"
@@ -73,14 +75,14 @@ std::string effect(const output::address_character& c, const std::string& rows =
   }
 }
 
-std::string rows_text(const output::address_character_tally::kind& kind) {
-  const std::vector<std::size_t>& rows = kind.first_rows;
+// " of rows 3, 7 and 9", " of rows 3, 7 and 2 more": the first rows of all.
+std::string rows_text(std::size_t all, const std::vector<std::size_t>& rows) {
   std::string text = rows.size() == 1 ? " of row " : " of rows ";
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (i > 0) text += i + 1 == rows.size() && kind.rows == rows.size() ? " and " : ", ";
+    if (i > 0) text += i + 1 == rows.size() && all == rows.size() ? " and " : ", ";
     text += std::to_string(rows[i]);
   }
-  if (kind.rows > rows.size()) text += " and " + std::to_string(kind.rows - rows.size()) + " more";
+  if (all > rows.size()) text += " and " + std::to_string(all - rows.size()) + " more";
   return text;
 }
 
@@ -97,7 +99,24 @@ std::string address_warning(const std::vector<output::address_character>& found)
 }
 
 std::string address_warning(const output::address_character_tally::kind& kind) {
-  return "quorvane-cli: warning: " + effect(kind.what, rows_text(kind)) + " (--escape percent-encodes it)\n";
+  return "quorvane-cli: warning: " + effect(kind.what, rows_text(kind.rows, kind.first_rows)) +
+         " (--escape percent-encodes it)\n";
+}
+
+std::string example_host_warning(std::string_view host) {
+  return "quorvane-cli: warning: the codes open " + std::string(host) +
+         ", the built-in example host, not your shop; give the shop's host with --host\n";
+}
+
+std::string item_id_warning(std::string_view gid) {
+  return "quorvane-cli: warning: the item ID \"" + std::string(gid) +
+         "\" is not all digits; check that it is the shop's item ID\n";
+}
+
+std::string item_id_warning(const output::row_tally& rows) {
+  const bool one = rows.rows == 1;
+  return "quorvane-cli: warning: the item " + std::string(one ? "ID" : "IDs") + rows_text(rows.rows, rows.first_rows) +
+         (one ? " is" : " are") + " not all digits; check that " + (one ? "it is the shop's item ID" : "they are the shop's item IDs") + "\n";
 }
 
 }  // namespace cli

@@ -10,6 +10,10 @@
 #include "address/address_characters.h"
 #include "output/image_options.h"
 
+namespace output {
+struct row_tally;
+}
+
 namespace cli {
 
 // "quorvane-cli: " and the text, as one line on stderr.
@@ -42,5 +46,16 @@ std::string address_warning(const std::vector<output::address_character>& found)
 
 // The same for a batch, one line a kind, naming its first rows.
 std::string address_warning(const output::address_character_tally::kind& kind);
+
+// Once a run that makes search addresses with the built-in example host:
+// such codes open no shop.
+std::string example_host_warning(std::string_view host);
+
+// For an item ID that is not all digits (a letter for a digit, full-width
+// digits, a formula's result): made as given, but worth a look.
+std::string item_id_warning(std::string_view gid);
+
+// The same for a batch, once at its end, naming the first rows.
+std::string item_id_warning(const output::row_tally& rows);
 
 }  // namespace cli

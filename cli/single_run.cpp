@@ -16,6 +16,7 @@
 #include "output/atomic_file.h"
 #include "image/code_maker.h"
 #include "output/error.h"
+#include "address/item_id.h"
 #include "output/module_text.h"
 #include "address/search_content.h"
 #include "image/terminal_writer.h"
@@ -41,9 +42,15 @@ std::string content_of(const arguments& args) {
     return module_text(*input, "standard input");
   }
   const std::string keyword = module_text(*args.keyword, "--keyword");
-  const std::string gid = module_text(*args.gid, "--gid");
+  // Spaces pasted along with the ID are not part of it.
+  const std::string_view given_gid = output::trimmed_item_id(*args.gid);
+  const std::string gid = module_text(std::string(given_gid), "--gid");
+  const 主机地址 host = args.host.value_or(主机地址{});
+  if (host.主机 == 默认主机) std::fputs(example_host_warning(output::utf8_text(host.主机)).c_str(), stderr);
+  if (!given_gid.empty() && !output::all_digits(given_gid))
+    std::fputs(item_id_warning(given_gid).c_str(), stderr);
   if (!args.escape) std::fputs(address_warning(output::address_characters(keyword, gid)).c_str(), stderr);
-  return output::search_content(搜索前缀(args.host.value_or(主机地址{})), keyword, gid, args.escape);
+  return output::search_content(搜索前缀(host), keyword, gid, args.escape);
 }
 
 bool colour_wanted(const arguments& args) {

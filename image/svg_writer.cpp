@@ -39,8 +39,11 @@ std::string fill(colour c) {
   return "#" + hex;
 }
 
-std::string length(std::int32_t pixels, const image_options& options) {
-  return options.physical ? mm_text(mm_from_pixels(pixels, options.dpi), 4) + "mm" : std::to_string(pixels);
+std::string length(std::int32_t pixels, double asked_mm, const image_options& options) {
+  if (!options.physical) return std::to_string(pixels);
+  // Millimetres asked for are kept as asked, not as the whole pixels of the
+  // drawing's grid: a vector picture can be any size.
+  return mm_text(options.millimetres ? asked_mm : mm_from_pixels(pixels, options.dpi), 4) + "mm";
 }
 
 }  // namespace
@@ -50,8 +53,9 @@ void write_svg(const placed_symbol& picture, const image_options& options, å­—èŠ
   const std::int32_t h = picture.height();
   svg_text svg(out);
   svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << length(w, options) << "\" height=\""
-      << length(h, options) << "\" viewBox=\"0 0 " << w << ' ' << h << "\" shape-rendering=\"crispEdges\">\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
+      << length(w, options.requested.width, options) << "\" height=\""
+      << length(h, options.requested.height, options) << "\" viewBox=\"0 0 " << w << ' ' << h << "\" shape-rendering=\"crispEdges\">\n"
       << "<rect x=\"0\" y=\"0\" width=\"" << w << "\" height=\"" << h << "\" fill=\"" << fill(options.light)
       << "\"/>\n";
 

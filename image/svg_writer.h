@@ -10,8 +10,9 @@
 namespace output {
 
 // Replaces out with the SVG file of the picture. Its viewBox is the pixel
-// grid; its width and height are pixels, or millimetres at the resolution
-// when a physical size was asked for, so programs print it at that size.
+// grid; its width and height are pixels, or the millimetres asked for (or
+// the pixels' millimetres at the resolution) when a physical size was
+// asked for, so programs print it at exactly that size.
 void write_svg(const placed_symbol& picture, const image_options& options, 字节集& out);
 
 }  // namespace output

@@ -166,6 +166,11 @@ void atomic_file_writer::land(bool keep_open) {
 
 void atomic_file_writer::commit() { land(false); }
 
+void atomic_file_writer::commit_as(std::string path) {
+  path_ = std::move(path);
+  land(false);
+}
+
 int atomic_file_writer::commit_open() {
   land(true);
   return file_->release();

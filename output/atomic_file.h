@@ -39,6 +39,10 @@ class atomic_file_writer {
 
   void write(std::span<const std::uint8_t> bytes);
   void commit();
+  // commit() under another name in the same folder: for a file that turned
+  // out other than meant (an unfinished sheet), so it replaces nothing of
+  // the name it was written for.
+  void commit_as(std::string path);
   // commit(), the file staying open for writing more: its descriptor,
   // which the caller closes.
   int commit_open();

@@ -1,7 +1,9 @@
 #pragma once
 // One code as a PDF page of its physical size: the code alone, filling the
 // page as in the pixel formats (quiet zone and colours included), or laid
-// out as a label with its caption.
+// out as a label with its caption. Either way the size asked for is the
+// code's side, quiet zone included, as in every other format; a caption
+// adds its room to the page.
 
 #include <cstdint>
 #include <string>
@@ -16,8 +18,17 @@
 
 namespace output {
 
-// The page: the millimetres asked for, or the pixels at the resolution.
-mm_box pdf_page(const image_options& options);
+// The page for the options' size (the millimetres asked for, or the pixels
+// at the resolution): that size itself without a caption; with
+// caption_lines lines, code_page() of its shorter side.
+mm_box pdf_page(const image_options& options, std::size_t caption_lines = 0);
+
+// The smallest page on which lay_out_label (padded, caption under the
+// code) gives a code of side_mm with caption_lines lines: the code's side
+// exactly, and no more room around it than the layout's own padding. A
+// side too small for any code is given back as a square page, which the
+// layout refuses.
+mm_box code_page(double side_mm, std::size_t caption_lines, std::int32_t quiet_zone = default_quiet_zone);
 
 // Where the code and caption_lines lines go on the page; option_error when
 // a caption leaves too little room for any code.

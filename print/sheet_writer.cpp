@@ -53,4 +53,22 @@ void sheet_writer::finish() {
   file_.reset();
 }
 
+std::string sheet_writer::finish_unfinished() {
+  if (!document_) return {};
+  document_->close();
+  document_.reset();
+  std::string path = unfinished_path(settings_.path);
+  file_->commit_as(path);
+  file_.reset();
+  return path;
+}
+
+std::string unfinished_path(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  const bool has_extension = dot != std::string::npos && dot > (slash == std::string::npos ? 0 : slash + 1);
+  const std::size_t at = has_extension ? dot : path.size();
+  return path.substr(0, at) + "-未完成" + path.substr(at);
+}
+
 }  // namespace output

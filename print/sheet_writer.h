@@ -53,6 +53,11 @@ class sheet_writer {
   // Writes the rest and gives the file its name; nothing happens when no
   // label was added. error when it cannot be written.
   void finish();
+  // For a sheet stopped before its last label: writes the rest and gives
+  // the file the name unfinished_path() makes of its own, so a complete
+  // sheet of that name from an earlier run stays. That name, or empty when
+  // no label was added and nothing is written.
+  std::string finish_unfinished();
 
   std::size_t labels() const noexcept { return labels_; }
   const label_sheet_settings& settings() const noexcept { return settings_; }
@@ -66,5 +71,9 @@ class sheet_writer {
   std::unique_ptr<pdf_document> document_;
   std::size_t labels_ = 0;
 };
+
+// The name an unfinished sheet is kept under: "labels-未完成.pdf" for
+// "labels.pdf" ("-未完成" before the extension, or at the end without one).
+std::string unfinished_path(const std::string& path);
 
 }  // namespace output

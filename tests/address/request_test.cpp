@@ -8,9 +8,35 @@
 #include <string>
 #include <vector>
 
+#include "address/item_id.h"
 #include "address/request.h"
 
 namespace {
+
+struct 宝贝ID格 {
+  const char* 输入;  // UTF-8
+  const char* 去空白;
+  bool 全数字;
+};
+
+TEST(ItemId, TrimmedOfPastedSpacesAndCheckedForDigits) {
+  const 宝贝ID格 表[] = {
+      {"600123456789", "600123456789", true},
+      {" \t600123456789\r\n", "600123456789", true},
+      {"\xE3\x80\x80" "600123" "\xC2\xA0", "600123", true},  // ideographic and no-break spaces
+      {"6001 23", "6001 23", false},                           // inside, it stays
+      {"A-12", "A-12", false},
+      {"\xEF\xBC\x96\xEF\xBC\x90", "\xEF\xBC\x96\xEF\xBC\x90", false},  // full-width digits
+      {"   ", "", false},
+      {"", "", false},
+  };
+  for (const 宝贝ID格& 格 : 表) {
+    SCOPED_TRACE(格.输入);
+    const std::string_view 去空白 = output::trimmed_item_id(格.输入);
+    EXPECT_EQ(去空白, 格.去空白);
+    EXPECT_EQ(output::all_digits(去空白), 格.全数字);
+  }
+}
 
 struct 接受格 {
   const char* 输入;

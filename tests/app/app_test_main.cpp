@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "app/qt_translations.h"
 #include "app/settings.h"
 #include "qrcode/module_lifetime.h"
 #include "support/failure_capture.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication 应用(argc, argv);
   设置程序身份();
+  // As in the window's main: Qt's own buttons and dialogs in Chinese.
+  安装Qt中文译文();
   const QTemporaryDir 设置目录;
   if (!设置目录.isValid()) return 1;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, 设置目录.path());

@@ -72,19 +72,29 @@ class 批量运行测试 : public 窗口测试 {
   // Runs a batch of the list through the menu's entry and the dialog;
   // 运行中 is called once the progress shows; the summary is read and
   // closed.
+  // 询问, when given, answers the question that comes between the dialog
+  // and the batch (replace an existing sheet?).
   所见结果 运行(const QString& 清单, const std::function<void()>& 运行中 = {},
-              const std::function<void(批量对话框&)>& 设置 = {}) {
+              const std::function<void(批量对话框&)>& 设置 = {},
+              const std::function<void(QMessageBox&)>& 询问 = {}) {
     所见结果 所见;
     操作模态窗口<批量结果框>(
         [&] {
-          EXPECT_TRUE(操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); },
-                                               [&](批量对话框& 对话框) {
-                                                 对话框.清单框.setText(清单);
-                                                 对话框.查看();
-                                                 对话框.文件夹框.setText(输出);
-                                                 if (设置) 设置(对话框);
-                                                 对话框.accept();
-                                               }));
+          const auto 开始 = [&] {
+            EXPECT_TRUE(操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); },
+                                                 [&](批量对话框& 对话框) {
+                                                   对话框.清单框.setText(清单);
+                                                   对话框.查看();
+                                                   对话框.文件夹框.setText(输出);
+                                                   if (设置) 设置(对话框);
+                                                   对话框.accept();
+                                                 }));
+          };
+          if (询问) {
+            EXPECT_TRUE(操作模态窗口<QMessageBox>(开始, 询问));
+          } else {
+            开始();
+          }
           if (运行中 && 窗口.批量() != nullptr) 运行中();
           EXPECT_TRUE(QTest::qWaitFor([&] { return 所见.出现; }, 20000));
         },
@@ -234,6 +244,14 @@ TEST_F(批量运行测试, TheShopsHostAndEscapingApplyToTheBatch) {
   EXPECT_EQ(扫描PNG(文件().front()), "https://shop.example.com/search_result.html?search_key=a%23b&gid=1");
 }
 
+TEST_F(批量运行测试, IdsAreTrimmedAndThoseNotAllDigitsAreNamed) {
+  const 所见结果 所见 = 运行(写清单(QStringLiteral("ids.csv"), "keyword,gid\nboots, 600123 \nshoes,A-12\nhats,7\n"));
+  EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 3 个二维码文件。"));
+  EXPECT_TRUE(所见.说明.contains(QStringLiteral("宝贝ID不全是数字（1 行：第 2 行），请核对。"))) << utf8(所见.说明);
+  EXPECT_EQ(文件(), (std::vector<QString>{QStringLiteral("0001-600123.png"), QStringLiteral("0002-A-12.png"),
+                                           QStringLiteral("0003-7.png")}));
+}
+
 TEST_F(批量运行测试, FailedRowsAreListedWithTheirReasons) {
   const std::string 长 = std::string(3000, 'x');
   const 所见结果 所见 =
@@ -369,6 +387,116 @@ TEST_F(批量运行测试, ALabelSheetHoldsEveryRowInOrderWithItsCaption) {
       EXPECT_NE(文字.find(std::to_string(600000 + 行)), std::string::npos) << 文字;
     }
   }
+}
+
+QByteArray 读文件(const QString& 路径) {
+  QFile 文件(路径);
+  return 文件.open(QIODevice::ReadOnly) ? 文件.readAll() : QByteArray();
+}
+
+// A sheet batch stopped halfway never takes the place of a complete sheet
+// made before: replacing one is asked first, and a cancelled batch keeps
+// its labels under a name of their own.
+TEST_F(批量运行测试, ACancelledSheetBatchLeavesTheEarlierSheetIntact) {
+  const auto 选标签页 = [](批量对话框& 对话框) {
+    对话框.格式框.setCurrentIndex(static_cast<int>(批量格式::标签页));
+    对话框.模板框.setCurrentIndex(0);  // A4, 24 labels of 70 x 37 mm
+  };
+  const QString 清单 = 写清单(QStringLiteral("labels.csv"), 清单文本(30));
+  ASSERT_EQ(运行(清单, {}, 选标签页).总结, QStringLiteral("完成：30 张标签排在 2 页上。"));
+  const QString 标签页 = QDir(输出).filePath(QStringLiteral("labels-标签.pdf"));
+  const QString 未完成 = QDir(输出).filePath(QStringLiteral("labels-标签-未完成.pdf"));
+  const QByteArray 完整 = 读文件(标签页);
+  ASSERT_FALSE(完整.isEmpty());
+
+  // The list grew; the seller starts again, says yes to replacing the
+  // sheet, and cancels.
+  写清单(QStringLiteral("labels.csv"), 清单文本(3000));
+  QString 问题;
+  const 所见结果 所见 = 运行(
+      清单,
+      [&] {
+        QProgressDialog& 进度 = 窗口.批量()->进度框();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return 进度.value() > 0; }, 10000));
+        QTest::mouseClick(进度.findChild<QPushButton*>(), Qt::LeftButton);
+      },
+      选标签页,
+      [&](QMessageBox& 框) {
+        问题 = 框.text();
+        框.button(QMessageBox::Yes)->click();
+      });
+  EXPECT_EQ(问题, QStringLiteral("标签页 %1 已经存在。生成完后替换它吗？（中途停止时不会替换。）")
+                      .arg(QDir::toNativeSeparators(标签页)));
+  ASSERT_TRUE(所见.出现);
+  EXPECT_TRUE(所见.总结.startsWith(QStringLiteral("已取消：处理了 "))) << utf8(所见.总结);
+  EXPECT_TRUE(所见.说明.contains(QStringLiteral("标签页没有完成，已排好的标签保存为 %1。原有的 %2 没有改动。")
+                                     .arg(QDir::toNativeSeparators(未完成), QDir::toNativeSeparators(标签页))))
+      << utf8(所见.说明);
+
+  EXPECT_EQ(读文件(标签页), 完整);
+  const std::string 未完成文件 = QFile::encodeName(未完成).toStdString();
+  EXPECT_GE(read_pdf_info(未完成文件).pages, 1);
+  const output::mm_box 框 = output::label_box(*output::builtin_sheet("a4-3x8"), 0);
+  EXPECT_TRUE(both_read_region(rasterise(未完成文件, 1, 300), mm_region{框.x, 框.y, 框.width, 框.height},
+                               "http://m.example.com/search_result.html?search_key=boots 1&gid=600001"));
+  for (const QString& 名 : 文件()) EXPECT_FALSE(名.startsWith(u'.')) << utf8(名);
+
+  // Saying no to replacing it starts nothing.
+  EXPECT_TRUE(操作模态窗口<QMessageBox>(
+      [&] {
+        EXPECT_TRUE(操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); }, [&](批量对话框& 对话框) {
+          对话框.清单框.setText(清单);
+          对话框.查看();
+          对话框.文件夹框.setText(输出);
+          选标签页(对话框);
+          对话框.accept();
+        }));
+      },
+      [](QMessageBox& 框) { 框.button(QMessageBox::No)->click(); }));
+  EXPECT_EQ(窗口.批量(), nullptr);
+  EXPECT_EQ(读文件(标签页), 完整);
+}
+
+// Closing the window in the middle of a sheet batch says where its labels
+// go, and the earlier sheet stays.
+TEST_F(批量运行测试, ClosingTheWindowDuringASheetBatchLeavesTheEarlierSheet) {
+  const auto 选标签页 = [](批量对话框& 对话框) {
+    对话框.格式框.setCurrentIndex(static_cast<int>(批量格式::标签页));
+    对话框.模板框.setCurrentIndex(0);
+  };
+  const QString 清单 = 写清单(QStringLiteral("labels.csv"), 清单文本(30));
+  ASSERT_EQ(运行(清单, {}, 选标签页).总结, QStringLiteral("完成：30 张标签排在 2 页上。"));
+  const QString 标签页 = QDir(输出).filePath(QStringLiteral("labels-标签.pdf"));
+  const QByteArray 完整 = 读文件(标签页);
+
+  写清单(QStringLiteral("labels.csv"), 清单文本(3000));
+  ASSERT_TRUE(操作模态窗口<QMessageBox>(
+      [&] {
+        EXPECT_TRUE(操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); }, [&](批量对话框& 对话框) {
+          对话框.清单框.setText(清单);
+          对话框.查看();
+          对话框.文件夹框.setText(输出);
+          选标签页(对话框);
+          对话框.accept();
+        }));
+      },
+      [](QMessageBox& 框) { 框.button(QMessageBox::Yes)->click(); }));
+  ASSERT_NE(窗口.批量(), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return 窗口.批量()->进度框().value() > 0; }, 10000));
+  QString 问题;
+  ASSERT_TRUE(操作模态窗口<QMessageBox>([&] { 窗口.close(); },
+                                        [&](QMessageBox& 框) {
+                                          问题 = 框.text();
+                                          框.button(QMessageBox::Yes)->click();
+                                        }));
+  EXPECT_EQ(问题, QStringLiteral("批量生成还没有完成。停止并关闭窗口吗？已排好的标签另存为“labels-标签-未完成.pdf”，"
+                                 "不替换原有的标签页。"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return 窗口.批量() == nullptr; }, 10000));
+  QApplication::processEvents();
+  EXPECT_EQ(读文件(标签页), 完整);
+  EXPECT_GE(read_pdf_info(QFile::encodeName(QDir(输出).filePath(QStringLiteral("labels-标签-未完成.pdf"))).toStdString())
+                .pages,
+            1);
 }
 
 }  // namespace

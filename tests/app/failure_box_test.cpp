@@ -41,6 +41,9 @@ TEST_P(失败框测试, NoItemSelectedShowsTheLevelMessageAndTheWindowStays) {
   检查框的样子(框);
   EXPECT_EQ(框.文本, 级别消息);
   EXPECT_TRUE(框.补充.isEmpty());
+  // Over the window, not wherever the screen's middle is.
+  EXPECT_LE((框.中心 - 窗口.frameGeometry().center()).manhattanLength(), 2)
+      << 框.中心.x() << "," << 框.中心.y();
 
   EXPECT_TRUE(窗口.isVisible());
   EXPECT_EQ(窗口.编辑框1.text(), 关键词);

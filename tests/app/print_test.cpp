@@ -83,6 +83,8 @@ class 打印测试 : public 窗口测试 {
                                         for (QWidget* const 子 : 对话框.findChildren<QWidget*>())
                                           if (auto* const 是 = dynamic_cast<打印选项页*>(子)) 页 = 是;
                                         ASSERT_NE(页, nullptr);
+                                        // In front, not behind "Options >>".
+                                        EXPECT_TRUE(页->isVisible());
                                         操作(*页);
                                         对话框.accept();
                                       });
@@ -120,7 +122,7 @@ TEST_F(打印测试, ThePrintedLabelIsThePdfLabel) {
   const QString 印出 = 临时.filePath(QStringLiteral("printed.pdf"));
   ASSERT_TRUE(打印到(印出, [](打印选项页& 页) { 页.边长框.setValue(30); }));
   const QString 存下 = 临时.filePath(QStringLiteral("saved.pdf"));
-  写入文件(存下, 二维码文件(窗口.所示()->符号, output::image_format::pdf, 标签选项(30, 2), 标题行(*窗口.所示(), true)));
+  写入文件(存下, 二维码文件(窗口.所示()->符号, output::image_format::pdf, 标签选项(30), 标题行(*窗口.所示(), true)));
 
   const page_raster 印 = rasterise(QFile::encodeName(印出).toStdString(), 1, 分辨率);
   const page_raster 存 = rasterise(QFile::encodeName(存下).toStdString(), 1, 分辨率);

@@ -152,7 +152,7 @@ TEST_F(保存测试, AMillimetreSizeIsCarriedByThePngAndTheSvg) {
       const std::optional<svg_size> 大小 = read_svg_size(字节);
       ASSERT_TRUE(大小);
       EXPECT_EQ(大小->width.unit, "mm");
-      EXPECT_NEAR(大小->width.value, 30, 0.05);
+      EXPECT_DOUBLE_EQ(大小->width.value, 30);  // as asked, not 354 pixels' 29.97 mm
       EXPECT_TRUE(decoders::both_read(gray_from_rgb(rgb_from_svg(字节, 354, 354)), 期望));
     }
   }
@@ -205,6 +205,29 @@ TEST_F(保存测试, ABmpIsThePicturesOwnPixels) {
   // Byte for byte what the window shows.
   const 字节集 字节 = 读文件(文件夹.filePath(QStringLiteral("a.bmp")));
   EXPECT_EQ(字节, 创建二维码(窗口.所示()->来源.内容, 窗口.所示()->来源.级别, 500, 500));
+}
+
+// A look at BMP on the way costs nothing: back at PDF the millimetres are
+// the ones given, and pixels typed for the BMP count in millimetres.
+TEST_F(保存测试, TheMillimetresComeBackAfterABmp) {
+  ASSERT_TRUE(保存([&](保存对话框& 对话框) {
+    对话框.选择格式(output::image_format::pdf);
+    对话框.大小框.单位框.setCurrentIndex(1);
+    对话框.大小框.边长框.setValue(30);
+    对话框.选择格式(output::image_format::bmp);
+    ASSERT_EQ(对话框.大小框.单位框.currentIndex(), 0);
+    对话框.选择格式(output::image_format::pdf);
+    EXPECT_EQ(对话框.大小框.单位框.currentIndex(), 1);
+    EXPECT_DOUBLE_EQ(对话框.大小框.边长框.value(), 30);
+    EXPECT_TRUE(对话框.大小框.单位框.isEnabled());
+
+    对话框.选择格式(output::image_format::bmp);
+    对话框.大小框.边长框.setValue(189);  // 50 mm at 96 dpi
+    对话框.选择格式(output::image_format::svg);
+    EXPECT_EQ(对话框.大小框.单位框.currentIndex(), 1);
+    EXPECT_NEAR(对话框.大小框.边长框.value(), 50, 0.05);
+    对话框.reject();
+  }));
 }
 
 TEST_F(保存测试, TheTypedNameAndTheFileTypeAgree) {

@@ -92,6 +92,7 @@ std::string gbk(std::string_view utf8) { return platform::utf8_to_gbk(utf8).valu
     所见.只有确定 = 框.standardButtons() == QMessageBox::Ok && 框.buttons().size() == 1;
     所见.无所有者 = 框.parentWidget() == nullptr;
     所见.程序模态 = 框.windowModality() == Qt::ApplicationModal;
+    所见.中心 = 框.frameGeometry().center();
     if (方式 == 关闭方式::确定) {
       框.button(QMessageBox::Ok)->click();
     } else {

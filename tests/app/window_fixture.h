@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 
@@ -69,6 +70,7 @@ struct 所见异常框 {
   bool 只有确定 = false;
   bool 无所有者 = false;
   bool 程序模态 = false;
+  QPoint 中心;  // of its frame, on the screen
 };
 
 enum class 关闭方式 { 确定, 关闭按钮 };

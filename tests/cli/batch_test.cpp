@@ -73,7 +73,10 @@ TEST(Batch, MakesTheRightFilesAndGoesOnAfterBadRows) {
       "space (--escape percent-encodes it)\n"
       "quorvane-cli: warning: a space in the item ID of row 3 may end the address for scanners that stop at a space "
       "(--escape percent-encodes it)\n";
-  EXPECT_EQ(r.err, bad_level + long_row + no_gid + spaces + "quorvane-cli: 3 of 8 rows failed\n");
+  const std::string not_digits =
+      "quorvane-cli: warning: the item IDs of rows 1 and 3 are not all digits; check that they are the shop's item "
+      "IDs\n";
+  EXPECT_EQ(r.err, bad_level + long_row + no_gid + spaces + not_digits + "quorvane-cli: 3 of 8 rows failed\n");
 }
 
 TEST(Batch, LevelsSizeAndEveryFormat) {
@@ -283,7 +286,7 @@ TEST(Batch, QuietZoneColoursAndPhysicalSizeApplyToEveryRow) {
                    "hand distance struggle below 0.4 mm: give a larger --size or a lower --level\n");
   for (const std::string name : {"0001-1.svg", "0002-2.svg"}) {
     const std::string svg = read_bytes(dir / ("out/" + name));
-    EXPECT_NE(svg.find("width=\"14.986mm\" height=\"14.986mm\" viewBox=\"0 0 177 177\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("width=\"15mm\" height=\"15mm\" viewBox=\"0 0 177 177\""), std::string::npos) << svg;
     EXPECT_NE(svg.find("<path fill=\"#003300\""), std::string::npos);
   }
 }

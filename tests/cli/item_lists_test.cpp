@@ -235,7 +235,9 @@ TEST(ItemLists, WorksheetColumnsAndEncoding) {
                                     utf8(u8"其他"), "--encoding", "gb18030"});
   EXPECT_EQ(sheet.status, 0) << sheet.err;
   EXPECT_EQ(sheet.err, "quorvane-cli: warning: " + (dir / "book.xlsx") +
-                           " is a workbook, whose text has its own encoding; --encoding applies to CSV files\n");
+                           " is a workbook, whose text has its own encoding; --encoding applies to CSV files\n"
+                           "quorvane-cli: warning: the item ID of row 1 is not all digits; check that it is the "
+                           "shop's item ID\n");
   EXPECT_EQ(dir.names("sheet"), (std::vector<std::string>{"0001-these.png", "index.csv"}));
   const cli_result missing = run_cli({"--batch", dir / "book.xlsx", "--out-dir", dir / "none", "--worksheet", "Sheet9"});
   EXPECT_EQ(missing.status, 1);

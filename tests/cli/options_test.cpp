@@ -72,7 +72,7 @@ TEST(PhysicalSize, MillimetresBecomePixelsAtTheResolution) {
   const cli_result svg = run_cli({"--text", "LABEL 42", "--size", "40x25.4mm", "--dpi", "600", "-o", dir / "c.svg"});
   ASSERT_EQ(svg.status, 0) << svg.err;
   const std::string text = read_bytes(dir / "c.svg");
-  EXPECT_EQ(attribute(text, "width"), "40.005mm");  // 945 pixels at 600 dpi
+  EXPECT_EQ(attribute(text, "width"), "40mm");  // as asked, though the grid is 945 pixels at 600 dpi
   EXPECT_EQ(attribute(text, "height"), "25.4mm");
   EXPECT_EQ(attribute(text, "viewBox"), "0 0 945 600");
 

@@ -196,8 +196,9 @@ TEST(LabelSheet, RefusalsBeforeAnythingIsWritten) {
        "--caption is for PDFs and label sheets (-o FILE.pdf, --format pdf, --sheet)"},
       {{"--caption", "title", "-o", out}, "--caption wants none, keyword, gid or both; got \"title\""},
       {{"--cut-marks", "-o", out}, "--cut-marks belongs to --sheet"},
-      {{"--size", "8mm", "--caption", "both", "-o", out},
-       "--size: labels of 8x8mm are too small for a code with its caption: they leave 2.6 mm for it, and the smallest "
+      // The size is the code's: one smaller than any code is refused, caption or not.
+      {{"--size", "5mm", "--caption", "both", "-o", out},
+       "--size: labels of 5x5mm are too small for a code with its caption: they leave 0 mm for it, and the smallest "
        "code (version 1, 21 modules and a quiet zone of 2) needs 6.25 mm at 0.25 mm a module"},
       {{"-o", dir / "a.pdfx"},
        "cannot tell the format of \"" + (dir / "a.pdfx") + "\": name it .bmp, .png, .svg or .pdf"},

@@ -45,8 +45,10 @@ TEST(SingleCode, EveryFormatDecodesToTheContentWithTheSamePixels) {
     return run_cli(args);
   };
 
-  // Encoded as typed, with one line saying what its characters will do.
+  // Encoded as typed, with a line saying the ID is no shop's number and one
+  // saying what its characters will do.
   const std::string warning =
+      "quorvane-cli: warning: the item ID \"A-12345\" is not all digits; check that it is the shop's item ID\n"
       "quorvane-cli: warning: '#' in the keyword ends the address, so the rest of the keyword and the item ID never "
       "reach the shop; '&' in the keyword starts a new parameter, so the keyword ends before it; a space in the "
       "keyword may end the address for scanners that stop at a space (--escape percent-encodes them)\n";

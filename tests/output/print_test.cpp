@@ -20,6 +20,7 @@
 #include "print/pdf_writer.h"
 #include "print/print_module.h"
 #include "print/sheet_template.h"
+#include "print/sheet_writer.h"
 #include "support/pdf_tools.h"
 #include "qrcode/create_qr_code.h"
 #include "qrcode/shared_record.h"
@@ -217,6 +218,18 @@ TEST(LabelSheet, ChineseAndEmojiCaptionsRender) {
 
 // One code as a page of the asked size: the page is the size, the code
 // fills it with its quiet zone, the light colour covers it.
+// An unfinished sheet's name says so before the extension, and only the
+// file's own name has one.
+TEST(LabelSheet, TheUnfinishedSheetsName) {
+  const std::pair<std::string, std::string> 表[] = {
+      {"labels.pdf", "labels-\xE6\x9C\xAA\xE5\xAE\x8C\xE6\x88\x90.pdf"},  // 未完成
+      {"/tmp/a.b/labels.v2.pdf", "/tmp/a.b/labels.v2-\xE6\x9C\xAA\xE5\xAE\x8C\xE6\x88\x90.pdf"},
+      {"/tmp/a.b/labels", "/tmp/a.b/labels-\xE6\x9C\xAA\xE5\xAE\x8C\xE6\x88\x90"},
+      {"/tmp/.pdf", "/tmp/.pdf-\xE6\x9C\xAA\xE5\xAE\x8C\xE6\x88\x90"},
+  };
+  for (const auto& [路径, 未完成] : 表) EXPECT_EQ(output::unfinished_path(路径), 未完成) << 路径;
+}
+
 TEST(OneCodePdf, IsTheAskedSizeAndDecodes) {
   const scratch_folder dir;
   output::image_options o;

@@ -32,6 +32,16 @@ struct pipe_pair {
 
 // Standard input from the input text through a pipe, or from the file at
 // input_path when it is not empty.
+void take_example_host_notices(cli_result& r) {
+  for (const std::string_view end : {"\r\n", "\n"}) {
+    const std::string line = std::string(example_host_notice) + std::string(end);
+    for (std::size_t at = r.err.find(line); at != std::string::npos; at = r.err.find(line)) {
+      r.err.erase(at, line.size());
+      ++r.example_host_notices;
+    }
+  }
+}
+
 cli_result run(const std::string& program, const std::vector<std::string>& args, const std::string& input,
                const std::vector<std::string>& env, const std::string& input_path) {
   pipe_pair in, out, err;
@@ -90,6 +100,7 @@ cli_result run(const std::string& program, const std::vector<std::string>& args,
   int status = 0;
   ::waitpid(pid, &status, 0);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  take_example_host_notices(result);
   return result;
 }
 
@@ -174,5 +185,6 @@ cli_result run_cli_on_terminal(const std::vector<std::string>& args) {
   int status = 0;
   ::waitpid(pid, &status, 0);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  take_example_host_notices(result);
   return result;
 }

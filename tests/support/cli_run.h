@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/scratch_folder.h"
@@ -11,8 +12,17 @@
 struct cli_result {
   int status = -1;  // exit status, or -1 when it did not exit normally
   std::string out;
-  std::string err;
+  std::string err;  // without the example-host notices
+  // The lines saying the codes open the built-in example host. Nearly every
+  // run has one, so they are counted here and taken out of err: a test
+  // compares the rest, and the address tests say where the notice comes.
+  std::size_t example_host_notices = 0;
 };
+
+// The notice, without its line end.
+inline constexpr std::string_view example_host_notice =
+    "quorvane-cli: warning: the codes open m.example.com, the built-in example host, not your shop; give the "
+    "shop's host with --host";
 
 // Runs the program with the arguments, feeding it the input on stdin.
 // NO_COLOR is cleared unless given in env ("NAME=value" entries).
