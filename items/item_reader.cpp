@@ -95,6 +95,7 @@ struct item_reader::state {
   std::uint64_t record_limit() const { return options.limits.rows + most_title_rows + 1; }
 
   void open();
+  // Each returns the records counted beforehand, or 0 when they are not.
   std::uint64_t open_csv();
   std::uint64_t open_workbook();
   void choose_columns_from_first_rows(std::uint64_t records);
@@ -174,28 +175,21 @@ std::uint64_t item_reader::state::open_workbook() {
 
   const std::uint64_t limit = options.limits.input_bytes;
   const std::string too_large = too_large_unpacked_message(name(), limit);
+  const std::size_t tag = options.limits.xml_tag_bytes;
   std::uint64_t used = 0;
   if (book.shared_strings_part() && zip->has(*book.shared_strings_part())) {
-    zip_archive::entry part = zip->open(*book.shared_strings_part(), limit, too_large);
-    strings = shared_strings(part, options.limits.field_bytes + 1, name());
-    used = part.read();
+    const std::string& table = *book.shared_strings_part();
+    zip_archive::entry part = zip->open(table, limit, too_large);
+    strings = shared_strings(part, options.limits.field_bytes + 1, xml_bounds{limit, tag}, name(), table);
+    used = std::max(part.read(), strings.parsed());
   }
   if (!zip->has(sheet.part)) throw error(name() + " is damaged: it has no " + sheet.part);
-  // The first pass counts the rows, so that a bound is known before any
-  // row is made.
-  std::uint64_t records = 0;
-  {
-    zip_archive::entry part = zip->open(sheet.part, limit - used, too_large);
-    sheet_parser counter(part, strings, options.limits.field_bytes, name());
-    const column_filter nothing;
-    while (const std::optional<raw_record> r = counter.next(nothing)) {
-      if (is_row(*r) && ++records > record_limit()) break;
-    }
-  }
+  // The sheet is parsed once, as its rows are read, so its rows are not
+  // known beforehand and their bound is kept while reading.
   sheet_part = std::make_unique<zip_archive::entry>(zip->open(sheet.part, limit - used, too_large));
-  this->records = std::make_unique<sheet_parser>(*sheet_part, strings, options.limits.field_bytes, name());
-  row_count = records;
-  return records;
+  this->records = std::make_unique<sheet_parser>(*sheet_part, strings, options.limits.field_bytes,
+                                                 xml_bounds{limit - used, tag}, name(), sheet.part);
+  return 0;
 }
 
 std::optional<raw_record> item_reader::state::next_record(const column_filter& filter) {

@@ -79,12 +79,13 @@ TEST(Workbook, TheFirstVisibleSheetOrOneByName) {
 }
 
 TEST(Workbook, DamageIsNamed) {
-  EXPECT_EQ(error_of([] { items::item_reader::from_memory(make_xlsx({{"S", sheet(header) + "<oops"}}), "d.xlsx"); }),
-            "d.xlsx is damaged: its sheet is not valid XML (line 1: junk after document element)");
+  // The sheet is parsed as it is read: damage past the header is found then.
+  EXPECT_EQ(error_of([] { read_all(make_xlsx({{"S", sheet(header) + "<oops"}}), {}, "d.xlsx"); }),
+            "d.xlsx is damaged: its part xl/worksheets/sheet1.xml is not valid XML (line 1: junk after document "
+            "element)");
   EXPECT_EQ(error_of([] {
-              items::item_reader::from_memory(
-                  make_xlsx({{"S", sheet(header + row(2, value_cell("A2", "5", "s") + value_cell("B2", "1")))}}),
-                  "d.xlsx");
+              read_all(make_xlsx({{"S", sheet(header + row(2, value_cell("A2", "5", "s") + value_cell("B2", "1")))}}),
+                       {}, "d.xlsx");
             }),
             "d.xlsx is damaged: cell A2 refers to a shared string that is not there");
   EXPECT_EQ(error_of([] { items::item_reader::from_memory(make_zip({{"xl/workbook.xml", "<workbook/>"}}), "d.xlsx"); }),
@@ -110,7 +111,7 @@ TEST(Workbook, BoundsHoldForWhatItUnpacksTo) {
             "smaller lists");
   items::read_options r;
   r.limits.rows = 100;
-  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(book, "many.xlsx", r); }),
+  EXPECT_EQ(error_of([&] { read_all(book, r, "many.xlsx"); }),
             "many.xlsx has more than 100 rows, the most this tool reads from one item list; split it into smaller "
             "lists");
   items::read_options f;
