@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "items/item_text.h"
 #include "output/physical_size.h"
 
 namespace cli {
@@ -59,8 +60,12 @@ namespace {
 std::string effect(const output::address_character& c, const std::string& rows = {}) {
   const bool keyword = c.field == output::item_field::keyword;
   const std::string field = keyword ? "the keyword" : "the item ID";
+  if (c.character >= 0x80)
+    return items::character_description(c.character) + " in " + field + rows + " goes into the code unseen" +
+           (items::changes_direction(c.character) ? " and turns the text after it around" : "") +
+           "; remove it if it is not meant to be there";
   std::string subject = c.character == ' ' ? "a space" : "'?'";
-  if (c.character != ' ') subject[1] = c.character;
+  if (c.character != ' ') subject[1] = static_cast<char>(c.character);
   subject.append(" in ").append(field).append(rows);
   switch (c.character) {
     case '#':
@@ -97,7 +102,15 @@ std::string address_warning(const std::vector<output::address_character>& found)
 }
 
 std::string address_warning(const output::address_character_tally::kind& kind) {
-  return "quorvane-cli: warning: " + effect(kind.what, rows_text(kind)) + " (--escape percent-encodes it)\n";
+  const bool invisible = kind.what.character >= 0x80;
+  return "quorvane-cli: warning: " + effect(kind.what, rows_text(kind)) +
+         (invisible ? "\n" : " (--escape percent-encodes it)\n");
+}
+
+std::string invisible_warning(const std::vector<output::address_character>& found) {
+  std::string lines;
+  for (const output::address_character& c : found) lines += "quorvane-cli: warning: " + effect(c) + "\n";
+  return lines;
 }
 
 }  // namespace cli

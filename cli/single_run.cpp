@@ -11,6 +11,7 @@
 #include "cli/print_run.h"
 #include "cli/record_info.h"
 #include "items/bound_messages.h"
+#include "items/item_text.h"
 #include "items/limits.h"
 #include "output/address_characters.h"
 #include "output/atomic_file.h"
@@ -33,16 +34,24 @@ constexpr std::size_t longest_text = items::largest_qr_field;
 std::string content_of(const arguments& args) {
   using output::module_text;
   if (args.text) {
+    if (args.text->empty()) throw output::error("--text is empty, so there is nothing to encode; give the text to encode");
     if (*args.text != "-") return module_text(*args.text, "--text");
     const std::optional<std::string> input = read_standard_input(longest_text);
     if (!input)
       throw output::error("standard input has more than " + items::grouped(longest_text) +
                           " bytes, more than any QR code holds");
+    if (input->empty())
+      throw output::error("standard input is empty, so there is nothing to encode; send the text to encode");
     return module_text(*input, "standard input");
+  }
+  // As a batch refuses such a row.
+  for (const auto& [label, text] : {std::pair{"--keyword", &*args.keyword}, std::pair{"--gid", &*args.gid}}) {
+    if (std::optional<std::string> fault = items::item_text_fault(label, *text, "a code")) throw output::error(*fault);
   }
   const std::string keyword = module_text(*args.keyword, "--keyword");
   const std::string gid = module_text(*args.gid, "--gid");
   if (!args.escape) std::fputs(address_warning(output::address_characters(keyword, gid)).c_str(), stderr);
+  std::fputs(invisible_warning(output::invisible_characters(*args.keyword, *args.gid)).c_str(), stderr);
   return output::search_content(搜索前缀(args.host.value_or(主机地址{})), keyword, gid, args.escape);
 }
 

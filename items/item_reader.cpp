@@ -11,6 +11,7 @@
 #include "items/excel_damage.h"
 #include "items/file_kind.h"
 #include "items/gb18030_decoder.h"
+#include "items/item_text.h"
 #include "items/shared_strings.h"
 #include "items/sheet_parser.h"
 #include "items/utf8.h"
@@ -287,8 +288,9 @@ item_row item_reader::state::make_row(const raw_record& r) {
     }
   }
   for (const column_role role : {column_role::keyword, column_role::gid}) {
-    if (cell(columns.of(role)).text.empty()) {
-      row.fault = columns.label(*columns.of(role)) + " is empty; every row needs a keyword and an item ID";
+    const std::optional<std::size_t> column = columns.of(role);
+    if (std::optional<std::string> fault = item_text_fault(columns.label(*column), cell(column).text, "every row")) {
+      row.fault = std::move(*fault);
       return row;
     }
   }

@@ -1,7 +1,9 @@
 #include "output/address_characters.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "items/item_text.h"
 #include "qrcode/request.h"
 
 namespace output {
@@ -10,8 +12,10 @@ namespace {
 
 constexpr std::string_view order = "#&+% ";
 
-std::size_t rank(const address_character& c) {
-  return (c.field == item_field::keyword ? 0 : order.size()) + order.find(c.character);
+std::pair<int, char32_t> rank(const address_character& c) {
+  const std::size_t in_order = c.character < 0x80 ? order.find(static_cast<char>(c.character)) : order.npos;
+  const char32_t within = in_order == order.npos ? 0x80 + c.character : static_cast<char32_t>(in_order);
+  return {c.field == item_field::keyword ? 0 : 1, within};
 }
 
 void add_kinds(std::vector<address_character>& out, std::string_view text, item_field field) {
@@ -28,6 +32,13 @@ std::vector<address_character> address_characters(std::string_view keyword, std:
   std::vector<address_character> out;
   add_kinds(out, keyword, item_field::keyword);
   add_kinds(out, gid, item_field::gid);
+  return out;
+}
+
+std::vector<address_character> invisible_characters(std::string_view keyword, std::string_view gid) {
+  std::vector<address_character> out;
+  for (const char32_t c : items::invisible_characters(keyword)) out.push_back({c, item_field::keyword});
+  for (const char32_t c : items::invisible_characters(gid)) out.push_back({c, item_field::gid});
   return out;
 }
 

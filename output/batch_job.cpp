@@ -47,6 +47,7 @@ row_result batch_job::make(const batch_item& item) {
     const std::string keyword = module_text(item.keyword, "the keyword");
     const std::string gid = module_text(item.gid, "the item ID");
     if (!settings_.escape) result.characters = address_characters(keyword, gid);
+    for (const address_character& c : invisible_characters(item.keyword, item.gid)) result.characters.push_back(c);
     code_request request;
     request.content = search_content(prefix_, keyword, gid, settings_.escape);
     request.level = item.level ? module_text(*item.level, "the level") : level_;
