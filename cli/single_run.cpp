@@ -96,7 +96,7 @@ int run_single(const arguments& args) {
       return 0;
     }
     warn_if_modules_small(args.image, output::module_mm(picture, args.image), picture.scale());
-    output::write_file_atomically(*args.output, file, output::durability::ordered);
+    output::write_file_atomically(*args.output, file, output::durability::ordered, output::file_role::named_by_user);
     if (args.info) write_standard_output(info());
     return 0;
   }
