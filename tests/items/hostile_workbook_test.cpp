@@ -4,6 +4,7 @@
 // names what is wrong and what to do, and costs no more than its bounds.
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include "item_files.h"
 #include "items/error.h"
@@ -140,6 +141,30 @@ TEST(HostileWorkbook, ThousandsOfSheetsAreNamedByTheFirstFew) {
   for (int i = 1; i <= 20; ++i) first += (i > 1 ? ", \"s" : "\"s") + std::to_string(i) + "\"";
   EXPECT_EQ(reading(zip_of(p), o), "h.xlsx has no sheet named \"price\"; its sheets are " + first + " and 4980 more");
   EXPECT_EQ(read_all(zip_of(p), {}, "h.xlsx").at(0).keyword, "boots");
+}
+
+// A workbook whose parts are encrypted in the zip way is named locked, as
+// Excel's own password lock is, not damaged.
+TEST(HostileWorkbook, AnEncryptedArchiveIsNamedLocked) {
+  const scratch dir;
+  const std::string path = dir / "locked.xlsx";
+  const parts p;
+  int code = 0;
+  zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  ASSERT_NE(z, nullptr);
+  const std::string rels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                           "<Relationship Id=\"rId1\" Type=\"" + rels_ns + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                           "</Relationships>";
+  const std::vector<std::pair<std::string, std::string>> entries{
+      {"xl/workbook.xml", p.workbook}, {"xl/_rels/workbook.xml.rels", rels}, {"xl/worksheets/sheet1.xml", p.sheet}};
+  for (const auto& [name, bytes] : entries) {
+    const zip_int64_t i = zip_file_add(z, name.c_str(), zip_source_buffer(z, bytes.data(), bytes.size(), 0), 0);
+    ASSERT_GE(i, 0);
+    ASSERT_EQ(zip_file_set_encryption(z, static_cast<zip_uint64_t>(i), ZIP_EM_TRAD_PKWARE, "secret"), 0);
+  }
+  ASSERT_EQ(zip_close(z), 0);
+  EXPECT_EQ(error_of([&] { read_all(read_file(path), {}, "locked.xlsx"); }),
+            "locked.xlsx: this is a workbook locked with a password; remove the password in Excel or save it as CSV");
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ TEST(Workbook, DamageIsNamed) {
             "d.xlsx is damaged: it has no xl/_rels/workbook.xml.rels");
   std::string cut = make_xlsx({{"S", sheet(header)}});
   cut.resize(cut.size() / 2);
-  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(cut, "cut.xlsx"); }).rfind("cut.xlsx is not a readable zip file: ", 0),
-            0u);
+  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(cut, "cut.xlsx"); }),
+            "cut.xlsx is cut short: it starts as a workbook but its end is missing; copy or download it again");
 }
 
 TEST(Workbook, BoundsHoldForWhatItUnpacksTo) {
