@@ -22,7 +22,7 @@ void add_kinds(std::vector<address_character>& out, std::string_view text, item_
   bool seen[order.size()] = {};
   for (const 改变地址的字符& c : 查找改变地址的字符(text, true)) seen[order.find(c.字符)] = true;
   for (std::size_t i = 0; i < order.size(); ++i) {
-    if (seen[i]) out.push_back({order[i], field});
+    if (seen[i]) out.push_back({static_cast<char32_t>(order[i]), field});
   }
 }
 
