@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "images.h"
 
 namespace {
