@@ -17,6 +17,8 @@
 //    is never refused for them.
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -228,5 +230,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            error.find("has an XML tag longer than") != std::string::npos ||
                            error.find("nests XML elements more than") != std::string::npos;
   if (within_bounds && bound_error) fuzz::violated("a workbook within the XML bounds was refused for one", error);
+  // QUORVANE_FUZZ_REPORT set, with -runs=0 over a corpus: what each input
+  // built, to see how far the corpus reaches.
+  static const bool report = std::getenv("QUORVANE_FUZZ_REPORT") != nullptr;
+  if (report)
+    std::fprintf(stderr, "workbook: %zu bytes, unpacking to %zu; document type: %s; %s\n", zip.size(),
+                 w.strings.size() + w.sheet.size() + w.strings_head.size() + w.sheet_head.size(),
+                 w.strings_head.empty() && w.sheet_head.empty() ? "no" : "yes",
+                 error.empty() ? "read" : error.substr(0, 80).c_str());
   return 0;
 }
