@@ -225,6 +225,12 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
   } catch (const error& e) {
     throw error(name() + ": " + e.what());
   }
+  // Columns past a spreadsheet's last are not read: a header whose names
+  // lie there is not found, and its row is no list by position either.
+  if (!columns.has_header && first && first->width > column_filter::max_columns)
+    throw error(name() + ": its first row has " + grouped(first->width) + " columns, and only the first " +
+                grouped(column_filter::max_columns) +
+                " are read, as many as a spreadsheet has; move the keyword and ID columns to the front");
   if (columns.has_header) {
     pending.clear();
     if (row_count) *row_count = records - titles - 1;
