@@ -8,13 +8,12 @@ namespace {
 
 class table_reader final : public bounded_xml::handler {
  public:
-  table_reader(std::string& pool, std::vector<std::uint32_t>& ends, std::size_t keep)
-      : pool_(pool), ends_(ends), keep_(keep) {}
+  table_reader(shared_strings& table, std::size_t keep) : table_(table), keep_(keep) {}
 
   void start(std::string_view element, const XML_Char**) override {
     if (element == "si") {
       in_item_ = true;
-      item_start_ = pool_.size();
+      item_.clear();
       text_ = {};
     } else if (in_item_) {
       text_.start(element);
@@ -24,24 +23,22 @@ class table_reader final : public bounded_xml::handler {
   void end(std::string_view element) override {
     if (element == "si") {
       in_item_ = false;
-      ends_.push_back(static_cast<std::uint32_t>(pool_.size()));
+      table_.add(item_);
     } else if (in_item_) {
       text_.end(element);
     }
   }
 
   void text(std::string_view s) override {
-    if (!in_item_ || !text_.collecting()) return;
-    const std::size_t used = pool_.size() - item_start_;
-    if (used < keep_) pool_.append(s.substr(0, keep_ - used));
+    if (!in_item_ || !text_.collecting() || item_.size() >= keep_) return;
+    item_.append(s.substr(0, keep_ - item_.size()));
   }
 
  private:
-  std::string& pool_;
-  std::vector<std::uint32_t>& ends_;
+  shared_strings& table_;
   std::size_t keep_;
   bool in_item_ = false;
-  std::size_t item_start_ = 0;
+  std::string item_;
   string_item_text text_;
 };
 
@@ -49,16 +46,35 @@ class table_reader final : public bounded_xml::handler {
 
 shared_strings::shared_strings(chunk_source& part, std::size_t keep, const xml_bounds& bounds,
                                const std::string& workbook, const std::string& part_name) {
-  table_reader reader(pool_, ends_, keep);
+  table_reader reader(*this, keep);
   bounded_xml xml(part, reader, bounds, workbook, part_name);
   while (xml.parse()) {
   }
   parsed_ = xml.output();
 }
 
+void shared_strings::add(std::string_view text) {
+  if (size_ % mark_every == 0) marks_.push_back(static_cast<std::uint32_t>(pool_.size()));
+  for (std::size_t n = text.size(); ; n >>= 7) {
+    pool_ += static_cast<char>((n & 0x7F) | (n > 0x7F ? 0x80 : 0));
+    if (n <= 0x7F) break;
+  }
+  pool_ += text;
+  ++size_;
+}
+
 std::string_view shared_strings::at(std::size_t i) const noexcept {
-  const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1];
-  return std::string_view(pool_).substr(begin, ends_[i] - begin);
+  std::size_t at = marks_[i / mark_every];
+  for (std::size_t skip = i % mark_every;; --skip) {
+    std::size_t length = 0;
+    for (unsigned shift = 0;; shift += 7) {
+      const auto b = static_cast<unsigned char>(pool_[at++]);
+      length |= static_cast<std::size_t>(b & 0x7F) << shift;
+      if ((b & 0x80) == 0) break;
+    }
+    if (skip == 0) return std::string_view(pool_).substr(at, length);
+    at += length;
+  }
 }
 
 }  // namespace items

@@ -96,6 +96,34 @@ TEST(Workbook, DamageIsNamed) {
             "cut.xlsx is cut short: it starts as a workbook but its end is missing; copy or download it again");
 }
 
+// Shared strings of every length a table holds, empty ones among them,
+// looked up out of order and past the table's marks.
+TEST(Workbook, SharedStringsOfAnyLengthReadBackByNumber) {
+  std::vector<std::string> strings{"<t>keyword</t>", "<t>gid</t>"};
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < 300; ++i) {
+    const std::size_t length = i % 7 == 0 ? 0 : (i * 37) % 200 + (i % 5 == 0 ? 6800 : 0);
+    texts.push_back(std::string(length, static_cast<char>('a' + i % 26)));
+    strings.push_back(texts.back().empty() ? std::string("<t/>") : "<t>" + texts.back() + "</t>");
+  }
+  std::string rows = row(1, value_cell("A1", "0", "s") + value_cell("B1", "1", "s"));
+  for (std::size_t r = 0; r < texts.size(); ++r) {
+    const std::size_t i = texts.size() - 1 - r;  // backwards
+    const std::string n = std::to_string(r + 2);
+    rows += row(static_cast<int>(r + 2), value_cell("A" + n, std::to_string(i + 2), "s") + value_cell("B" + n, n));
+  }
+  const std::vector<items::item_row> read = read_all(make_xlsx({{"S", sheet(rows)}}, strings), {}, "s.xlsx");
+  ASSERT_EQ(read.size(), texts.size());
+  for (std::size_t r = 0; r < read.size(); ++r) {
+    const std::string& text = texts[texts.size() - 1 - r];
+    if (text.empty()) {
+      EXPECT_EQ(read[r].fault, "column A (keyword) is empty; every row needs a keyword and an item ID") << r;
+    } else {
+      EXPECT_EQ(read[r].keyword, text) << r;
+    }
+  }
+}
+
 TEST(Workbook, BoundsHoldForWhatItUnpacksTo) {
   std::string rows = header;
   for (int r = 2; r <= 400; ++r) {
