@@ -45,12 +45,12 @@ std::string content_of(const arguments& args) {
       throw output::error("standard input is empty, so there is nothing to encode; send the text to encode");
     return module_text(*input, "standard input");
   }
-  // As a batch refuses such a row.
+  const std::string keyword = module_text(*args.keyword, "--keyword");
+  const std::string gid = module_text(*args.gid, "--gid");
+  // Valid UTF-8 now: refused as a batch refuses such a row.
   for (const auto& [label, text] : {std::pair{"--keyword", &*args.keyword}, std::pair{"--gid", &*args.gid}}) {
     if (std::optional<std::string> fault = items::item_text_fault(label, *text, "a code")) throw output::error(*fault);
   }
-  const std::string keyword = module_text(*args.keyword, "--keyword");
-  const std::string gid = module_text(*args.gid, "--gid");
   if (!args.escape) std::fputs(address_warning(output::address_characters(keyword, gid)).c_str(), stderr);
   std::fputs(invisible_warning(output::invisible_characters(*args.keyword, *args.gid)).c_str(), stderr);
   return output::search_content(搜索前缀(args.host.value_or(主机地址{})), keyword, gid, args.escape);
