@@ -1,6 +1,7 @@
 #include "address/address_characters.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "address/request.h"
 
@@ -10,15 +11,17 @@ namespace {
 
 constexpr std::string_view order = "#&+% ";
 
-std::size_t rank(const address_character& c) {
-  return (c.field == item_field::keyword ? 0 : order.size()) + order.find(c.character);
+std::pair<int, char32_t> rank(const address_character& c) {
+  const std::size_t in_order = c.character < 0x80 ? order.find(static_cast<char>(c.character)) : order.npos;
+  const char32_t within = in_order == order.npos ? 0x80 + c.character : static_cast<char32_t>(in_order);
+  return {c.field == item_field::keyword ? 0 : 1, within};
 }
 
 void add_kinds(std::vector<address_character>& out, std::string_view text, item_field field) {
   bool seen[order.size()] = {};
   for (const 改变地址的字符& c : 查找改变地址的字符(text, true)) seen[order.find(c.字符)] = true;
   for (std::size_t i = 0; i < order.size(); ++i) {
-    if (seen[i]) out.push_back({order[i], field});
+    if (seen[i]) out.push_back({static_cast<char32_t>(order[i]), field});
   }
 }
 

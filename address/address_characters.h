@@ -1,8 +1,9 @@
 #pragma once
 // Characters of a keyword or an item ID that change the shop's address when
-// they go in unescaped ('#', '&', '+', '%', a space), found for one code
-// and tallied over a batch, so that a front end can warn once for each kind
-// instead of once a row.
+// they go in unescaped ('#', '&', '+', '%', a space), and those that go in
+// unseen (zero-width, direction-changing), found for one code and tallied
+// over a batch, so that a front end can warn once for each kind instead of
+// once a row.
 
 #include <cstddef>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace output {
 enum class item_field { keyword, gid };
 
 struct address_character {
-  char character;  // '#', '&', '+', '%' or ' '
+  char32_t character;  // '#', '&', '+', '%', ' ', or an invisible character
   item_field field;
   friend bool operator==(const address_character&, const address_character&) = default;
 };
@@ -35,7 +36,7 @@ class address_character_tally {
   };
 
   void add(std::size_t row, const std::vector<address_character>& found);
-  // In the order of address_characters.
+  // In the order of address_characters, then the invisible ones by code.
   std::vector<kind> kinds() const;
 
  private:

@@ -65,8 +65,13 @@ QStringList 批量说明(const output::batch_job& 任务) {
   for (const output::address_character_tally::kind& 种 : 任务.characters().kinds()) {
     // Spaces reach the shop as spaces; the window warns of them nowhere.
     if (种.what.character == ' ') continue;
-    说明 << 字符作用(种.what.character, 种.what.field == output::item_field::keyword) +
-                QStringLiteral("（%1 行：第 %2 行）").arg(种.rows).arg(行号(种.first_rows, 种.rows));
+    const bool 在关键词中 = 种.what.field == output::item_field::keyword;
+    const QString 行 = QStringLiteral("（%1 行：第 %2 行）").arg(种.rows).arg(行号(种.first_rows, 种.rows));
+    if (种.what.character >= 0x80) {
+      说明 << 不可见字符说明(种.what.character, 在关键词中) + 行;
+      continue;
+    }
+    说明 << 字符作用(static_cast<char>(种.what.character), 在关键词中) + 行;
     有字符 = true;
   }
   if (有字符) 说明 << QStringLiteral("在“设置…”中开启转义，这些字符就会原样到达商店。");

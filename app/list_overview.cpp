@@ -77,6 +77,15 @@ QString 列错误说明(const items::column_error& 错误) {
       if (!行) break;
       概况.开头.push_back(std::move(*行));
     }
+    // A workbook's rows are known only once read: the seller is shown them
+    // counted, and any damage further down, before the batch starts.
+    if (!概况.行数) {
+      std::uint64_t 行数 = 概况.开头.size();
+      if (概况.开头.size() == 开头行数) {
+        while (清单.next()) ++行数;
+      }
+      概况.行数 = 行数;
+    }
   } catch (const items::column_error& 错误) {
     概况.错误 = 列错误说明(错误);
   } catch (const std::exception& 错误) {

@@ -1,5 +1,7 @@
 #include "app/wording.h"
 
+#include "items/item_text.h"
+
 QString 可接受的主机() {
   return QStringLiteral("可填域名、IPv4 地址或方括号中的 IPv6 地址，可带端口，也可以 http:// 或 https:// 开头，"
                         "例如 shop.example.com、https://shop.example.com:8443、[2001:db8::1]。");
@@ -35,6 +37,14 @@ QString 字符作用(char 字符, bool 在关键词中) {
     case '%': return 开头 + QStringLiteral("会被当成转义的开头。");
   }
   return {};
+}
+
+QString 不可见字符说明(char32_t 字符, bool 在关键词中) {
+  const bool 改方向 = items::changes_direction(字符);
+  return (在关键词中 ? QStringLiteral("关键词") : QStringLiteral("宝贝ID")) +
+         QStringLiteral("中有看不见的字符 U+%1").arg(static_cast<uint>(字符), 4, 16, QChar(u'0')).toUpper() +
+         (改方向 ? QStringLiteral("，它会改变其后文字的显示方向") : QString()) +
+         QStringLiteral("，会原样编进二维码；不需要的话请从清单中删去。");
 }
 
 QString 容量说明(const 文本容量& 容量, const QString& 级别字母, bool L级能放下) {

@@ -17,6 +17,10 @@ QString 主机问题说明(主机问题 问题);
 // of the keyword box or the item-ID box.
 QString 字符作用(char 字符, bool 在关键词中);
 
+// What an invisible or direction-changing character does to the text the
+// seller reads, said of the keyword column or the item-ID column.
+QString 不可见字符说明(char32_t 字符, bool 在关键词中);
+
 // The line under a text-too-long report: the text's length and the most
 // version 40 holds at this level; a lower level is suggested only when the
 // text would fit at level L.

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -81,7 +82,13 @@ void batch_folder::add(std::span<const std::uint8_t> bytes, const batch_index::r
   const deferred_signals wait;
   write_file_atomically(path, bytes, durability::deferred);
   if (replaces) ++replaced_;
-  index_->add(line);
+  try {
+    index_->add(line);
+  } catch (const error& e) {
+    ::unlink(path.c_str());
+    throw error(std::string(e.what()) + "; " + std::string(line.file) +
+                " was removed again, as index.csv could not list it");
+  }
 }
 
 }  // namespace output

@@ -39,7 +39,9 @@ class batch_folder {
 
   // Writes the file whole under line.file, then its line into index.csv
   // (which this batch starts at its first file); signals that can be
-  // caught wait until both are done. error when either cannot be written.
+  // caught wait until both are done. error when either cannot be written;
+  // a file whose line cannot be written is removed again, so that the
+  // index lists every file of the batch in the folder.
   void add(std::span<const std::uint8_t> bytes, const batch_index::record& line);
 
   // Makes what was written durable (see durable_folder::sync).

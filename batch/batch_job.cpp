@@ -3,6 +3,7 @@
 #include <new>
 
 #include "image/code_maker.h"
+#include "items/item_text.h"
 #include "output/error.h"
 #include "output/module_failure.h"
 #include "output/module_text.h"
@@ -51,6 +52,7 @@ row_result batch_job::make(const items::item_row& item) {
     const std::string keyword = module_text(item.keyword, "the keyword");
     const std::string gid = module_text(item.gid, "the item ID");
     if (!settings_.escape) result.characters = address_characters(keyword, gid);
+    for (const address_character& c : invisible_characters(item.keyword, item.gid)) result.characters.push_back(c);
     code_request request;
     request.content = search_content(prefix_, keyword, gid, settings_.escape);
     request.level = item.level ? module_text(*item.level, "the level") : level_;
@@ -66,6 +68,13 @@ row_result batch_job::make(const items::item_row& item) {
   }
   result.error_kind = result.error;
   return result;
+}
+
+std::vector<address_character> invisible_characters(std::string_view keyword, std::string_view gid) {
+  std::vector<address_character> out;
+  for (const char32_t c : items::invisible_characters(keyword)) out.push_back({c, item_field::keyword});
+  for (const char32_t c : items::invisible_characters(gid)) out.push_back({c, item_field::gid});
+  return out;
 }
 
 void batch_job::finish() { output_->finish(); }

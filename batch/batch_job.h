@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "address/address_characters.h"
@@ -128,7 +129,7 @@ class batch_job {
   std::size_t removed_temporaries() const noexcept { return output_->removed_temporaries(); }
   // Files of an earlier batch in the out-dir that this one has not replaced.
   std::size_t earlier_files() const noexcept { return output_->earlier_files(); }
-  // The address-changing characters of the codes made, by kind.
+  // The address-changing and invisible characters of the codes made, by kind.
   const address_character_tally& characters() const noexcept { return characters_; }
   // The codes made whose item ID is not all digits. Every row's ID is taken
   // without the spaces around it, as a single code's is.
@@ -148,5 +149,10 @@ class batch_job {
   address_character_tally characters_;
   row_tally ids_not_all_digits_;
 };
+
+// Each invisible or direction-changing character of the keyword and the
+// ID (UTF-8 texts) once, as the tally counts them: the keyword's before
+// the ID's, each in the order found.
+std::vector<address_character> invisible_characters(std::string_view keyword, std::string_view gid);
 
 }  // namespace output

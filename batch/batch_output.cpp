@@ -8,8 +8,9 @@
 
 namespace output {
 
-error stopped_at(const error& e, std::size_t row) {
-  return error(std::string(e.what()) + " (the batch stops at row " + std::to_string(row) + ")");
+error stopped_at(const error& e, std::size_t row, const std::string& kept) {
+  return error(std::string(e.what()) + " (the batch stops at row " + std::to_string(row) +
+               (kept.empty() ? "" : "; " + kept) + ")");
 }
 
 std::unique_ptr<batch_output> make_batch_output(const batch_settings& settings) {

@@ -107,6 +107,8 @@ void check_combination(const arguments& a, const given& g) {
   const bool request = a.keyword || a.gid;
   if (a.what == arguments::action::batch) {
     if (!a.out_dir && !g.print.sheet) throw usage_error("--batch needs --out-dir");
+    if (a.out_dir && a.out_dir->empty())
+      throw usage_error("--out-dir is empty; give the folder for the codes (it is made when missing)");
     if (request || a.text)
       throw usage_error("--batch takes its keywords and IDs from the file, not from --keyword, --gid or --text");
     if (g.print.sheet && (a.out_dir || g.format))

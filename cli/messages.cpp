@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "items/item_text.h"
 #include "output/physical_size.h"
 
 namespace cli {
@@ -61,8 +62,12 @@ namespace {
 std::string effect(const output::address_character& c, const std::string& rows = {}) {
   const bool keyword = c.field == output::item_field::keyword;
   const std::string field = keyword ? "the keyword" : "the item ID";
+  if (c.character >= 0x80)
+    return items::character_description(c.character) + " in " + field + rows + " goes into the code unseen" +
+           (items::changes_direction(c.character) ? " and turns the text after it around" : "") +
+           "; remove it if it is not meant to be there";
   std::string subject = c.character == ' ' ? "a space" : "'?'";
-  if (c.character != ' ') subject[1] = c.character;
+  if (c.character != ' ') subject[1] = static_cast<char>(c.character);
   subject.append(" in ").append(field).append(rows);
   switch (c.character) {
     case '#':
@@ -99,8 +104,9 @@ std::string address_warning(const std::vector<output::address_character>& found)
 }
 
 std::string address_warning(const output::address_character_tally::kind& kind) {
+  const bool invisible = kind.what.character >= 0x80;
   return "quorvane-cli: warning: " + effect(kind.what, rows_text(kind.rows, kind.first_rows)) +
-         " (--escape percent-encodes it)\n";
+         (invisible ? "\n" : " (--escape percent-encodes it)\n");
 }
 
 std::string example_host_warning(std::string_view host) {
@@ -117,6 +123,12 @@ std::string item_id_warning(const output::row_tally& rows) {
   const bool one = rows.rows == 1;
   return "quorvane-cli: warning: the item " + std::string(one ? "ID" : "IDs") + rows_text(rows.rows, rows.first_rows) +
          (one ? " is" : " are") + " not all digits; check that " + (one ? "it is the shop's item ID" : "they are the shop's item IDs") + "\n";
+}
+
+std::string invisible_warning(const std::vector<output::address_character>& found) {
+  std::string lines;
+  for (const output::address_character& c : found) lines += "quorvane-cli: warning: " + effect(c) + "\n";
+  return lines;
 }
 
 }  // namespace cli

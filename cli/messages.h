@@ -46,6 +46,8 @@ std::string address_warning(const std::vector<output::address_character>& found)
 
 // The same for a batch, one line a kind, naming its first rows.
 std::string address_warning(const output::address_character_tally::kind& kind);
+// One line for each invisible character of a single code.
+std::string invisible_warning(const std::vector<output::address_character>& found);
 
 // Once a run that makes search addresses with the built-in example host:
 // such codes open no shop.

@@ -21,7 +21,7 @@ void write_printed(const arguments& args, const output::code_request& request) {
     const output::printed_code made = output::make_pdf(request, args.image, caption, file);
     warn_if_printed_modules_small(made.module_mm, "a larger --size");
     warn_of_unknown_glyphs(made.unknown_glyphs);
-    output::write_file_atomically(*args.output, file, output::durability::ordered);
+    output::write_file_atomically(*args.output, file, output::durability::ordered, output::file_role::named_by_user);
     return;
   }
 

@@ -11,8 +11,10 @@
 #include "cli/print_run.h"
 #include "cli/record_info.h"
 #include "items/bound_messages.h"
+#include "items/item_text.h"
 #include "items/limits.h"
 #include "address/address_characters.h"
+#include "batch/batch_job.h"
 #include "output/atomic_file.h"
 #include "image/code_maker.h"
 #include "output/error.h"
@@ -34,22 +36,30 @@ constexpr std::size_t longest_text = items::largest_qr_field;
 std::string content_of(const arguments& args) {
   using output::module_text;
   if (args.text) {
+    if (args.text->empty()) throw output::error("--text is empty, so there is nothing to encode; give the text to encode");
     if (*args.text != "-") return module_text(*args.text, "--text");
     const std::optional<std::string> input = read_standard_input(longest_text);
     if (!input)
       throw output::error("standard input has more than " + items::grouped(longest_text) +
                           " bytes, more than any QR code holds");
+    if (input->empty())
+      throw output::error("standard input is empty, so there is nothing to encode; send the text to encode");
     return module_text(*input, "standard input");
   }
   const std::string keyword = module_text(*args.keyword, "--keyword");
   // Spaces pasted along with the ID are not part of it.
   const std::string_view given_gid = output::trimmed_item_id(*args.gid);
   const std::string gid = module_text(std::string(given_gid), "--gid");
+  // Valid UTF-8 now: refused as a batch refuses such a row.
+  for (const auto& [label, text] : {std::pair{"--keyword", std::string_view(*args.keyword)}, std::pair{"--gid", given_gid}}) {
+    if (std::optional<std::string> fault = items::item_text_fault(label, text, "a code")) throw output::error(*fault);
+  }
   const 主机地址 host = args.host.value_or(主机地址{});
   if (host.主机 == 默认主机) std::fputs(example_host_warning(output::utf8_text(host.主机)).c_str(), stderr);
   if (!given_gid.empty() && !output::all_digits(given_gid))
     std::fputs(item_id_warning(given_gid).c_str(), stderr);
   if (!args.escape) std::fputs(address_warning(output::address_characters(keyword, gid)).c_str(), stderr);
+  std::fputs(invisible_warning(output::invisible_characters(*args.keyword, given_gid)).c_str(), stderr);
   return output::search_content(搜索前缀(host), keyword, gid, args.escape);
 }
 
@@ -94,7 +104,7 @@ int run_single(const arguments& args) {
       return 0;
     }
     warn_if_modules_small(args.image, output::module_mm(picture, args.image), picture.scale());
-    output::write_file_atomically(*args.output, file, output::durability::ordered);
+    output::write_file_atomically(*args.output, file, output::durability::ordered, output::file_role::named_by_user);
     if (args.info) write_standard_output(info());
     return 0;
   }

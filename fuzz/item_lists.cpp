@@ -259,6 +259,25 @@ std::vector<std::size_t> role_columns(std::size_t rotation) {
   return columns;
 }
 
+namespace {
+
+// A keyword or ID that can go into an address: not only spaces and tabs,
+// and no control character (C0, DEL, C1), written here apart from the
+// library's check, which it checks.
+bool fits_address(std::string_view text) {
+  if (text.find_first_not_of(" \t") == std::string_view::npos) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x20 || b == 0x7F) return false;
+    if (b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(text[i + 1]) <= 0x9F)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void check_round_trip(const list_reading& read, const written_list& list, const items::read_options& options,
                       const std::string& name, std::vector<std::string> bound_errors) {
   const auto blank = [](const record& r) {
@@ -309,7 +328,7 @@ void check_round_trip(const list_reading& read, const written_list& list, const 
       while (text[role].starts_with("\xEF\xBB\xBF")) text[role].erase(0, 3);
       valid = valid && valid_utf8(text[role]);
     }
-    const bool usable = !too_long && valid && !text[0].empty() && !text[1].empty() && !items::excel_damage(text[1]);
+    const bool usable = !too_long && valid && fits_address(text[0]) && fits_address(text[1]) && !items::excel_damage(text[1]);
     const auto optional_text = [](const std::string& t) { return t.empty() ? std::nullopt : std::optional(t); };
     std::string expected;
     for (const std::string& t : text) expected += " " + printable(t);

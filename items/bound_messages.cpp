@@ -44,4 +44,28 @@ std::string too_many_rows_message(const std::string& name, std::uint64_t limit) 
          " rows, the most this tool reads from one item list; split it into smaller lists";
 }
 
+namespace {
+
+const char* const save_again =
+    "; it is not read. Open it in Excel or WPS and save it again as .xlsx, or export the list as CSV";
+
+}  // namespace
+
+std::string document_type_message(const std::string& name, const std::string& part) {
+  return name + ": its part " + part +
+         " declares a document type (<!DOCTYPE>), which spreadsheets never need and which can make a small file "
+         "unpack into gigabytes" +
+         save_again;
+}
+
+std::string xml_token_message(const std::string& name, const std::string& part, std::uint64_t limit) {
+  return name + ": its part " + part + " has an XML tag longer than " + size_text(limit) +
+         ", which no spreadsheet program writes" + save_again;
+}
+
+std::string xml_depth_message(const std::string& name, const std::string& part, int limit) {
+  return name + ": its part " + part + " nests XML elements more than " + std::to_string(limit) +
+         " deep, which no spreadsheet program does" + save_again;
+}
+
 }  // namespace items

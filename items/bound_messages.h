@@ -17,4 +17,10 @@ std::string too_large_message(const std::string& name, std::uint64_t limit);
 std::string too_large_unpacked_message(const std::string& name, std::uint64_t limit);
 std::string too_many_rows_message(const std::string& name, std::uint64_t limit);
 
+// For a workbook part that no spreadsheet program writes: a document
+// type, a tag longer than the bound, elements nested deeper than it.
+std::string document_type_message(const std::string& name, const std::string& part);
+std::string xml_token_message(const std::string& name, const std::string& part, std::uint64_t limit);
+std::string xml_depth_message(const std::string& name, const std::string& part, int limit);
+
 }  // namespace items

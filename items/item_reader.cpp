@@ -12,6 +12,7 @@
 #include "items/excel_damage.h"
 #include "items/file_kind.h"
 #include "items/gb18030_decoder.h"
+#include "items/item_text.h"
 #include "items/shared_strings.h"
 #include "items/row_numbers.h"
 #include "items/separator.h"
@@ -216,6 +217,7 @@ struct item_reader::state {
   std::size_t name_bytes() const { return std::min(header_cell, options.limits.field_bytes); }
 
   void open();
+  // Each returns the records counted beforehand, or 0 when they are not.
   std::uint64_t open_csv();
   std::uint64_t open_utf16(bool big_endian);
   void choose_separator(std::string_view head);
@@ -367,9 +369,11 @@ std::uint64_t item_reader::state::open_zip() {
   const workbook book(*zip);
   sheets = book.sheets();
   if (book.shared_strings_part() && zip->has(*book.shared_strings_part())) {
-    zip_archive::entry part = zip->open(*book.shared_strings_part(), options.limits.input_bytes, too_large());
-    strings = shared_strings(part, options.limits.field_bytes + 1, name());
-    strings_read = part.read();
+    const std::string& table = *book.shared_strings_part();
+    zip_archive::entry part = zip->open(table, options.limits.input_bytes, too_large());
+    strings = shared_strings(part, options.limits.field_bytes + 1, xml_bounds{options.limits.input_bytes, options.limits.xml_tag_bytes},
+                             name(), table);
+    strings_read = std::max(part.read(), strings.parsed());
   }
   return open_book();
 }
@@ -382,7 +386,8 @@ std::uint64_t item_reader::state::open_xls() {
   return open_book();
 }
 
-// The sheet chosen, its rows counted, then read.
+// The sheet chosen and opened. It is parsed once, as its rows are read, so
+// its rows are not known beforehand and their bound is kept while reading.
 std::uint64_t item_reader::state::open_book() {
   const sheet_entry& sheet = choose_sheet(sheets, options.sheet, name());
   sheet_name = sheet.name;
@@ -390,18 +395,8 @@ std::uint64_t item_reader::state::open_book() {
   std::size_t worksheets = 0;
   for (const sheet_entry& s : sheets) worksheets += s.worksheet ? 1 : 0;
   if (worksheets > 1 && options.sheet.empty()) notices.push_back("read the sheet \"" + sheet.name + "\"");
-  // The first pass counts the rows, so that a bound is known before any
-  // row is made.
-  std::uint64_t records = 0;
-  {
-    const std::unique_ptr<record_source> counter = open_sheet(index);
-    const record_count count = count_records(*counter, record_limit(), first_rows_filter(), assigned, name_bytes());
-    records = count.records;
-    header_repeats = count.header_repeats;
-  }
   this->records = open_sheet(index);
-  row_count = records;
-  return records;
+  return 0;
 }
 
 std::unique_ptr<record_source> item_reader::state::open_sheet(std::size_t index) const {
@@ -413,7 +408,8 @@ std::unique_ptr<record_source> item_reader::state::open_sheet(std::size_t index)
       const std::string& part = sheets[index].part;
       if (!zip->has(part)) throw error(name() + " is damaged: it has no " + part);
       held->part = std::make_unique<zip_archive::entry>(zip->open(part, limit - strings_read, too_large()));
-      held->rows = std::make_unique<sheet_parser>(*held->part, strings, field, name());
+      held->rows = std::make_unique<sheet_parser>(*held->part, strings, field,
+                                                  xml_bounds{limit - strings_read, options.limits.xml_tag_bytes}, name(), part);
       break;
     }
     case list_format::ods:
@@ -531,6 +527,12 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
   } catch (const error& e) {
     throw error(name() + ": " + e.what());
   }
+  // Columns past a spreadsheet's last are not read: a header whose names
+  // lie there is not found, and its row is no list by position either.
+  if (!columns.has_header && first && first->width > column_filter::max_columns)
+    throw error(name() + ": its first row has " + grouped(first->width) + " columns, and only the first " +
+                grouped(column_filter::max_columns) +
+                " are read, as many as a spreadsheet has; move the keyword and ID columns to the front");
   if (columns.has_header) {
     pending.clear();
     header_names = cell_names(*first, name_bytes());
@@ -605,8 +607,10 @@ item_row item_reader::state::make_row(const raw_record& r) {
     }
   }
   for (const column_role role : {column_role::keyword, column_role::gid}) {
-    if ((role == column_role::keyword ? row.keyword : row.gid).empty()) {
-      row.fault = columns.label(*columns.of(role)) + " is empty; every row needs a keyword and an item ID";
+    const std::optional<std::size_t> column = columns.of(role);
+    const std::string& value = role == column_role::keyword ? row.keyword : row.gid;
+    if (std::optional<std::string> fault = item_text_fault(columns.label(*column), value, "every row")) {
+      row.fault = std::move(*fault);
       return row;
     }
   }

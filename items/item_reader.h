@@ -68,7 +68,7 @@ class item_reader {
   const std::vector<std::string>& notices() const noexcept;
   const column_choice& columns() const noexcept;
   // The number of rows next() will give, when known before reading them
-  // (a file; not a pipe).
+  // (a CSV file; not a pipe, nor a workbook, whose sheet is read once).
   std::optional<std::uint64_t> row_count() const noexcept;
   // Non-empty lines that could not be read at all: swallowed by a quote
   // that is never closed. Known at the end.

@@ -19,6 +19,10 @@ struct limits {
   std::uint64_t input_bytes = std::uint64_t{256} << 20;  // 256 MB
   std::uint64_t rows = 10'000'000;
   std::size_t field_bytes = largest_qr_field;
+  // The longest tag of a workbook part, attributes and all; Excel's are a
+  // few hundred bytes. Text between tags is read in pieces and is bounded
+  // by field_bytes instead.
+  std::size_t xml_tag_bytes = std::size_t{1} << 20;
 };
 
 }  // namespace items

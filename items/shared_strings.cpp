@@ -1,79 +1,80 @@
 #include "items/shared_strings.h"
 
-#include <cstring>
-#include <new>
-
-#include "items/error.h"
 #include "items/expat_parser.h"
 
 namespace items {
 
 namespace {
 
-struct table_reader {
-  std::string& pool;
-  std::vector<std::uint64_t>& ends;
-  std::size_t keep;
-  bool in_item = false;
-  std::uint64_t item_start = 0;
-  string_item_text text;
+class table_reader final : public bounded_xml::handler {
+ public:
+  table_reader(shared_strings& table, std::size_t keep) : table_(table), keep_(keep) {}
+
+  void start(std::string_view element, const XML_Char**) override {
+    if (element == "si") {
+      in_item_ = true;
+      item_.clear();
+      text_ = {};
+    } else if (in_item_) {
+      text_.start(element);
+    }
+  }
+
+  void end(std::string_view element) override {
+    if (element == "si") {
+      in_item_ = false;
+      table_.add(item_);
+    } else if (in_item_) {
+      text_.end(element);
+    }
+  }
+
+  void text(std::string_view s) override {
+    if (!in_item_ || !text_.collecting() || item_.size() >= keep_) return;
+    item_.append(s.substr(0, keep_ - item_.size()));
+  }
+
+ private:
+  shared_strings& table_;
+  std::size_t keep_;
+  bool in_item_ = false;
+  std::string item_;
+  string_item_text text_;
 };
-
-void XMLCALL on_start(void* data, const XML_Char* name, const XML_Char**) {
-  auto& r = *static_cast<table_reader*>(data);
-  const std::string_view element = local_name(name);
-  if (element == "si") {
-    r.in_item = true;
-    r.item_start = r.pool.size();
-    r.text = {};
-  } else if (r.in_item) {
-    r.text.start(element);
-  }
-}
-
-void XMLCALL on_end(void* data, const XML_Char* name) {
-  auto& r = *static_cast<table_reader*>(data);
-  const std::string_view element = local_name(name);
-  if (element == "si") {
-    r.in_item = false;
-    r.ends.push_back(r.pool.size());
-  } else if (r.in_item) {
-    r.text.end(element);
-  }
-}
-
-void XMLCALL on_text(void* data, const XML_Char* s, int length) {
-  auto& r = *static_cast<table_reader*>(data);
-  if (!r.in_item || !r.text.collecting()) return;
-  const std::size_t used = r.pool.size() - r.item_start;
-  if (used < r.keep) r.pool.append(s, std::min(static_cast<std::size_t>(length), r.keep - used));
-}
 
 }  // namespace
 
-shared_strings::shared_strings(chunk_source& part, std::size_t keep, const std::string& workbook) {
-  expat_parser p = make_expat_parser();
-  table_reader reader{pool_, ends_, keep, false, 0, {}};
-  XML_SetUserData(p.get(), &reader);
-  XML_SetElementHandler(p.get(), on_start, on_end);
-  XML_SetCharacterDataHandler(p.get(), on_text);
-  for (;;) {
-    const std::string_view piece = part.next_chunk();
-    const bool last = piece.empty();
-    if (!last) {
-      void* buffer = XML_GetBuffer(p.get(), static_cast<int>(piece.size()));
-      if (!buffer) throw std::bad_alloc();
-      std::memcpy(buffer, piece.data(), piece.size());
-    }
-    if (XML_ParseBuffer(p.get(), static_cast<int>(piece.size()), last) != XML_STATUS_OK)
-      throw error(workbook + " is damaged: its shared strings are not valid XML (" + expat_error(p.get()) + ")");
-    if (last) break;
+shared_strings::shared_strings(chunk_source& part, std::size_t keep, const xml_bounds& bounds,
+                               const std::string& workbook, const std::string& part_name) {
+  table_reader reader(*this, keep);
+  bounded_xml xml(part, reader, bounds, workbook, part_name);
+  while (xml.parse()) {
   }
+  parsed_ = xml.output();
+}
+
+void shared_strings::add(std::string_view text) {
+  if (size_ % mark_every == 0) marks_.push_back(static_cast<std::uint32_t>(pool_.size()));
+  for (std::size_t n = text.size(); ; n >>= 7) {
+    pool_ += static_cast<char>((n & 0x7F) | (n > 0x7F ? 0x80 : 0));
+    if (n <= 0x7F) break;
+  }
+  pool_ += text;
+  ++size_;
 }
 
 std::string_view shared_strings::at(std::size_t i) const noexcept {
-  const std::uint64_t begin = i == 0 ? 0 : ends_[i - 1];
-  return std::string_view(pool_).substr(begin, ends_[i] - begin);
+  std::size_t at = marks_[i / mark_every];
+  for (std::size_t skip = i % mark_every;; --skip) {
+    std::size_t length = 0;
+    for (unsigned shift = 0;; shift += 7) {
+      const auto b = static_cast<unsigned char>(pool_[at++]);
+      length |= static_cast<std::size_t>(b & 0x7F) << shift;
+      if ((b & 0x80) == 0) break;
+    }
+    if (skip == 0) return std::string_view(pool_).substr(at, length);
+    at += length;
+  }
 }
 
 }  // namespace items

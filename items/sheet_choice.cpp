@@ -26,8 +26,12 @@ const sheet_entry& choose_sheet(const std::vector<sheet_entry>& sheets, const st
   }
   if (match && !match->worksheet) throw error(name + ": the sheet \"" + wanted + "\" is a chart, not a table");
   if (match) return *match;
+  // A workbook of thousands of sheets is named by its first few.
+  constexpr std::size_t most_named = 20;
   std::string names;
-  for (const sheet_entry& s : sheets) names += (names.empty() ? "\"" : ", \"") + s.name + "\"";
+  for (std::size_t i = 0; i < sheets.size() && i < most_named; ++i)
+    names += (names.empty() ? "\"" : ", \"") + sheets[i].name + "\"";
+  if (sheets.size() > most_named) names += " and " + std::to_string(sheets.size() - most_named) + " more";
   throw error(name + " has no sheet named \"" + wanted + "\"; its sheets are " + names);
 }
 

@@ -1,8 +1,5 @@
 #include "items/sheet_parser.h"
 
-#include <cstring>
-#include <new>
-
 #include "items/column_names.h"
 #include "items/error.h"
 #include "items/number_text.h"
@@ -34,79 +31,49 @@ std::optional<std::size_t> reference_column(std::string_view reference) noexcept
 }  // namespace
 
 sheet_parser::sheet_parser(chunk_source& part, const shared_strings& strings, std::size_t field_limit,
-                           std::string name)
-    : part_(part), strings_(strings), field_limit_(field_limit), name_(std::move(name)), parser_(make_expat_parser()) {
-  XML_SetUserData(parser_.get(), this);
-  XML_SetElementHandler(parser_.get(), on_start, on_end);
-  XML_SetCharacterDataHandler(parser_.get(), on_text);
-}
+                           const xml_bounds& bounds, std::string name, const std::string& part_name)
+    : strings_(strings), field_limit_(field_limit), name_(name), xml_(part, *this, bounds, std::move(name), part_name) {}
 
 std::optional<raw_record> sheet_parser::next(const column_filter& keep) {
   keep_ = &keep;
   row_ready_ = false;
-  for (;;) {
-    XML_Status status = XML_STATUS_OK;
-    if (suspended_) {
-      suspended_ = false;
-      status = XML_ResumeParser(parser_.get());
-    } else if (finished_) {
-      return std::nullopt;
-    } else {
-      const std::string_view piece = part_.next_chunk();
-      finished_ = piece.empty();
-      if (!finished_) {
-        void* buffer = XML_GetBuffer(parser_.get(), static_cast<int>(piece.size()));
-        if (!buffer) throw std::bad_alloc();
-        std::memcpy(buffer, piece.data(), piece.size());
-      }
-      status = XML_ParseBuffer(parser_.get(), static_cast<int>(piece.size()), finished_);
-    }
-    if (!failure_.empty()) throw error(failure_);
-    if (status == XML_STATUS_ERROR)
-      throw error(name_ + " is damaged: its sheet is not valid XML (" + expat_error(parser_.get()) + ")");
-    if (status == XML_STATUS_SUSPENDED) suspended_ = true;
-    if (row_ready_) {
-      row_ready_ = false;
-      return std::move(row_);
-    }
+  while (!row_ready_) {
+    if (!xml_.parse()) return std::nullopt;
   }
+  row_ready_ = false;
+  return std::move(row_);
 }
 
-void XMLCALL sheet_parser::on_start(void* data, const XML_Char* name, const XML_Char** attributes) {
-  auto& s = *static_cast<sheet_parser*>(data);
-  const std::string_view element = local_name(name);
-  if (s.in_cell_) {
-    if (element == "v") s.in_value_ = true;
-    if (element == "is") s.in_inline_ = true;
-    if (s.in_inline_) s.inline_text_.start(element);
+void sheet_parser::start(std::string_view element, const XML_Char** attributes) {
+  if (in_cell_) {
+    if (element == "v") in_value_ = true;
+    if (element == "is") in_inline_ = true;
+    if (in_inline_) inline_text_.start(element);
     return;
   }
-  if (element == "row") s.start_row(attributes);
-  if (element == "c") s.start_cell(attributes);
+  if (element == "row") start_row(attributes);
+  if (element == "c") start_cell(attributes);
 }
 
-void XMLCALL sheet_parser::on_end(void* data, const XML_Char* name) {
-  auto& s = *static_cast<sheet_parser*>(data);
-  const std::string_view element = local_name(name);
-  if (s.in_cell_) {
-    if (element == "v") s.in_value_ = false;
-    if (s.in_inline_) s.inline_text_.end(element);
-    if (element == "is") s.in_inline_ = false;
-    if (element == "c") s.end_cell();
+void sheet_parser::end(std::string_view element) {
+  if (in_cell_) {
+    if (element == "v") in_value_ = false;
+    if (in_inline_) inline_text_.end(element);
+    if (element == "is") in_inline_ = false;
+    if (element == "c") end_cell();
     return;
   }
   if (element == "row") {
-    s.row_ready_ = true;
-    XML_StopParser(s.parser_.get(), XML_TRUE);
+    row_ready_ = true;
+    xml_.pause();
   }
 }
 
-void XMLCALL sheet_parser::on_text(void* data, const XML_Char* text, int length) {
-  auto& s = *static_cast<sheet_parser*>(data);
-  if (!s.in_cell_ || !(s.in_value_ || (s.in_inline_ && s.inline_text_.collecting()))) return;
+void sheet_parser::text(std::string_view text) {
+  if (!in_cell_ || !(in_value_ || (in_inline_ && inline_text_.collecting()))) return;
   // One byte past the limit tells a cell that is too long.
-  const std::size_t room = s.field_limit_ + 1 - std::min(s.value_.size(), s.field_limit_ + 1);
-  s.value_.append(text, std::min(static_cast<std::size_t>(length), room));
+  const std::size_t room = field_limit_ + 1 - std::min(value_.size(), field_limit_ + 1);
+  value_.append(text.substr(0, room));
 }
 
 void sheet_parser::start_row(const XML_Char** attributes) {
@@ -137,9 +104,7 @@ std::string sheet_parser::cell_text(bool& error_value) {
     const std::optional<std::size_t> index = whole_number(value_);
     if (!index && value_.empty()) return {};
     if (!index || *index >= strings_.size()) {
-      // Not thrown here: an exception must not cross the parser's C frames.
-      failure_ = name_ + " is damaged: cell " + cell_ + " refers to a shared string that is not there";
-      XML_StopParser(parser_.get(), XML_FALSE);
+      xml_.fail(name_ + " is damaged: cell " + cell_ + " refers to a shared string that is not there");
       return {};
     }
     return std::string(strings_.at(*index));

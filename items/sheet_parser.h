@@ -11,40 +11,38 @@
 #include <optional>
 #include <string>
 
+#include "items/bounded_xml.h"
 #include "items/chunk_source.h"
-#include "items/expat_parser.h"
 #include "items/record_source.h"
 #include "items/shared_strings.h"
 
 namespace items {
 
-class sheet_parser final : public record_source {
+class sheet_parser final : public record_source, bounded_xml::handler {
  public:
   // field_limit: a cell longer than this is marked too long, not kept
-  // whole. name: the workbook, for messages.
-  sheet_parser(chunk_source& part, const shared_strings& strings, std::size_t field_limit, std::string name);
+  // whole. name: the workbook and part_name its zip entry, for messages.
+  sheet_parser(chunk_source& part, const shared_strings& strings, std::size_t field_limit, const xml_bounds& bounds,
+               std::string name, const std::string& part_name);
   sheet_parser(const sheet_parser&) = delete;
   sheet_parser& operator=(const sheet_parser&) = delete;
 
   std::optional<raw_record> next(const column_filter& keep) override;
 
  private:
-  static void XMLCALL on_start(void* data, const XML_Char* name, const XML_Char** attributes);
-  static void XMLCALL on_end(void* data, const XML_Char* name);
-  static void XMLCALL on_text(void* data, const XML_Char* s, int length);
+  void start(std::string_view element, const XML_Char** attributes) override;
+  void end(std::string_view element) override;
+  void text(std::string_view text) override;
   void start_row(const XML_Char** attributes);
   void start_cell(const XML_Char** attributes);
   void end_cell();
   std::string cell_text(bool& error_value);
 
-  chunk_source& part_;
   const shared_strings& strings_;
   std::size_t field_limit_;
   std::string name_;
-  expat_parser parser_;
+  bounded_xml xml_;
   const column_filter* keep_ = nullptr;
-  bool suspended_ = false;
-  bool finished_ = false;
   bool row_ready_ = false;
   raw_record row_;
   std::size_t last_row_ = 0;
@@ -56,8 +54,7 @@ class sheet_parser final : public record_source {
   std::size_t column_ = 0;
   std::string type_;
   std::string value_;
-  std::string cell_;     // for messages: "B7"
-  std::string failure_;  // a fault found inside a handler, thrown after it
+  std::string cell_;  // for messages: "B7"
 };
 
 }  // namespace items

@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 
+#include "items/bound_messages.h"
 #include "items/column_names.h"
 #include "items/error.h"
 
@@ -65,9 +66,14 @@ pugi::xml_document load(const zip_archive& zip, const std::string& part, bool re
     if (required) throw error(zip.name() + " is damaged: it has no " + part);
     return doc;
   }
-  const pugi::xml_parse_result result = doc.load_buffer(text->data(), text->size());
+  const pugi::xml_parse_result result = doc.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_doctype);
   if (!result)
     throw error(zip.name() + " is damaged: its part " + part + " is not valid XML (" + result.description() + ")");
+  // pugixml expands no entities, but a workbook part with a document type
+  // is refused alike whichever parser reads it.
+  for (pugi::xml_node n : doc.children()) {
+    if (n.type() == pugi::node_doctype) throw error(document_type_message(zip.name(), part));
+  }
   return doc;
 }
 

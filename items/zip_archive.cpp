@@ -42,6 +42,10 @@ zip_archive::zip_archive(const byte_source& source) : name_(source.name()) {
       code = ZIP_ER_SEEK;
     }
   }
+  // A workbook cut short (a download or a copy that stopped) starts as one
+  // but has lost the directory at its end.
+  if (!z && code == ZIP_ER_NOZIP && source.read_at(0, 4) == std::string_view("PK\x03\x04", 4))
+    throw error(name_ + " is cut short: it starts as a workbook but its end is missing; copy or download it again");
   if (!z) throw error(name_ + " is not a readable zip file: " + zip_message(code));
   zip_.reset(z);
 }
@@ -61,6 +65,8 @@ zip_archive::entry zip_archive::open(const std::string& entry_name, std::uint64_
                                      const std::string& too_large) const {
   entry e;
   e.file_.reset(zip_fopen(zip_.get(), entry_name.c_str(), 0));
+  if (!e.file_ && zip_error_code_zip(zip_get_error(zip_.get())) == ZIP_ER_NOPASSWD)
+    throw error(name_ + ": this is a workbook locked with a password; remove the password in Excel or save it as CSV");
   if (!e.file_)
     throw error(name_ + " is damaged: cannot read its part " + entry_name + " (" + zip_strerror(zip_.get()) + ")");
   e.archive_ = name_;

@@ -1,6 +1,8 @@
 #include "output/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +103,9 @@ class temporary_file {
     const deferred_signals block;
     fd_ = ::mkostemp(buffer.data(), O_CLOEXEC);
     if (fd_ < 0) throw error(system_message("cannot write " + beside, errno));
+    // Held while the file is written: a temporary that nobody holds was
+    // left by a run that was killed (file systems without locks keep all).
+    ::flock(fd_, LOCK_EX | LOCK_NB);
     path_.assign(buffer.data());
     if (path_.size() < pending_path.size()) {
       std::memcpy(pending_path.data(), path_.c_str(), path_.size() + 1);
@@ -134,23 +139,44 @@ class temporary_file {
   bool kept_ = false;
 };
 
-atomic_file_writer::atomic_file_writer(std::string path, durability when)
-    : path_(std::move(path)), when_(when), file_(std::make_unique<temporary_file>(path_)) {
+atomic_file_writer::atomic_file_writer(std::string path, durability when, file_role role)
+    : path_(std::move(path)), when_(when) {
+  struct stat st {};
+  if (role == file_role::named_by_user && ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode))
+      throw error("cannot write " + path_ + ": it is a folder; give the name of a file, in it or elsewhere");
+    if (!S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
+      throw error("cannot write " + path_ + ": it is a device or a socket, not a file; give the name of a file");
+    // Whoever reads the FIFO or device gets the bytes as they are made.
+    stream_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (stream_ < 0) fail(errno);
+    return;
+  }
+  if (role == file_role::named_by_user) remove_abandoned_temporaries(path_);
+  file_ = std::make_unique<temporary_file>(path_);
   // mkstemp makes the file private; the finished file gets the usual mode.
   if (::fchmod(file_->fd(), file_mode()) != 0) fail(errno);
 }
 
-atomic_file_writer::~atomic_file_writer() = default;
+atomic_file_writer::~atomic_file_writer() {
+  if (stream_ >= 0) ::close(stream_);
+}
 
 void atomic_file_writer::fail(int error_number) const {
   throw error(system_message("cannot write " + path_, error_number));
 }
 
 void atomic_file_writer::write(std::span<const std::uint8_t> bytes) {
-  if (!write_all(file_->fd(), bytes)) fail(errno);
+  if (!write_all(stream_ >= 0 ? stream_ : file_->fd(), bytes)) fail(errno);
 }
 
 void atomic_file_writer::land(bool keep_open) {
+  if (stream_ >= 0) {
+    if (keep_open) return;
+    const int fd = std::exchange(stream_, -1);
+    if (::close(fd) != 0) fail(errno);
+    return;
+  }
   // The write to the disk starts before the rename, so that on ext4 (and
   // other journalling file systems in their usual modes) the data reaches
   // the disk before the new name does: after a crash the target is the old
@@ -173,11 +199,12 @@ void atomic_file_writer::commit_as(std::string path) {
 
 int atomic_file_writer::commit_open() {
   land(true);
-  return file_->release();
+  return stream_ >= 0 ? std::exchange(stream_, -1) : file_->release();
 }
 
-void write_file_atomically(const std::string& path, std::span<const std::uint8_t> bytes, durability when) {
-  atomic_file_writer file(path, when);
+void write_file_atomically(const std::string& path, std::span<const std::uint8_t> bytes, durability when,
+                           file_role role) {
+  atomic_file_writer file(path, when, role);
   file.write(bytes);
   file.commit();
 }
@@ -188,8 +215,29 @@ int start_file_atomically(const std::string& path, std::string_view first) {
   return file.commit_open();
 }
 
-void write_file_atomically(const std::string& path, std::string_view bytes, durability when) {
-  write_file_atomically(path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, when);
+void write_file_atomically(const std::string& path, std::string_view bytes, durability when,
+                           file_role role) {
+  write_file_atomically(path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, when, role);
+}
+
+std::size_t remove_abandoned_temporaries(const std::string& path) {
+  const std::string folder = folder_of(path);
+  const std::string name = name_of(path).substr(0, longest_temporary_stem);
+  std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+  if (!listing) return 0;
+  std::size_t removed = 0;
+  while (const dirent* e = ::readdir(listing.get())) {
+    if (temporary_target(e->d_name) != std::string_view(name)) continue;
+    const int fd = ::openat(::dirfd(listing.get()), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    // Only while it holds the lock, so no run starts writing it meanwhile.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::unlinkat(::dirfd(listing.get()), e->d_name, 0) == 0)
+      ++removed;
+    ::close(fd);
+  }
+  return removed;
 }
 
 void prepare_folder(const std::string& folder) {

@@ -25,6 +25,20 @@ enum class durability {
   deferred,
 };
 
+// Whose name a file has, which decides what becomes of a path that names
+// something other than a regular file, and of temporaries left for it.
+enum class file_role {
+  // A name the tool chose in a batch's folder, which sweeps the folder's
+  // temporaries under its lock: whatever is there is replaced.
+  batch_file,
+  // A name the user gave (-o). A FIFO or a character device (/dev/stdout,
+  // a terminal) is written to as a stream, in place; a folder, a block
+  // device or a socket is refused: neither is ever replaced by a file.
+  // Temporaries that runs killed while writing this file left beside it
+  // are removed (a live run's is locked and stays).
+  named_by_user,
+};
+
 class temporary_file;
 
 // A file written in parts (a PDF as it is made), under a temporary name
@@ -32,7 +46,7 @@ class temporary_file;
 // failure is error naming the path.
 class atomic_file_writer {
  public:
-  atomic_file_writer(std::string path, durability when);
+  atomic_file_writer(std::string path, durability when, file_role role = file_role::batch_file);
   ~atomic_file_writer();
   atomic_file_writer(const atomic_file_writer&) = delete;
   atomic_file_writer& operator=(const atomic_file_writer&) = delete;
@@ -55,18 +69,25 @@ class atomic_file_writer {
   std::string path_;
   durability when_;
   std::unique_ptr<temporary_file> file_;
+  int stream_ = -1;  // the FIFO or device written in place
 };
 
 // Writes the bytes to path; on any failure the temporary file is removed,
 // an older file at path is left as it was, and error names the path.
-void write_file_atomically(const std::string& path, std::span<const std::uint8_t> bytes, durability when);
-void write_file_atomically(const std::string& path, std::string_view bytes, durability when);
+void write_file_atomically(const std::string& path, std::span<const std::uint8_t> bytes, durability when,
+                           file_role role = file_role::batch_file);
+void write_file_atomically(const std::string& path, std::string_view bytes, durability when,
+                           file_role role = file_role::batch_file);
 
 // The same for a file that grows after it has its name (an index): it
 // holds first when it replaces what was at path, and its descriptor, open
 // for writing more, is returned; the caller closes it. Left to the page
 // cache, as durability::deferred.
 int start_file_atomically(const std::string& path, std::string_view first);
+
+// Removes the temporaries of the file at path that no live run holds: left
+// by runs killed while writing it. Returns how many.
+std::size_t remove_abandoned_temporaries(const std::string& path);
 
 // Makes the folder (and its parents) when missing, and checks that files
 // can be made in it by making and removing one; error naming the folder.

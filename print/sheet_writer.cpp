@@ -27,7 +27,7 @@ sheet_place sheet_writer::add(printed_label label) {
   const sheet_template& s = settings_.sheet;
   const std::size_t index = labels_ % s.labels_per_page();
   if (!document_) {
-    file_ = std::make_unique<atomic_file_writer>(settings_.path, settings_.when);
+    file_ = std::make_unique<atomic_file_writer>(settings_.path, settings_.when, settings_.role);
     document_ = std::make_unique<pdf_document>(
         [file = file_.get()](std::span<const std::uint8_t> bytes) { file->write(bytes); }, s.page_width,
         s.page_height);

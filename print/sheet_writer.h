@@ -24,6 +24,7 @@ struct label_sheet_settings {
   bool cut_marks = false;
   std::string path;  // the PDF
   durability when = durability::ordered;
+  file_role role = file_role::named_by_user;
 };
 
 // Where a label went.

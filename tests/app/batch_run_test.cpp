@@ -252,6 +252,24 @@ TEST_F(批量运行测试, IdsAreTrimmedAndThoseNotAllDigitsAreNamed) {
                                            QStringLiteral("0003-7.png")}));
 }
 
+// Invisible characters are kept, with a note in the window's words naming
+// them and their rows; a control character fails its row by name.
+TEST_F(批量运行测试, InvisibleCharactersAreNotedAndControlCharactersRefused) {
+  const 所见结果 所见 = 运行(写清单(QStringLiteral("a.csv"),
+                                  "keyword,gid\nboots,1\xE2\x80\x8B\nhat,\"2\t\"\ncap\xE2\x80\xAE,3\xE2\x80\x8B\n"));
+  EXPECT_TRUE(所见.说明.contains(
+      QStringLiteral("宝贝ID中有看不见的字符 U+200B，会原样编进二维码；不需要的话请从清单中删去。（2 行：第 1、3 行）")))
+      << utf8(所见.说明);
+  EXPECT_TRUE(所见.说明.contains(
+      QStringLiteral("关键词中有看不见的字符 U+202E，它会改变其后文字的显示方向，会原样编进二维码；不需要的话请从清单中删去。")))
+      << utf8(所见.说明);
+  EXPECT_FALSE(所见.说明.contains(QStringLiteral("开启转义"))) << "escaping changes nothing for them";
+  ASSERT_EQ(所见.失败.size(), 1);
+  EXPECT_TRUE(所见.失败[0].startsWith(QStringLiteral("row 2 (line 3): column B (gid) holds U+0009 (a tab)")))
+      << utf8(所见.失败[0]);
+  EXPECT_EQ(文件().size(), 2u);
+}
+
 TEST_F(批量运行测试, FailedRowsAreListedWithTheirReasons) {
   const std::string 长 = std::string(3000, 'x');
   const 所见结果 所见 =

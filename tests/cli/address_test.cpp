@@ -85,7 +85,6 @@ TEST(Address, TheItemIdIsTrimmedAndOneNotAllDigitsIsWarnedOf) {
       {{"--gid", "60O123"}, plain + "60O123", not_digits("60O123")},
       {{"--gid", utf8(u8"６００１２３")}, plain + utf8(u8"６００１２３"), not_digits(utf8(u8"６００１２３"))},
       {{"--gid", " 6.00123E11 "}, plain + "6.00123E11", not_digits("6.00123E11")},
-      {{"--gid", ""}, plain, ""},
   };
   for (const address_case& c : cases) {
     std::vector<std::string> args = c.args;

@@ -44,13 +44,12 @@ TEST(Batch, MakesTheRightFilesAndGoesOnAfterBadRows) {
   EXPECT_EQ(r.status, 1) << "a row failed";
   EXPECT_EQ(r.out, "");
 
-  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-A-1.png", "0002-42.png", "0003-ID_7.png", "0004-9.png",
+  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-A-1.png", "0002-42.png", "0003-ID_7.png",
                                                        "0008-99.png", "index.csv"}));
   const std::vector<std::pair<std::string, std::string>> expected{
       {"0001-A-1.png", url("rain, boots", "A-1")},
       {"0002-42.png", url("say \"hi\"", "42")},
       {"0003-ID_7.png", url(utf8(u8"雨靴"), utf8(u8"中文/ID 7"))},
-      {"0004-9.png", url("two\nlines", "9")},
       {"0008-99.png", url("tail", "99")},
   };
   for (const auto& [name, content] : expected) {
@@ -59,6 +58,10 @@ TEST(Batch, MakesTheRightFilesAndGoesOnAfterBadRows) {
     EXPECT_TRUE(decoders::both_read(image, content)) << name;
   }
 
+  // A browser drops a line break from an address: the keyword would reach
+  // the shop as "twolines".
+  const std::string line_break = "quorvane-cli: row 4 (line 5): column A (Keyword) holds U+000A (a line feed) at "
+                                 "character 4, which cannot go into an address; remove it\n";
   const std::string bad_level =
       "quorvane-cli: row 5 (line 7): the code could not be made:\n" +
       utf8(u8"异常来源：[二维码模块]\n方法名称：创建二维码()\n异常信息：容错等级必须为L、M、Q、H四个之一。\n");
@@ -76,7 +79,26 @@ TEST(Batch, MakesTheRightFilesAndGoesOnAfterBadRows) {
   const std::string not_digits =
       "quorvane-cli: warning: the item IDs of rows 1 and 3 are not all digits; check that they are the shop's item "
       "IDs\n";
-  EXPECT_EQ(r.err, bad_level + long_row + no_gid + spaces + not_digits + "quorvane-cli: 3 of 8 rows failed\n");
+  EXPECT_EQ(r.err, line_break + bad_level + long_row + no_gid + spaces + not_digits + "quorvane-cli: 4 of 8 rows failed\n");
+}
+
+// Invisible characters are kept, and warned of once for each kind with the
+// rows that have it.
+TEST(Batch, InvisibleCharactersAreWarnedOfByRow) {
+  const scratch_folder dir;
+  const std::string zero_width = utf8(u8"\u200B");
+  const std::string turn = utf8(u8"\u202E");
+  write_bytes(dir / "items.csv", "keyword,gid\nboots,1" + zero_width + "\nhat,2\ncap" + turn + ",3" + zero_width + "\n");
+  const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "quorvane-cli: warning: U+202E (a direction-changing character) in the keyword of row 3 goes into the code "
+            "unseen and turns the text after it around; remove it if it is not meant to be there\n"
+            "quorvane-cli: warning: U+200B (a zero-width space) in the item ID of rows 1 and 3 goes into the code "
+            "unseen; remove it if it is not meant to be there\n"
+            "quorvane-cli: warning: the item IDs of rows 1 and 3 are not all digits; check that they are the shop's item "
+            "IDs\n");
+  EXPECT_TRUE(decoders::both_read(read_image(dir / "out/0003-3.png"), url("cap" + turn, "3" + zero_width)));
 }
 
 TEST(Batch, LevelsSizeAndEveryFormat) {
@@ -250,7 +272,7 @@ TEST(Batch, ALargeFileStreamsAndItsBrokenRowsAreReportedAlone) {
       csv += "only-one-field\n";
       broken_lines.push_back(line);
     } else if (row == 800) {
-      csv += "\"two\nlines\",800\n";
+      csv += "\"two-lines\",800,\"a note\non two lines\"\n";  // a line break is no keyword's
       ++line;
     } else {
       csv += filler + std::to_string(row) + "," + std::to_string(row) + "\n";
@@ -270,7 +292,7 @@ TEST(Batch, ALargeFileStreamsAndItsBrokenRowsAreReportedAlone) {
   EXPECT_EQ(names.size(), 1299u);
   EXPECT_EQ(names[names.size() - 2], "1300-1300.png");
   EXPECT_TRUE(
-      decoders::both_read(decoders::enlarged(read_image(dir / "out/0800-800.png"), 8), url("two\nlines", "800")));
+      decoders::both_read(decoders::enlarged(read_image(dir / "out/0800-800.png"), 8), url("two-lines", "800")));
   EXPECT_TRUE(
       decoders::both_read(decoders::enlarged(read_image(dir / "out/1300-1300.png"), 8), url(filler + "1300", "1300")));
 }

@@ -133,6 +133,7 @@ TEST(Usage, WrongCommandLinesExitTwoWithAShortUsage) {
       {{"--text", "a", "--no-color", "-o", "a.png"}, "--no-color is for drawing in the terminal"},
       {{"--info=yes", "--text", "a"}, "--info takes no value"},
       {{"--batch", "x.csv"}, "--batch needs --out-dir"},
+      {{"--batch", "x.csv", "--out-dir", ""}, "--out-dir is empty; give the folder for the codes"},
       {{"--batch", "x.csv", "--out-dir", "d", "--text", "a"}, "--batch takes its keywords"},
       {{"--batch", "x.csv", "--out-dir", "d", "--format", "gif"}, "--format wants png, bmp, svg or pdf"},
       {{"--batch", "x.csv", "--out-dir", "d", "-o", "a.png"}, "-o does not apply"},

@@ -95,10 +95,56 @@ TEST(SingleCode, HostReplacesTheDefault) {
                                   "http://shop.test/search_result.html?search_key=boots&gid=7"));
 }
 
-TEST(SingleCode, EmptyKeywordAndGidStillMakeACode) {
-  const cli_result r = run_cli({"--keyword", "", "--gid", "", "-o", "-"});
+// What a batch refuses in a row, a single code refuses alike: an empty
+// keyword or ID, one of nothing but tabs and spaces, a control character.
+TEST(SingleCode, AKeywordOrIdABatchWouldRefuseIsRefused) {
+  struct refused {
+    std::string keyword;
+    std::string gid;
+    std::string err;
+  };
+  const std::string holds = " which cannot go into an address; remove it\n";
+  const std::vector<refused> cases{
+      {"", "7", "quorvane-cli: --keyword is empty; a code needs a keyword and an item ID\n"},
+      {"boots", "", "quorvane-cli: --gid is empty; a code needs a keyword and an item ID\n"},
+      {"boots", "\t", "quorvane-cli: --gid is empty; a code needs a keyword and an item ID\n"},
+      {"  ", "7", "quorvane-cli: --keyword is empty; a code needs a keyword and an item ID\n"},
+      {"boots", "12\t34", "quorvane-cli: --gid holds U+0009 (a tab) at character 3," + holds},
+      {"rain\nboots", "7", "quorvane-cli: --keyword holds U+000A (a line feed) at character 5," + holds},
+      {"boots", "7\x7F", "quorvane-cli: --gid holds U+007F (DEL) at character 2," + holds},
+      {"boots", "\x01", "quorvane-cli: --gid holds U+0001 (a control character) at character 1," + holds},
+  };
+  for (const refused& c : cases) {
+    const scratch_folder dir;
+    const cli_result r = run_cli({"--keyword", c.keyword, "--gid", c.gid, "-o", dir / "c.png"});
+    EXPECT_EQ(r.status, 1) << c.keyword << "|" << c.gid;
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_TRUE(dir.names().empty()) << "nothing is written";
+  }
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--text", ""}, {"--text", "-"}}) {
+    const cli_result r = run_cli(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, args[1].empty()
+                         ? "quorvane-cli: --text is empty, so there is nothing to encode; give the text to encode\n"
+                         : "quorvane-cli: standard input is empty, so there is nothing to encode; send the text to "
+                           "encode\n");
+  }
+}
+
+// An invisible or direction-changing character is encoded as given, with a
+// warning naming it: the text beside the code does not show it.
+TEST(SingleCode, InvisibleCharactersAreWarnedOfAndKept) {
+  const std::string gid = "12" + utf8(u8"\u200B") + "3";
+  const std::string keyword = utf8(u8"雨靴\u202E");
+  const cli_result r = run_cli({"--keyword", keyword, "--gid", gid, "-o", "-"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(decoders::both_read(gray_from_bmp(r.out), search + "&gid="));
+  EXPECT_EQ(r.err,
+            "quorvane-cli: warning: the item ID \"" + gid + "\" is not all digits; check that it is the shop's item ID\n"
+            "quorvane-cli: warning: U+202E (a direction-changing character) in the keyword goes into the code unseen "
+            "and turns the text after it around; remove it if it is not meant to be there\n"
+            "quorvane-cli: warning: U+200B (a zero-width space) in the item ID goes into the code unseen; remove it "
+            "if it is not meant to be there\n");
+  EXPECT_TRUE(decoders::both_read(gray_from_bmp(r.out), search + keyword + "&gid=" + gid));
 }
 
 TEST(SingleCode, TextFromStandardInputKeepsEveryByte) {

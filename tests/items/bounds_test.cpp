@@ -48,6 +48,15 @@ TEST(Bounds, RowsPastTheBoundAreRefusedWhenTheFileIsOpened) {
             "lists");
 }
 
+// A header whose keyword and ID lie past the columns a spreadsheet has.
+TEST(Bounds, AHeaderPastTheLastColumnNamesTheBound) {
+  std::string header;
+  for (int i = 0; i < 16384; ++i) header += "x,";
+  EXPECT_EQ(error_of([&] { read_all(header + "keyword,gid\n" + header + "boots,7\n"); }),
+            "items.csv: its first row has 16,386 columns, and only the first 16,384 are read, as many as a spreadsheet "
+            "has; move the keyword and ID columns to the front");
+}
+
 TEST(Bounds, AFieldLongerThanAnyQrCodeRefusesItsRowOnly) {
   EXPECT_EQ(items::largest_qr_field, 7089u);
   const std::string fits(7089, '7');

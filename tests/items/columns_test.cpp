@@ -179,7 +179,6 @@ TEST(Header, ARepeatedHeaderRowIsSkippedAndSaid) {
                             "<row r=\"3\"><c t=\"inlineStr\"><is><t>Keyword</t></is></c><c t=\"inlineStr\"><is><t>GID</t></is></c></row>"
                             "</sheetData></worksheet>";
   items::item_reader book = items::item_reader::from_memory(make_xlsx({{"S", sheet}}), "j.xlsx");
-  EXPECT_EQ(book.row_count(), 1u);
   EXPECT_EQ(read_all(book).size(), 1u);
   EXPECT_EQ(book.notices(), std::vector<std::string>{
                                 "skipped the header row repeated inside the list (lists joined together?) at sheet row 3"});

@@ -70,7 +70,7 @@ TEST(CsvWriter, AnIndexFileReadsBackAsAnItemList) {
   const std::vector<std::vector<std::string>> rows{
       {"1", "0001-A-1.png", "rain, boots", "A-1", "L", "http://m.example.com/search_result.html?search_key=rain, boots&gid=A-1", "4"},
       {"2", "0002-42.png", "say \"hi\"", "42", "Q", "http://m.example.com/search_result.html?search_key=say \"hi\"&gid=42", "4"},
-      {"3", "0003-ID_7.png", "雨靴\n新款", "中文/ID 7", "H", "http://m.example.com/…", "5"}};
+      {"3", "0003-ID_7.png", "雨靴 新款", "中文/ID 7", "H", "http://m.example.com/…", "5"}};
   for (const auto& r : rows) items::append_csv_record(index, r);
   const std::vector<items::item_row> read = read_all(index, {}, "index.csv");
   ASSERT_EQ(read.size(), rows.size());

@@ -107,7 +107,7 @@ std::string first_fault(const std::vector<items::item_row>& rows) {
 
 const std::vector<sample_item>& fifty_items() {
   static const std::vector<sample_item> all = [] {
-    const std::vector<std::string> words{"雨靴",      "rain boots", "say \"hi\"", "毛衣, 羊绒", "two\nlines",
+    const std::vector<std::string> words{"雨靴",      "rain boots", "say \"hi\"", "毛衣, 羊绒", "two lines",
                                          "笑脸 😀",   "€ 价格",     "café",       "Tシャツ",    "  spaced  "};
     const std::vector<std::string> levels{"", "L", "M", "q", "H"};
     std::vector<sample_item> out;
@@ -124,7 +124,9 @@ const std::vector<sample_item>& fifty_items() {
       }
       s.price = std::to_string(10 + i) + ".5";
       s.level = levels[static_cast<std::size_t>(i) % levels.size()];
-      s.caption = i % 4 == 0 ? "" : "标题 " + std::to_string(i);
+      // A line break may be in a caption (never in a keyword or an ID, which
+      // go into an address).
+      s.caption = i % 4 == 0 ? "" : (i % 10 == 4 ? "两行\n标题 " : "标题 ") + std::to_string(i);
       out.push_back(s);
     }
     return out;

@@ -19,7 +19,10 @@ struct saved_list {
 void expect_fifty(const saved_list& list, const std::string& path) {
   items::item_reader reader = items::item_reader::open_file(path);
   EXPECT_EQ(reader.notices(), list.notices) << list.name;
-  EXPECT_EQ(reader.row_count(), 50u) << list.name;
+  // A workbook's sheet is parsed once, as it is read: its rows are not
+  // known beforehand.
+  const bool workbook = reader.format() != items::list_format::csv;
+  EXPECT_EQ(reader.row_count(), workbook ? std::nullopt : std::optional<std::uint64_t>(50)) << list.name;
   const std::vector<items::item_row> rows = read_all(reader);
   EXPECT_EQ(views(rows), views(fifty_item_rows())) << list.name;
   EXPECT_EQ(reader.unread_lines(), 0u);

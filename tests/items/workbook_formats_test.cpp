@@ -37,12 +37,12 @@ TEST(Ods, AShopExportsSheetChosenByName) {
 
 TEST(Ods, BoundsHoldAndDamageIsNamed) {
   // A row repeated without end counts against the rows a list may have,
-  // and is refused at once.
+  // and is refused as soon as the rows pass it.
   const std::string endless = make_ods(
       {{"S", ods_row({"关键词", "宝贝ID"}) + ods_row({"雨靴", "1"}, " table:number-rows-repeated=\"4000000000\"")}});
   items::read_options r;
   r.limits.rows = 1000;
-  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(endless, "endless.ods", r); }),
+  EXPECT_EQ(error_of([&] { read_all(endless, r, "endless.ods"); }),
             "endless.ods has more than 1,000 rows, the most this tool reads from one item list; split it into smaller "
             "lists");
   // Cells repeated past a sheet's last column stop there.
@@ -99,7 +99,6 @@ TEST(Xls, ASheetByNameTheColumnsChosenAndItsSheetsListed) {
   EXPECT_EQ(items::item_reader::worksheets(dir / "old.xls"), (std::vector<std::string>{"商品", "其他"}));
   items::item_reader r = items::item_reader::open_file(dir / "old.xls");
   EXPECT_EQ(r.format(), items::list_format::xls);
-  EXPECT_EQ(r.row_count(), 50u);
   // The same from a file and from memory.
   EXPECT_EQ(views(read_all(r)), views(read_all(book, {}, "old.xls")));
   write_file(dir / "shop.ods", fifty_items_ods());

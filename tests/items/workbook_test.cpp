@@ -106,20 +106,49 @@ TEST(Workbook, AFirstSheetWithoutAHeaderNamesTheSheetThatHasOne) {
 }
 
 TEST(Workbook, DamageIsNamed) {
-  EXPECT_EQ(error_of([] { items::item_reader::from_memory(make_xlsx({{"S", sheet(header) + "<oops"}}), "d.xlsx"); }),
-            "d.xlsx is damaged: its sheet is not valid XML (line 1: junk after document element)");
+  // The sheet is parsed as it is read: damage past the header is found then.
+  EXPECT_EQ(error_of([] { read_all(make_xlsx({{"S", sheet(header) + "<oops"}}), {}, "d.xlsx"); }),
+            "d.xlsx is damaged: its part xl/worksheets/sheet1.xml is not valid XML (line 1: junk after document "
+            "element)");
   EXPECT_EQ(error_of([] {
-              items::item_reader::from_memory(
-                  make_xlsx({{"S", sheet(header + row(2, value_cell("A2", "5", "s") + value_cell("B2", "1")))}}),
-                  "d.xlsx");
+              read_all(make_xlsx({{"S", sheet(header + row(2, value_cell("A2", "5", "s") + value_cell("B2", "1")))}}),
+                       {}, "d.xlsx");
             }),
             "d.xlsx is damaged: cell A2 refers to a shared string that is not there");
   EXPECT_EQ(error_of([] { items::item_reader::from_memory(make_zip({{"xl/workbook.xml", "<workbook/>"}}), "d.xlsx"); }),
             "d.xlsx is damaged: it has no xl/_rels/workbook.xml.rels");
   std::string cut = make_xlsx({{"S", sheet(header)}});
   cut.resize(cut.size() / 2);
-  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(cut, "cut.xlsx"); }).rfind("cut.xlsx is not a readable zip file: ", 0),
-            0u);
+  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(cut, "cut.xlsx"); }),
+            "cut.xlsx is cut short: it starts as a workbook but its end is missing; copy or download it again");
+}
+
+// Shared strings of every length a table holds, empty ones among them,
+// looked up out of order and past the table's marks.
+TEST(Workbook, SharedStringsOfAnyLengthReadBackByNumber) {
+  std::vector<std::string> strings{"<t>keyword</t>", "<t>gid</t>"};
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < 300; ++i) {
+    const std::size_t length = i % 7 == 0 ? 0 : (i * 37) % 200 + (i % 5 == 0 ? 6800 : 0);
+    texts.push_back(std::string(length, static_cast<char>('a' + i % 26)));
+    strings.push_back(texts.back().empty() ? std::string("<t/>") : "<t>" + texts.back() + "</t>");
+  }
+  std::string rows = row(1, value_cell("A1", "0", "s") + value_cell("B1", "1", "s"));
+  for (std::size_t r = 0; r < texts.size(); ++r) {
+    const std::size_t i = texts.size() - 1 - r;  // backwards
+    const std::string n = std::to_string(r + 2);
+    rows += row(static_cast<int>(r + 2), value_cell("A" + n, std::to_string(i + 2), "s") + value_cell("B" + n, n));
+  }
+  const std::vector<items::item_row> read = read_all(make_xlsx({{"S", sheet(rows)}}, strings), {}, "s.xlsx");
+  ASSERT_EQ(read.size(), texts.size());
+  for (std::size_t r = 0; r < read.size(); ++r) {
+    const std::string& text = texts[texts.size() - 1 - r];
+    if (text.empty()) {
+      EXPECT_EQ(read[r].fault, "column A (keyword) is empty; every row needs a keyword and an item ID") << r;
+    } else {
+      EXPECT_EQ(read[r].keyword, text) << r;
+    }
+  }
 }
 
 TEST(Workbook, BoundsHoldForWhatItUnpacksTo) {
@@ -137,7 +166,7 @@ TEST(Workbook, BoundsHoldForWhatItUnpacksTo) {
             "smaller lists");
   items::read_options r;
   r.limits.rows = 100;
-  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(book, "many.xlsx", r); }),
+  EXPECT_EQ(error_of([&] { read_all(book, r, "many.xlsx"); }),
             "many.xlsx has more than 100 rows, the most this tool reads from one item list; split it into smaller "
             "lists");
   items::read_options f;

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "items/csv_parser.h"
@@ -96,7 +98,7 @@ TEST(FolderLock, ASecondBatchIsRefusedWhileOneHoldsTheFolder) {
 // index reads as UTF-8 with its mark, and as an item list again.
 TEST(BatchIndex, ListsEveryFileMadeWithWhatItHolds) {
   const scratch_folder dir;
-  const std::string csv = utf8(u8"关键词,宝贝ID,容错等级\n\"雨靴, 新款\",A-1,h\n\"say \"\"hi\"\"\",2,\nbad,3,Z\n\"two\nlines\",4,q\n");
+  const std::string csv = utf8(u8"关键词,宝贝ID,容错等级\n\"雨靴, 新款\",A-1,h\n\"say \"\"hi\"\"\",2,\nbad,3,Z\n\"two lines\",4,q\n");
   output::batch_job job(settings_for(dir / "out"), rows_of(dir, csv));
   run_to_end(job);
   const std::string index = read_bytes(dir / "out/index.csv");
@@ -112,7 +114,7 @@ TEST(BatchIndex, ListsEveryFileMadeWithWhatItHolds) {
       {"row", "file", "keyword", "gid", "level", "content", "version"},
       {"1", "0001-A-1.png", utf8(u8"雨靴, 新款"), "A-1", "H", search + utf8(u8"雨靴, 新款&gid=A-1"), "8"},
       {"2", "0002-2.png", "say \"hi\"", "2", "L", search + "say \"hi\"&gid=2", "4"},
-      {"4", "0004-4.png", "two\nlines", "4", "Q", search + "two\nlines&gid=4", "6"},
+      {"4", "0004-4.png", "two lines", "4", "Q", search + "two lines&gid=4", "6"},
   };
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-A-1.png", "0002-2.png", "0004-4.png", "index.csv"}));
@@ -131,6 +133,51 @@ TEST(BatchIndex, ListsEveryFileMadeWithWhatItHolds) {
 
 // A batch that makes nothing leaves the index of the one before, which
 // still describes the files there.
+// The disk fills between a code and its line: the code goes again, so the
+// index and the folder agree, and the message says what is on disk. A
+// bound on file size stands in for the full disk: the index reaches it
+// while each code is far below it.
+TEST(BatchIndex, ACodeWhoseLineCannotBeWrittenDoesNotStay) {
+  const scratch_folder dir;
+  std::string csv;
+  for (int i = 1; i <= 40; ++i) csv += std::string(150, 'k') + "," + std::to_string(i) + "\n";
+  output::batch_job job(settings_for(dir / "out"), rows_of(dir, csv));
+  rlimit previous{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+  const rlimit small{4000, previous.rlim_max};
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string message;
+  try {
+    while (job.next()) {
+    }
+  } catch (const output::error& e) {
+    message = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, old_handler);
+  job.finish();
+
+  std::vector<std::vector<std::string>> index;
+  for (const items::raw_record& r : items::parse_csv(read_bytes(dir / "out/index.csv"))) {
+    std::vector<std::string> fields;
+    for (const items::raw_field& f : r.fields) fields.push_back(f.text);
+    index.push_back(fields);
+  }
+  ASSERT_GT(index.size(), 2u);
+  const std::size_t listed = index.size() - 1;
+  std::vector<std::string> files;
+  for (std::size_t i = 1; i < index.size(); ++i) files.push_back(index[i][1]);
+  files.push_back("index.csv");
+  EXPECT_EQ(dir.names("out"), files) << "every file listed, every line a file";
+  const std::string stopped = output::batch_file_name(listed + 1, std::to_string(listed + 1), ".png");
+  EXPECT_EQ(message, "cannot write " + (dir / "out/index.csv") + ": File too large; " + stopped +
+                         " was removed again, as index.csv could not list it (the batch stops at row " +
+                         std::to_string(listed + 1) + "; the " + std::to_string(listed) +
+                         " codes made before it are in the folder, each listed in index.csv; make room or fix the "
+                         "folder, and run the batch again)");
+}
+
 TEST(BatchIndex, ABatchThatMakesNothingLeavesTheEarlierIndex) {
   const scratch_folder dir;
   output::batch_job first(settings_for(dir / "out"), rows_of(dir, "a,1\n"));

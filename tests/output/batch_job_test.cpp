@@ -123,7 +123,9 @@ TEST(BatchJob, AFileThatCannotBeWrittenStopsTheBatch) {
     ADD_FAILURE() << "no error";
   } catch (const output::error& e) {
     EXPECT_EQ(std::string(e.what()),
-              "cannot write " + (dir / "out/0002-2.png") + ": Is a directory (the batch stops at row 2)");
+              "cannot write " + (dir / "out/0002-2.png") +
+                  ": Is a directory (the batch stops at row 2; the one code made before it is in the folder and in "
+                  "index.csv; make room or fix the folder, and run the batch again)");
   }
   job.finish();
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.png", "0002-2.png", "index.csv"}))
