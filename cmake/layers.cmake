@@ -4,8 +4,10 @@
 # adds them, and an include of a folder above fails the build.
 
 set(QUORVANE_INCLUDE_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)
-# Headers only their own folder may include.
-set(QUORVANE_PRIVATE_HEADERS)
+# Headers only their own folder may include. The shared record is the
+# entry's, filled as the creation routine's callers expect; every other
+# caller takes the symbol it asked for as a value (qrcode/symbol.h).
+set(QUORVANE_PRIVATE_HEADERS qrcode/shared_record.h)
 
 # quorvane_layer(target): declares target the library of the folder whose
 # CMakeLists calls it, after its target_link_libraries.
