@@ -19,9 +19,15 @@ constexpr std::int32_t 默认尺寸 = 100;
 constexpr std::int64_t 最大文件大小 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t 最大符号边长 = 177 + 2 * 默认静区;  // version 40 with its quiet zone
 
-// The routine's picture: the checks, the size, the symbol and its BMP.
-二维码图像 画二维码(std::string_view 内容, std::optional<std::string_view> 级别, std::optional<std::int64_t> 宽度,
-                    std::optional<std::int32_t> 高度) {
+// A request the routine accepts: its level and the picture's size.
+struct 已查请求 {
+  const 容错级别类& 级别;
+  std::int32_t 宽;
+  std::int32_t 高;
+};
+
+已查请求 检查创建请求(std::string_view 内容, std::optional<std::string_view> 级别, std::optional<std::int64_t> 宽度,
+                      std::optional<std::int32_t> 高度) {
   const 容错级别类& 所选级别 = 检查请求(内容, 级别);
 
   const std::int64_t 宽 = 宽度 && *宽度 > 0 ? *宽度 : 默认尺寸;
@@ -36,11 +42,7 @@ constexpr std::int64_t 最大符号边长 = 177 + 2 * 默认静区;  // version 
       std::max<std::int64_t>(宽, 最大符号边长) * std::max<std::int64_t>(高, 最大符号边长) > 最大文件大小 ||
       位图文件大小(宽, 高) > 最大文件大小)
     引发异常(模块名称, "创建二维码", "图像尺寸过大");
-
-  二维码图像 图像{编码符号(内容, 所选级别), {}};
-  // The pixels of 缩放矩阵's matrix, drawn straight from the symbol.
-  图像.位图 = 符号到位图(图像.符号.矩阵(), static_cast<std::int32_t>(宽), 高);
-  return 图像;
+  return {所选级别, static_cast<std::int32_t>(宽), 高};
 }
 
 }  // namespace
@@ -49,14 +51,17 @@ void 编码二维码(std::string_view 内容, std::optional<std::string_view> �
 
 字节集 创建二维码(std::string_view 内容, std::optional<std::string_view> 级别, std::optional<std::int64_t> 宽度,
                   std::optional<std::int32_t> 高度) {
-  二维码图像 图像 = 画二维码(内容, 级别, 宽度, 高度);
-  共享二维码 = std::move(图像.符号);
-  return std::move(图像.位图);
+  const 已查请求 请求 = 检查创建请求(内容, 级别, 宽度, 高度);
+  // The record takes the new symbol before the picture is drawn, so the
+  // last symbol is let go before the picture takes its room.
+  共享二维码 = 编码符号(内容, 请求.级别);
+  // The pixels of 缩放矩阵's matrix, drawn straight from the symbol.
+  return 符号到位图(共享二维码.矩阵(), 请求.宽, 请求.高);
 }
 
 二维码图像 创建二维码图像(std::string_view 内容, std::optional<std::string_view> 级别, std::optional<std::int64_t> 宽度,
                           std::optional<std::int32_t> 高度) {
-  二维码图像 图像 = 画二维码(内容, 级别, 宽度, 高度);
-  共享二维码 = 图像.符号;
-  return 图像;
+  const 已查请求 请求 = 检查创建请求(内容, 级别, 宽度, 高度);
+  共享二维码 = 编码符号(内容, 请求.级别);
+  return {共享二维码, 符号到位图(共享二维码.矩阵(), 请求.宽, 请求.高)};
 }
