@@ -33,9 +33,7 @@ const 容错级别类& 检查请求(std::string_view 内容, std::optional<std::
 二维码类 编码符号(std::string_view 内容, const 容错级别类& 级别) {
   编码类 编码器;
   初始化编码器(编码器);
-  二维码类 符号;
-  编码器.编码(内容, 级别, 符号);
-  return 符号;
+  return 编码器.编码(内容, 级别);
 }
 
 二维码类 生成符号(std::string_view 内容, std::optional<std::string_view> 级别) {
