@@ -3,8 +3,9 @@
 // time from the window's own thread, between its events, so the window
 // stays responsive; a progress dialog that can be cancelled (the files
 // made so far stay whole, index.csv lists them); the outcome collected for
-// the summary. The module is single-threaded and shares 共享二维码, so no
-// other thread could run the encoder.
+// the summary. The module is single-threaded (its tables, its report sink
+// and its event pump are the process's), so no other thread could run the
+// encoder.
 
 #include <QObject>
 #include <QProgressDialog>

@@ -51,7 +51,6 @@
 #include "address/item_id.h"
 #include "address/request.h"
 #include "print/sheet_writer.h"
-#include "qrcode/shared_record.h"
 
 namespace {
 
@@ -298,9 +297,10 @@ void 主窗口类::生成二维码() {
     const 请求失败框 失败框([&](const platform::failure_report& 报告) { return 补充说明(报告, 本次); });
     const std::int64_t 宽度 = 图片框1.width();
     const std::int32_t 高度 = 图片框1.height();
-    const 字节集 位图 = 创建二维码(本次.内容, 本次.级别, 宽度, 高度);
+    二维码图像 图像 = 创建二维码图像(本次.内容, 本次.级别, 宽度, 高度);
     所示_ = 所示二维码{本次, 编辑框1.text(), 去空白的宝贝ID(编辑框2.text()),
-                       QImage::fromData(位图.data(), static_cast<int>(位图.size()), "BMP"), 共享二维码};
+                       QImage::fromData(图像.位图.data(), static_cast<int>(图像.位图.size()), "BMP"),
+                       std::move(图像.符号)};
   } catch (const 请求已失败&) {
     // The user has seen the box. The texts stay as typed and the last code
     // stays shown, marked out of date when it no longer matches them.

@@ -9,7 +9,6 @@
 #include "output/module_text.h"
 #include "address/item_id.h"
 #include "address/search_content.h"
-#include "qrcode/shared_record.h"
 
 namespace output {
 
@@ -56,8 +55,9 @@ row_result batch_job::make(const items::item_row& item) {
     code_request request;
     request.content = search_content(prefix_, keyword, gid, settings_.escape);
     request.level = item.level ? module_text(*item.level, "the level") : level_;
-    output_->make(request, item, result);
-    result.level = utf8_text(共享二维码.容错级别().名称());
+    const 二维码类 symbol = encode(request);
+    result.level = utf8_text(symbol.容错级别().名称());
+    output_->make(symbol, item, result);
     result.content = utf8_text(request.content);
   } catch (const module_failure& f) {
     result.error = "the code could not be made:\n" + f.text();

@@ -101,8 +101,7 @@ class batch_job {
   // are done. Throws error when the folder cannot be made or taken, a file
   // or its line in index.csv cannot be written (the rows after it would
   // fail the same way), or the list turns out to be unreadable. The module
-  // must not be in use by anyone else during the call (it encodes into
-  // 共享二维码).
+  // must not be in use by anyone else during the call (it encodes).
   std::optional<row_result> next();
 
   // Makes every file written so far durable (one sync of the out-dir's

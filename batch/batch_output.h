@@ -1,7 +1,7 @@
 #pragma once
 // What a batch makes of its rows' codes: one file a row in a folder, or
 // labels on one sheet. The batch job reads the rows, reports them and
-// counts; its output makes each code and puts it where it goes.
+// counts and encodes; its output draws each code and puts it where it goes.
 
 #include <cstddef>
 #include <memory>
@@ -18,10 +18,9 @@ struct row_result;
 class batch_output {
  public:
   virtual ~batch_output() = default;
-  // Makes the row's code and fills in its version and module size. What
-  // it throws (module_failure, error) fails this row only. The module must
-  // not be in use by anyone else during the call.
-  virtual void make(const code_request& request, const items::item_row& item, row_result& result) = 0;
+  // Makes the row's file or label of its symbol and fills in its version
+  // and module size. What it throws (error) fails this row only.
+  virtual void make(const 二维码类& symbol, const items::item_row& item, row_result& result) = 0;
   // Puts the code made last where it goes and says where in result. error
   // stops the batch: the rows after it would fail the same way.
   virtual void put(const items::item_row& item, row_result& result) = 0;

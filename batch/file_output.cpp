@@ -6,7 +6,6 @@
 #include "print/label_layout.h"
 #include "print/pdf_writer.h"
 #include "batch/safe_name.h"
-#include "qrcode/shared_record.h"
 
 namespace output {
 
@@ -19,18 +18,18 @@ file_output::file_output(const batch_settings& settings) : settings_(settings), 
 
 void file_output::take_folder() { folder_ = std::make_unique<batch_folder>(settings_.out_dir, started_); }
 
-void file_output::make(const code_request& request, const items::item_row& item, row_result& result) {
+void file_output::make(const 二维码类& symbol, const items::item_row& item, row_result& result) {
   if (settings_.format == image_format::pdf) {
     const std::vector<std::string> caption =
         caption_lines(settings_.caption, item.keyword, item.gid, item.caption);
-    const printed_code made = make_pdf(request, settings_.image, caption, file_);
+    const printed_code made = write_pdf(symbol.矩阵(), symbol.取版本号(), settings_.image, caption, file_);
     result.module_mm = made.module_mm;
     result.unknown_glyphs = made.unknown_glyphs;
   } else {
-    const placed_symbol picture = make_image(request, settings_.format, settings_.image, file_);
+    const placed_symbol picture = write_image(symbol, settings_.format, settings_.image, file_);
     result.module_mm = module_mm(picture, settings_.image);
   }
-  result.version = 共享二维码.取版本号();
+  result.version = symbol.取版本号();
 }
 
 void file_output::put(const items::item_row& item, row_result& result) {

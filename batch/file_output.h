@@ -21,7 +21,7 @@ class file_output : public batch_output {
   // error when the out-dir exists and cannot be taken.
   explicit file_output(const batch_settings& settings);
 
-  void make(const code_request& request, const items::item_row& item, row_result& result) override;
+  void make(const 二维码类& symbol, const items::item_row& item, row_result& result) override;
   void put(const items::item_row& item, row_result& result) override;
   void finish() override;
 

@@ -2,7 +2,6 @@
 
 #include "output/error.h"
 #include "print/label_layout.h"
-#include "qrcode/shared_record.h"
 
 namespace output {
 
@@ -26,11 +25,10 @@ sheet_output::sheet_output(const batch_settings& settings)
     : settings_(settings),
       sheet_(deferred(*settings.sheet), settings.image, caption_lines(settings.caption, "", "").size()) {}
 
-void sheet_output::make(const code_request& request, const items::item_row& item, row_result& result) {
+void sheet_output::make(const 二维码类& symbol, const items::item_row& item, row_result& result) {
   label_.reset();
-  encode(request);
-  const std::int32_t version = 共享二维码.取版本号();
-  label_ = sheet_.label_for(共享二维码.矩阵(), version,
+  const std::int32_t version = symbol.取版本号();
+  label_ = sheet_.label_for(symbol.矩阵(), version,
                             caption_lines(settings_.caption, item.keyword, item.gid, item.caption));
   result.version = version;
   result.module_mm = module_mm(label_->frame, label_->modules, label_->quiet_zone);

@@ -8,7 +8,7 @@
 namespace cli {
 
 // Encodes the request and writes the PDF named by -o; failures as
-// output::error or module_failure.
-void write_printed(const arguments& args, const output::code_request& request);
+// output::error or module_failure. The symbol printed.
+二维码类 write_printed(const arguments& args, const output::code_request& request);
 
 }  // namespace cli

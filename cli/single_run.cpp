@@ -23,7 +23,6 @@
 #include "address/search_content.h"
 #include "image/terminal_writer.h"
 #include "address/request.h"
-#include "qrcode/shared_record.h"
 
 namespace cli {
 
@@ -83,7 +82,7 @@ int run_single(const arguments& args) {
   output::code_request request;
   request.content = content_of(args);
   if (args.level) request.level = output::module_text(*args.level, "--level");
-  const auto info = [&] { return info_line(共享二维码, output::utf8_text(request.content)); };
+  const auto info = [&](const 二维码类& symbol) { return info_line(symbol, output::utf8_text(request.content)); };
 
   if (args.output) {
     const bool to_stdout = *args.output == "-";
@@ -92,32 +91,33 @@ int run_single(const arguments& args) {
           "standard output is a terminal; send the BMP to a file or a pipe, or leave out -o to see the code");
     const output::image_format format = to_stdout ? output::image_format::bmp : *output::format_from_path(*args.output);
     if (format == output::image_format::pdf) {
-      write_printed(args, request);
-      if (args.info) write_standard_output(info());
+      const 二维码类 symbol = write_printed(args, request);
+      if (args.info) write_standard_output(info(symbol));
       return 0;
     }
+    const 二维码类 symbol = output::encode(request);
     字节集 file;
-    const output::placed_symbol picture = output::make_image(request, format, args.image, file);
+    const output::placed_symbol picture = output::write_image(symbol, format, args.image, file);
     if (to_stdout) {
       write_standard_output({reinterpret_cast<const char*>(file.data()), file.size()});
-      if (args.info) std::fputs(info().c_str(), stderr);  // stdout carries the image
+      if (args.info) std::fputs(info(symbol).c_str(), stderr);  // stdout carries the image
       return 0;
     }
     warn_if_modules_small(args.image, output::module_mm(picture, args.image), picture.scale());
     output::write_file_atomically(*args.output, file, output::durability::ordered, output::file_role::named_by_user);
-    if (args.info) write_standard_output(info());
+    if (args.info) write_standard_output(info(symbol));
     return 0;
   }
 
-  output::encode(request);
-  output::place_encoded_symbol(args.image);  // a size too small is refused here too
+  const 二维码类 symbol = output::encode(request);
+  output::place_symbol(symbol, args.image);  // a size too small is refused here too
   if (args.info) {
-    write_standard_output(info());
+    write_standard_output(info(symbol));
     return 0;
   }
-  const 字节矩阵类& symbol = 共享二维码.矩阵();
-  warn_if_too_wide(output::terminal_columns_for(symbol, args.image.quiet_zone));
-  write_standard_output(output::terminal_from_symbol(symbol, colour_wanted(args), args.image.quiet_zone));
+  const 字节矩阵类& modules = symbol.矩阵();
+  warn_if_too_wide(output::terminal_columns_for(modules, args.image.quiet_zone));
+  write_standard_output(output::terminal_from_symbol(modules, colour_wanted(args), args.image.quiet_zone));
   return 0;
 }
 

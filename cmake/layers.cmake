@@ -4,8 +4,10 @@
 # adds them, and an include of a folder above fails the build.
 
 set(QUORVANE_INCLUDE_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)
-# Headers only their own folder may include.
-set(QUORVANE_PRIVATE_HEADERS)
+# Headers only their own folder may include. The shared record is the
+# entry's, filled as the creation routine's callers expect; every other
+# caller takes the symbol it asked for as a value (qrcode/symbol.h).
+set(QUORVANE_PRIVATE_HEADERS qrcode/shared_record.h)
 
 # quorvane_layer(target): declares target the library of the folder whose
 # CMakeLists calls it, after its target_link_libraries.
@@ -19,6 +21,9 @@ function(quorvane_layer target)
   foreach(link IN LISTS links)
     if(NOT link MATCHES "^quorvane_")
       continue()
+    endif()
+    if(link STREQUAL "quorvane_reference")
+      message(FATAL_ERROR "${target} links quorvane_reference: the reference routines are the tests' oracles, never the product's")
     endif()
     if(NOT TARGET ${link})
       message(FATAL_ERROR "${target} links ${link}, which is not declared before it: a folder links only the layers below it")

@@ -34,6 +34,3 @@ void 逐个字符(std::string_view 文本, 访问函数&& 访问) {
     i += n;
   }
 }
-
-// The characters of the text, in order.
-std::vector<std::string> 分割字符(std::string_view 文本);

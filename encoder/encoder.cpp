@@ -42,6 +42,10 @@ void 编码类::编码(std::string_view 内容, const 容错级别类& 级别, �
   // The symbol is built in a record of its own and handed over whole at the
   // end: the character walk lets the window run events, and a request
   // started from one of them writes the shared record in the meantime.
+  目标 = 编码(内容, 级别);
+}
+
+二维码类 编码类::编码(std::string_view 内容, const 容错级别类& 级别) {
   二维码类 记录;
   记录.重置();
   位向量类 数据码字;
@@ -59,7 +63,7 @@ void 编码类::编码(std::string_view 内容, const 容错级别类& 级别, �
   记录.置矩阵(std::move(矩阵));
 
   if (!记录.是否有效()) 引发异常(类名, "编码", "无效的二维码");
-  目标 = std::move(记录);
+  return 记录;
 }
 
 void 编码类::准备数据码字(std::string_view 内容, const 容错级别类& 级别, 二维码类& 记录, 位向量类& 数据码字) {

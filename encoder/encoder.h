@@ -25,6 +25,8 @@ class 编码类 {
   // Runs the whole pipeline and leaves the symbol in 记录, which is written
   // only once the symbol is complete and valid.
   void 编码(std::string_view 内容, const 容错级别类& 级别, 二维码类& 记录);
+  // The same pipeline, the symbol returned.
+  二维码类 编码(std::string_view 内容, const 容错级别类& 级别);
   // The first steps of 编码: mode and data bits, level, mode, version and
   // counts into 记录, then the header (into 数据码字, empty on entry), the
   // data joined to it, terminator and pad bytes: 数据码字 ends as the data

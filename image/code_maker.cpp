@@ -1,12 +1,12 @@
 #include "image/code_maker.h"
 
-#include "output/error.h"
-#include "output/module_failure.h"
+#include "image/bmp_writer.h"
 #include "image/png_writer.h"
 #include "image/svg_writer.h"
+#include "output/error.h"
+#include "output/module_failure.h"
 #include "qrcode/capacity.h"
-#include "qrcode/create_qr_code.h"
-#include "qrcode/shared_record.h"
+#include "qrcode/symbol.h"
 
 namespace output {
 
@@ -67,16 +67,16 @@ auto explained(const code_request& request, Make make) {
 
 }  // namespace
 
-void encode(const code_request& request) {
-  explained(request, [&] { 编码二维码(request.content, level_of(request)); });
+二维码类 encode(const code_request& request) {
+  return explained(request, [&] { return 生成符号(request.content, level_of(request)); });
 }
 
-placed_symbol place_encoded_symbol(const image_options& options) {
-  const placed_symbol picture(共享二维码.矩阵(), options.size.width, options.size.height, options.quiet_zone);
+placed_symbol place_symbol(const 二维码类& symbol, const image_options& options) {
+  const placed_symbol picture(symbol.矩阵(), options.size.width, options.size.height, options.quiet_zone);
   if (!picture.fits()) {
     const std::int32_t fits = picture.smallest_fit();
     throw error("the size " + size_text(options.size.width, options.size.height, options) +
-                " is too small for this code (version " + std::to_string(共享二维码.取版本号()) + ", " +
+                " is too small for this code (version " + std::to_string(symbol.取版本号()) + ", " +
                 std::to_string(picture.modules_across()) + " modules and a quiet zone of " +
                 std::to_string(options.quiet_zone) + " on each side); the smallest size that fits is " +
                 size_text(fits, fits, options));
@@ -84,19 +84,13 @@ placed_symbol place_encoded_symbol(const image_options& options) {
   return picture;
 }
 
-placed_symbol make_image(const code_request& request, image_format format, const image_options& options,
-                         字节集& out) {
-  if (format == image_format::bmp) {
-    out = explained(request,
-                    [&] { return 创建二维码(request.content, level_of(request), options.size.width, options.size.height); });
-    return place_encoded_symbol(options);
-  }
-  encode(request);
-  const placed_symbol picture = place_encoded_symbol(options);
-  if (format == image_format::png) {
-    write_png(picture, options, out);
-  } else {
-    write_svg(picture, options, out);
+placed_symbol write_image(const 二维码类& symbol, image_format format, const image_options& options, 字节集& out) {
+  const placed_symbol picture = place_symbol(symbol, options);
+  switch (format) {
+    case image_format::bmp: write_bmp(picture, out); break;
+    case image_format::png: write_png(picture, options, out); break;
+    case image_format::svg: write_svg(picture, options, out); break;
+    case image_format::pdf: throw error("a PDF is written by write_pdf, not as a picture");
   }
   return picture;
 }

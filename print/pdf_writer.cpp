@@ -5,7 +5,6 @@
 #include "output/error.h"
 #include "print/pdf_document.h"
 #include "print/printed_label.h"
-#include "qrcode/shared_record.h"
 
 namespace output {
 
@@ -77,12 +76,6 @@ printed_code write_pdf(const 字节矩阵类& symbol, std::int32_t version, cons
   made.unknown_glyphs = pdf.draw(label);
   pdf.close();
   return made;
-}
-
-printed_code make_pdf(const code_request& request, const image_options& options,
-                      const std::vector<std::string>& caption, 字节集& out) {
-  encode(request);
-  return write_pdf(共享二维码.矩阵(), 共享二维码.取版本号(), options, caption, out);
 }
 
 }  // namespace output

@@ -11,7 +11,6 @@
 
 #include "containers/byte_array.h"
 #include "containers/byte_matrix.h"
-#include "image/code_maker.h"
 #include "output/image_options.h"
 #include "print/label_layout.h"
 #include "print/printed_label.h"
@@ -39,10 +38,5 @@ label_frame lay_out_pdf_page(const image_options& options, std::size_t caption_l
 // make them, or the print module is missing.
 printed_code write_pdf(const 字节矩阵类& symbol, std::int32_t version, const image_options& options,
                  const std::vector<std::string>& caption, 字节集& out);
-
-// Encodes the request and replaces out with its PDF page, the caption's
-// lines (UTF-8) under or beside the code (see write_pdf).
-printed_code make_pdf(const code_request& request, const image_options& options,
-                      const std::vector<std::string>& caption, 字节集& out);
 
 }  // namespace output

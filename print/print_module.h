@@ -11,7 +11,7 @@
 //   const output::label_frame frame =
 //       output::lay_out_label({0, 0, 50, 30}, caption.size(), options.quiet_zone, true);
 //   const output::printed_label label =
-//       output::make_printed_label(共享二维码.矩阵(), frame, caption, options);
+//       output::make_printed_label(symbol.矩阵(), frame, caption, options);
 //   const output::print_module& module = output::print_module::get();
 //   module.draw(cairo_context, label);  // user unit the point, as on cairo's PDF/PS surfaces
 //   // or pixels for a QPainter at the printer's resolution:

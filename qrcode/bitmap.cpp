@@ -7,8 +7,6 @@ namespace {
 
 constexpr std::size_t 头部大小 = 54;
 
-std::int64_t 行字节数(std::int64_t 宽度) noexcept { return (宽度 * 24 + 31) / 32 * 4; }
-
 void 写16位(std::uint8_t* p, std::uint32_t 值) noexcept {
   p[0] = static_cast<std::uint8_t>(值);
   p[1] = static_cast<std::uint8_t>(值 >> 8);
@@ -19,9 +17,12 @@ void 写32位(std::uint8_t* p, std::uint32_t 值) noexcept {
   写16位(p + 2, 值 >> 16);
 }
 
-// Starts the file: room for all of it (so the rows are appended without
-// first being zeroed) and the header.
-void 开始文件(字节集& 文件, std::int32_t 宽度, std::int32_t 高度) {
+}  // namespace
+
+std::int64_t 位图行字节数(std::int64_t 宽度) noexcept { return (宽度 * 24 + 31) / 32 * 4; }
+
+// Room for all of the file, so the rows are appended without first being zeroed.
+void 开始位图文件(字节集& 文件, std::int32_t 宽度, std::int32_t 高度) {
   const auto 文件大小 = static_cast<std::size_t>(位图文件大小(宽度, 高度));
   文件.clear();
   文件.reserve(文件大小);
@@ -38,11 +39,13 @@ void 开始文件(字节集& 文件, std::int32_t 宽度, std::int32_t 高度) {
   文件.insert(文件.end(), 头, 头 + 头部大小);
 }
 
+namespace {
+
 // One stored row: blue, green, red a pixel, then the zero padding.
 class 像素行 {
  public:
   explicit 像素行(std::int32_t 宽度)
-      : 像素字节数_(static_cast<std::size_t>(宽度) * 3), 字节_(static_cast<std::size_t>(行字节数(宽度)), 0) {}
+      : 像素字节数_(static_cast<std::size_t>(宽度) * 3), 字节_(static_cast<std::size_t>(位图行字节数(宽度)), 0) {}
 
   void 全白() noexcept { std::memset(字节_.data(), 255, 像素字节数_); }
   void 涂黑(std::int32_t 开始, std::int32_t 结束) noexcept {
@@ -59,43 +62,11 @@ class 像素行 {
 }  // namespace
 
 std::int64_t 位图文件大小(std::int64_t 宽度, std::int64_t 高度) noexcept {
-  return static_cast<std::int64_t>(头部大小) + 行字节数(宽度) * 高度;
-}
-
-字节集 矩阵到位图(const 字节网格& 单元, std::int32_t 宽度, std::int32_t 高度) {
-  字节集 文件;
-  开始文件(文件, 宽度, 高度);
-  const std::int32_t 可读列数 = std::max(0, std::min(宽度, 单元.列数));
-  像素行 行(宽度);
-  bool 已有行 = false;
-  const std::uint8_t* 上一单元行 = nullptr;
-  // The bottom row comes first in the file. A scaled symbol repeats each
-  // row many times; a row whose cells equal the last one's is not made again.
-  for (std::int32_t y = 高度 - 1; y >= 0; --y) {
-    const std::uint8_t* 单元行 =
-        y < 单元.行数 ? 单元.单元.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(单元.列数) : nullptr;
-    const bool 同上 = 已有行 && (单元行 == 上一单元行 ||
-                                 (单元行 != nullptr && 上一单元行 != nullptr &&
-                                  std::memcmp(单元行, 上一单元行, static_cast<std::size_t>(可读列数)) == 0));
-    if (!同上) {
-      行.全白();
-      std::uint8_t* 像素 = 行.像素();
-      for (std::int32_t x = 0; 单元行 != nullptr && x < 可读列数; ++x) {
-        if (单元行[x] != 1) continue;
-        像素[3 * x] = 0;
-        像素[3 * x + 1] = 0;
-        像素[3 * x + 2] = 0;
-      }
-      已有行 = true;
-    }
-    行.追加到(文件);
-    上一单元行 = 单元行;
-  }
-  return 文件;
+  return static_cast<std::int64_t>(头部大小) + 位图行字节数(宽度) * 高度;
 }
 
 void 符号到位图(const 字节矩阵类& 符号, std::int32_t 宽度, std::int32_t 高度, std::int32_t 静区, 字节集& 文件) {
-  开始文件(文件, 宽度, 高度);
+  开始位图文件(文件, 宽度, 高度);
   const 符号布局 布局 = 布置符号(符号.取宽度(), 符号.取高度(), 宽度, 高度, 静区);
   像素行 行(宽度);
   std::int32_t 所示模块行 = -2;  // none made yet

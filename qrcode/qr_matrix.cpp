@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "encoder/encoder.h"
-#include "qrcode/scaling.h"
-#include "qrcode/shared_record.h"
 #include "tables/text_to_integers.h"
 
 namespace {
@@ -24,11 +22,4 @@ void 初始化编码器(编码类& 编码器) {
   static const std::vector<std::int32_t> 表 = 文本到整数数组(字母数字表文本, ",");
   编码器.类名 = "编码类";
   编码器.字母数字表 = 表;
-}
-
-字节矩阵类 生成二维码矩阵(std::string_view 内容, const 容错级别类& 级别, std::int32_t 宽度, std::int32_t 高度) {
-  编码类 编码器;
-  初始化编码器(编码器);
-  编码器.编码(内容, 级别, 共享二维码);
-  return 缩放矩阵(共享二维码, 宽度, 高度);
 }

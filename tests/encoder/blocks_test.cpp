@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "encoder/byte_array_class.h"
-#include "encoder/data_block.h"
+#include "reference/data_block.h"
 
 namespace {
 

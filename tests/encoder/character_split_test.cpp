@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "encoder/character_split.h"
 #include "platform/event_pump.h"
+#include "reference/character_split.h"
 
 namespace {
 
@@ -60,6 +62,26 @@ TEST(CharacterSplit, WalkWithoutListPumpsTheSame) {
   逐个字符("码1", [&](std::string_view c) { 看到的.emplace_back(c); });
   EXPECT_EQ(看到的, (std::vector<std::string>{"码", "1"}));
   EXPECT_EQ(让出次数, 3 + 2);
+}
+
+// The encoder's walk against the list: the same characters and as many
+// pumps, for every kind of byte in random texts.
+TEST(CharacterSplit, TheWalkAgreesWithTheList) {
+  std::mt19937 随机(25);
+  std::uniform_int_distribution<int> 字节(0, 255);
+  std::uniform_int_distribution<int> 长度(0, 40);
+  for (int i = 0; i < 500; ++i) {
+    std::string 文本(static_cast<std::size_t>(长度(随机)), '\0');
+    for (char& c : 文本) c = static_cast<char>(字节(随机));
+    计数让出 计数;
+    const std::vector<std::string> 列表 = 分割字符(文本);
+    const int 列表让出 = 让出次数;
+    让出次数 = 0;
+    std::vector<std::string> 走过;
+    逐个字符(文本, [&](std::string_view c) { 走过.emplace_back(c); });
+    ASSERT_EQ(走过, 列表) << i;
+    ASSERT_EQ(让出次数, 列表让出) << i;
+  }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "encoder/byte_array_class.h"
-#include "encoder/data_block.h"
+#include "reference/data_block.h"
 #include "encoder_fixture.h"
 #include "tables/table_globals.h"
 #include "support/failure_capture.h"

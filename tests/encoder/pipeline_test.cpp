@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "encoder/character_split.h"
+#include "reference/character_split.h"
 #include "encoder_fixture.h"
 #include "matrix/mask_selection.h"
 #include "matrix/matrix_builder.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "qrcode/bitmap.h"
+#include "reference/matrix_bitmap.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "platform/event_pump.h"
 #include "qrcode/create_qr_code.h"
 #include "qrcode/shared_record.h"
+#include "qrcode/symbol.h"
 #include "support/failure_capture.h"
 #include "support/decoders.h"
 #include "tables/qr_code.h"
@@ -151,6 +152,43 @@ TEST(CreateQrCode, SmallRequestShowsTheTopLeftOfTheSymbol) {
     for (std::int32_t x = 0; x < 8; ++x)
       EXPECT_EQ(bmp[54 + static_cast<std::size_t>(9 - (y + 2)) * 32 + static_cast<std::size_t>(x + 2) * 3],
                 共享二维码.矩阵().取单元值(x, y) == 1 ? 0 : 255);
+}
+
+// 生成符号 is what every caller encodes with: the routines fill the
+// shared record with the same symbol, and it leaves the record alone.
+TEST(CreateQrCode, TheSymbolIsAValueTheRoutinesRecordAsIs) {
+  struct 例 {
+    std::string 内容;
+    std::optional<std::string_view> 级别;
+  };
+  const 例 例表[] = {{"0", std::nullopt}, {"A B", "q"}, {"http://m.example.com/search_result.html?search_key=雨靴&gid=7", "M"},
+                     {std::string(2900, 'x'), "L"}, {std::string(3000, '9'), "H"}};
+  for (const 例& e : 例表) {
+    SCOPED_TRACE(e.内容.substr(0, 40));
+    编码二维码("1", "H");
+    const 二维码类 之前 = 共享二维码;
+    const 二维码类 符号 = 生成符号(e.内容, e.级别);
+    EXPECT_TRUE(共享二维码 == 之前);
+    EXPECT_TRUE(符号.是否有效());
+
+    编码二维码(e.内容, e.级别);
+    EXPECT_TRUE(共享二维码 == 符号);
+    const 字节集 位图 = 创建二维码(e.内容, e.级别, 500, 500);
+    EXPECT_TRUE(共享二维码 == 符号);
+    编码二维码("1", "H");
+    const 二维码图像 图像 = 创建二维码图像(e.内容, e.级别, 500, 500);
+    EXPECT_TRUE(图像.符号 == 符号);
+    EXPECT_TRUE(共享二维码 == 符号);
+    EXPECT_EQ(图像.位图, 位图);
+  }
+}
+
+TEST(CreateQrCode, TheSymbolIsRefusedAsTheRoutineRefusesIt) {
+  EXPECT_REPORT(生成符号("  "), "二维码模块", "编码", "没有编码内容");
+  EXPECT_REPORT(生成符号(" ", "X"), "二维码模块", "编码", "没有编码内容");
+  EXPECT_REPORT(生成符号("1", "LM"), "二维码模块", "创建二维码", "容错等级必须为L、M、Q、H四个之一。");
+  EXPECT_REPORT(生成符号("abc\xFF"), "编码类", "追加八位字节", "文本无法转换为UTF-8");
+  EXPECT_REPORT(创建二维码图像("1", "H", 100000, 100000), "二维码模块", "创建二维码", "图像尺寸过大");
 }
 
 // A request started from the events the encoder lets through, as a second

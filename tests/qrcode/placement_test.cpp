@@ -7,9 +7,10 @@
 #include <string>
 
 #include "qrcode/bitmap.h"
+#include "reference/matrix_bitmap.h"
 #include "qrcode/create_qr_code.h"
 #include "qrcode/placement.h"
-#include "qrcode/scaling.h"
+#include "reference/scaling.h"
 #include "qrcode/shared_record.h"
 #include "support/failure_capture.h"
 #include "tables/qr_code.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "qrcode/scaling.h"
+#include "reference/scaling.h"
 #include "tables/qr_code.h"
 
 namespace {

@@ -1,6 +1,8 @@
-#include "qrcode/scaling.h"
+#include "reference/scaling.h"
 
+#include "encoder/encoder.h"
 #include "qrcode/placement.h"
+#include "qrcode/qr_matrix.h"
 #include "tables/qr_code.h"
 
 字节矩阵类 缩放矩阵(const 二维码类& 记录, std::int32_t 宽度, std::int32_t 高度) {
@@ -26,4 +28,12 @@
     }
   }
   return 输出;
+}
+
+字节矩阵类 生成二维码矩阵(std::string_view 内容, const 容错级别类& 级别, std::int32_t 宽度, std::int32_t 高度,
+                          二维码类& 记录) {
+  编码类 编码器;
+  初始化编码器(编码器);
+  编码器.编码(内容, 级别, 记录);
+  return 缩放矩阵(记录, 宽度, 高度);
 }

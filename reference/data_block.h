@@ -1,5 +1,7 @@
 #pragma once
-// One Reed-Solomon block: its data codewords and its EC codewords.
+// One Reed-Solomon block of the module's plain design: its data codewords
+// and its EC codewords. The encoder interleaves from one buffer
+// instead; the tests build the blocks with it to check the interleaving.
 
 #include <utility>
 
