@@ -273,6 +273,9 @@ QString 建议输出文件夹(const QString& 清单) {
   connect(&大小框.边长框, &QDoubleSpinBox::valueChanged, this, [this] { 刷新大小(); });
   connect(&大小框.分辨率框, &QSpinBox::valueChanged, this, [this] { 刷新大小(); });
   connect(&文件夹框, &QLineEdit::textEdited, this, [this] { 自动文件夹_.clear(); });
+  // The sheet's name follows the list and the folder.
+  connect(&清单框, &QLineEdit::textChanged, this, [this] { 刷新大小(); });
+  connect(&文件夹框, &QLineEdit::textChanged, this, [this] { 刷新大小(); });
   connect(&按钮组, &QDialogButtonBox::accepted, this, &批量对话框::accept);
   connect(&按钮组, &QDialogButtonBox::rejected, this, &批量对话框::reject);
 
@@ -436,9 +439,13 @@ void 批量对话框::列出工作表(const QString& 清单, const QString& 想�
     结果.说明 = QString::fromUtf8(错误.what());
     return 结果;
   }
-  结果.说明 = QStringLiteral("每张标签上的二维码最大 %1 毫米；保存为 %2")
-                 .arg(QString::fromStdString(output::mm_text(框.code.width, 1)),
-                      QDir::toNativeSeparators(标签页文件(选择)));
+  结果.说明 = QStringLiteral("每张标签上的二维码最大 %1 毫米").arg(QString::fromStdString(output::mm_text(框.code.width, 1)));
+  // The sheet is named after the list: no name before there is one, and
+  // no "./" for a folder not yet chosen.
+  if (!选择.清单.isEmpty())
+    结果.说明 += QStringLiteral("；保存为 %1")
+                     .arg(选择.文件夹.isEmpty() ? QFileInfo(标签页文件(选择)).fileName()
+                                                : QDir::toNativeSeparators(标签页文件(选择)));
   return 结果;
 }
 

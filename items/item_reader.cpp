@@ -39,9 +39,6 @@ constexpr std::size_t header_cell = 256;
 // Rows of one cell (a sheet's title) looked past to find the header.
 constexpr std::size_t most_title_rows = 5;
 
-// OpenDocument's cells, of every table.
-constexpr const char* ods_content = "content.xml";
-
 // A sheet's rows with what they are read from.
 class held_sheet final : public record_source {
  public:
@@ -54,8 +51,9 @@ class held_sheet final : public record_source {
 
 // The names of an OpenDocument spreadsheet's tables: a pass of their own.
 std::vector<std::string> ods_tables(const zip_archive& zip, const limits& bounds, const std::string& too_large) {
-  zip_archive::entry part = zip.open(ods_content, bounds.input_bytes, too_large);
-  ods_sheet all(part, std::nullopt, bounds.field_bytes, zip.name());
+  zip_archive::entry part = zip.open(ods_sheet::part, bounds.input_bytes, too_large);
+  ods_sheet all(part, std::nullopt, bounds.field_bytes, xml_bounds{bounds.input_bytes, bounds.xml_tag_bytes},
+                zip.name());
   const column_filter nothing;
   while (all.next(nothing)) {
   }
@@ -360,7 +358,7 @@ std::uint64_t item_reader::state::open_zip() {
   zip = std::make_unique<zip_archive>(bytes);
   if (require_workbook(*zip) == workbook_kind::ods) {
     format = list_format::ods;
-    if (!zip->has(ods_content)) throw error(name() + " is damaged: it has no " + std::string(ods_content));
+    if (!zip->has(ods_sheet::part)) throw error(name() + " is damaged: it has no " + std::string(ods_sheet::part));
     for (const std::string& table : ods_tables(*zip, options.limits, too_large()))
       sheets.push_back({table, "", true, false});
     return open_book();
@@ -413,8 +411,9 @@ std::unique_ptr<record_source> item_reader::state::open_sheet(std::size_t index)
       break;
     }
     case list_format::ods:
-      held->part = std::make_unique<zip_archive::entry>(zip->open(ods_content, limit, too_large()));
-      held->rows = std::make_unique<ods_sheet>(*held->part, index, field, name());
+      held->part = std::make_unique<zip_archive::entry>(zip->open(ods_sheet::part, limit, too_large()));
+      held->rows = std::make_unique<ods_sheet>(*held->part, index, field,
+                                               xml_bounds{limit, options.limits.xml_tag_bytes}, name());
       break;
     case list_format::xls:
       // A book of its own: a book reads one sheet at a time.

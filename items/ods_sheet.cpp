@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <new>
 #include <string_view>
 
-#include "items/error.h"
 #include "items/number_text.h"
 
 namespace items {
@@ -35,12 +32,9 @@ constexpr std::size_t most_rows = std::size_t{1} << 32;
 
 }  // namespace
 
-ods_sheet::ods_sheet(chunk_source& content, std::optional<std::size_t> table, std::size_t field_limit, std::string name)
-    : content_(content), table_(table), field_limit_(field_limit), name_(std::move(name)), parser_(make_expat_parser()) {
-  XML_SetUserData(parser_.get(), this);
-  XML_SetElementHandler(parser_.get(), on_start, on_end);
-  XML_SetCharacterDataHandler(parser_.get(), on_text);
-}
+ods_sheet::ods_sheet(chunk_source& content, std::optional<std::size_t> table, std::size_t field_limit,
+                     const xml_bounds& bounds, std::string name)
+    : table_(table), field_limit_(field_limit), xml_(content, *this, bounds, std::move(name), part) {}
 
 std::optional<raw_record> ods_sheet::next(const column_filter& keep) {
   keep_ = &keep;
@@ -51,101 +45,75 @@ std::optional<raw_record> ods_sheet::next(const column_filter& keep) {
     copy.source = ++sheet_row_;
     return copy;
   }
-  for (;;) {
-    XML_Status status = XML_STATUS_OK;
-    if (suspended_) {
-      suspended_ = false;
-      status = XML_ResumeParser(parser_.get());
-    } else if (finished_) {
-      return std::nullopt;
-    } else {
-      const std::string_view piece = content_.next_chunk();
-      finished_ = piece.empty();
-      if (!finished_) {
-        void* buffer = XML_GetBuffer(parser_.get(), static_cast<int>(piece.size()));
-        if (!buffer) throw std::bad_alloc();
-        std::memcpy(buffer, piece.data(), piece.size());
-      }
-      status = XML_ParseBuffer(parser_.get(), static_cast<int>(piece.size()), finished_);
-    }
-    if (status == XML_STATUS_ERROR)
-      throw error(name_ + " is damaged: its content is not valid XML (" + expat_error(parser_.get()) + ")");
-    if (status == XML_STATUS_SUSPENDED) suspended_ = true;
-    if (row_ready_) {
-      row_ready_ = false;
-      repeats_left_ = row_repeats_ - 1;
-      row_.source = ++sheet_row_;
-      return row_;
-    }
+  while (!row_ready_) {
+    if (!xml_.parse()) return std::nullopt;
   }
+  row_ready_ = false;
+  repeats_left_ = row_repeats_ - 1;
+  row_.source = ++sheet_row_;
+  return row_;
 }
 
-void XMLCALL ods_sheet::on_start(void* data, const XML_Char* name, const XML_Char** attributes) {
-  auto& s = *static_cast<ods_sheet*>(data);
-  const std::string_view element = local_name(name);
+void ods_sheet::start(std::string_view element, const XML_Char** attributes) {
   if (element == "table") {
     const XML_Char* table_name = attribute(attributes, "name");
-    s.names_.emplace_back(table_name ? table_name : "");
-    s.in_table_ = s.table_ && *s.table_ + 1 == s.names_.size();
+    names_.emplace_back(table_name ? table_name : "");
+    in_table_ = table_ && *table_ + 1 == names_.size();
     return;
   }
-  if (!s.in_table_) return;
-  if (s.in_cell_) {
-    if (element == "annotation") ++s.note_depth_;
-    if (s.note_depth_ > 0) return;
+  if (!in_table_) return;
+  if (in_cell_) {
+    if (element == "annotation") ++note_depth_;
+    if (note_depth_ > 0) return;
     if (element == "p" || element == "h") {
-      if (s.paragraphs_++ > 0) s.add_text("\n");
-      ++s.text_depth_;
-    } else if (s.text_depth_ > 0 && element == "s") {
-      s.add_text(std::string(std::min<std::size_t>(repeats(attribute(attributes, "c"), s.field_limit_ + 1),
-                                                   s.field_limit_ + 1),
-                             ' '));
-    } else if (s.text_depth_ > 0 && element == "tab") {
-      s.add_text("\t");
-    } else if (s.text_depth_ > 0 && element == "line-break") {
-      s.add_text("\n");
+      if (paragraphs_++ > 0) add_text("\n");
+      ++text_depth_;
+    } else if (text_depth_ > 0 && element == "s") {
+      add_text(std::string(std::min<std::size_t>(repeats(attribute(attributes, "c"), field_limit_ + 1),
+                                                 field_limit_ + 1),
+                           ' '));
+    } else if (text_depth_ > 0 && element == "tab") {
+      add_text("\t");
+    } else if (text_depth_ > 0 && element == "line-break") {
+      add_text("\n");
     }
     return;
   }
   if (element == "table-row") {
-    s.row_ = raw_record{};
-    s.row_repeats_ = repeats(attribute(attributes, "number-rows-repeated"), most_rows);
-    s.column_ = 0;
+    row_ = raw_record{};
+    row_repeats_ = repeats(attribute(attributes, "number-rows-repeated"), most_rows);
+    column_ = 0;
   } else if (element == "table-cell" || element == "covered-table-cell") {
-    s.start_cell(attributes);
+    start_cell(attributes);
   }
 }
 
-void XMLCALL ods_sheet::on_end(void* data, const XML_Char* name) {
-  auto& s = *static_cast<ods_sheet*>(data);
-  const std::string_view element = local_name(name);
+void ods_sheet::end(std::string_view element) {
   if (element == "table") {
-    s.in_table_ = false;
+    in_table_ = false;
     return;
   }
-  if (!s.in_table_) return;
-  if (s.in_cell_) {
-    if (element == "annotation") --s.note_depth_;
-    if (s.note_depth_ > 0) return;
-    if (element == "p" || element == "h") --s.text_depth_;
-    if (element == "table-cell" || element == "covered-table-cell") s.end_cell();
+  if (!in_table_) return;
+  if (in_cell_) {
+    if (element == "annotation") --note_depth_;
+    if (note_depth_ > 0) return;
+    if (element == "p" || element == "h") --text_depth_;
+    if (element == "table-cell" || element == "covered-table-cell") end_cell();
     return;
   }
   if (element == "table-row") {
-    if (s.row_.blank) {
+    if (row_.blank) {
       // Empty rows are only counted, however often they repeat.
-      s.sheet_row_ = std::min(most_rows, s.sheet_row_ + s.row_repeats_);
+      sheet_row_ = std::min(most_rows, sheet_row_ + row_repeats_);
       return;
     }
-    s.row_ready_ = true;
-    XML_StopParser(s.parser_.get(), XML_TRUE);
+    row_ready_ = true;
+    xml_.pause();
   }
 }
 
-void XMLCALL ods_sheet::on_text(void* data, const XML_Char* text, int length) {
-  auto& s = *static_cast<ods_sheet*>(data);
-  if (s.in_cell_ && s.note_depth_ == 0 && s.text_depth_ > 0)
-    s.add_text(std::string_view(text, static_cast<std::size_t>(length)));
+void ods_sheet::text(std::string_view text) {
+  if (in_cell_ && note_depth_ == 0 && text_depth_ > 0) add_text(text);
 }
 
 void ods_sheet::add_text(std::string_view text) {

@@ -6,24 +6,30 @@
 // number_text writes them), repeated cells and rows given as often as
 // they repeat (empty ones only counted, as LibreOffice repeats an empty
 // row to the sheet's end), notes left out, errors of formulas marked.
+// content.xml is held to the same XML bounds as a workbook's parts.
 
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "items/bounded_xml.h"
 #include "items/chunk_source.h"
-#include "items/expat_parser.h"
 #include "items/record_source.h"
 
 namespace items {
 
-class ods_sheet final : public record_source {
+class ods_sheet final : public record_source, bounded_xml::handler {
  public:
+  // The part of the archive that holds the cells of every table.
+  static constexpr const char* part = "content.xml";
+
   // The rows of the table'th table (from 0); with no table, none, which
   // reads the document through for table_names. name: the file, for
   // messages.
-  ods_sheet(chunk_source& content, std::optional<std::size_t> table, std::size_t field_limit, std::string name);
+  ods_sheet(chunk_source& content, std::optional<std::size_t> table, std::size_t field_limit,
+            const xml_bounds& bounds, std::string name);
   ods_sheet(const ods_sheet&) = delete;
   ods_sheet& operator=(const ods_sheet&) = delete;
 
@@ -34,22 +40,18 @@ class ods_sheet final : public record_source {
   const std::vector<std::string>& table_names() const noexcept { return names_; }
 
  private:
-  static void XMLCALL on_start(void* data, const XML_Char* name, const XML_Char** attributes);
-  static void XMLCALL on_end(void* data, const XML_Char* name);
-  static void XMLCALL on_text(void* data, const XML_Char* s, int length);
+  void start(std::string_view element, const XML_Char** attributes) override;
+  void end(std::string_view element) override;
+  void text(std::string_view text) override;
   void start_cell(const XML_Char** attributes);
   void end_cell();
   void add_text(std::string_view text);
 
-  chunk_source& content_;
   std::optional<std::size_t> table_;
   std::size_t field_limit_;
-  std::string name_;
-  expat_parser parser_;
+  bounded_xml xml_;
   const column_filter* keep_ = nullptr;
   std::vector<std::string> names_;
-  bool suspended_ = false;
-  bool finished_ = false;
 
   bool in_table_ = false;  // the table read
   std::size_t sheet_row_ = 0;  // rows of the table before the current one

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -235,6 +238,44 @@ TEST_F(批量对话框测试, AFolderChosenByHandIsKeptWhenTheListChanges) {
   对话框->清单框.setText(文件夹.filePath(QStringLiteral("a.csv")));
   对话框->查看();
   EXPECT_EQ(对话框->文件夹框.text(), QStringLiteral("/tmp/mine"));
+}
+
+// The label sheet is named after the list, in the folder chosen: before
+// there is a list it has no name, and it follows the list and the folder
+// as they change.
+TEST_F(批量对话框测试, TheLabelSheetIsNamedOnceThereIsAList) {
+  const auto 对话框 = 打开(QString());
+  对话框->格式框.setCurrentIndex(static_cast<int>(批量格式::标签页));
+  对话框->模板框.setCurrentIndex(0);
+  const QString 清单 = 写文件(QStringLiteral("shop.csv"), "boots,1\n");
+  const QString 大小 = QStringLiteral("每张标签上的二维码最大 ");
+  struct 情形 {
+    const char* 说明;
+    QString 清单;
+    std::optional<QString> 文件夹;  // none: as the dialog fills it in
+    QString 保存为;                 // empty: no name shown
+  };
+  const 情形 情形表[] = {
+      {"no list yet", QString(), QString(), QString()},
+      {"a list brings its folder", 清单, std::nullopt,
+       QDir::toNativeSeparators(文件夹.filePath(QStringLiteral("shop-二维码/shop-标签.pdf")))},
+      {"a folder chosen by hand", 清单, 文件夹.filePath(QStringLiteral("out")),
+       QDir::toNativeSeparators(文件夹.filePath(QStringLiteral("out/shop-标签.pdf")))},
+      {"no folder", 清单, QString(), QStringLiteral("shop-标签.pdf")},
+      {"the list cleared", QString(), QString(), QString()},
+  };
+  for (const 情形& 例 : 情形表) {
+    对话框->清单框.setText(例.清单);
+    对话框->查看();
+    if (例.文件夹) 对话框->文件夹框.setText(*例.文件夹);
+    const QString 所见 = 对话框->大小说明.text();
+    EXPECT_TRUE(所见.startsWith(大小)) << 例.说明 << ": " << utf8(所见);
+    EXPECT_FALSE(所见.contains(QStringLiteral("./"))) << 例.说明 << ": " << utf8(所见);
+    if (例.保存为.isEmpty())
+      EXPECT_FALSE(所见.contains(QStringLiteral("保存为"))) << 例.说明 << ": " << utf8(所见);
+    else
+      EXPECT_TRUE(所见.endsWith(QStringLiteral("毫米；保存为 ") + 例.保存为)) << 例.说明 << ": " << utf8(所见);
+  }
 }
 
 }  // namespace

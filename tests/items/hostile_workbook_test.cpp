@@ -167,4 +167,59 @@ TEST(HostileWorkbook, AnEncryptedArchiveIsNamedLocked) {
             "locked.xlsx: this is a workbook locked with a password; remove the password in Excel or save it as CSV");
 }
 
+// An OpenDocument spreadsheet is held to the same bounds: its content.xml
+// is read once for the table names and again for the rows, and either
+// pass refuses what a workbook's part would be refused for.
+TEST(HostileWorkbook, AnOpenDocumentSpreadsheetIsHeldToTheSameBounds) {
+  const std::string head =
+      "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+      "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+      "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
+      "<table:table table:name=\"S\"><table:table-row><table:table-cell><text:p>keyword</text:p></table:table-cell>"
+      "<table:table-cell><text:p>gid</text:p></table:table-cell></table:table-row>";
+  const std::string tail = "</table:table></office:spreadsheet></office:body></office:document-content>";
+  const auto row = [](const std::string& row_attributes, const std::string& keyword) {
+    return "<table:table-row" + row_attributes + "><table:table-cell><text:p>" + keyword +
+           "</text:p></table:table-cell><table:table-cell office:value-type=\"float\" office:value=\"7\">"
+           "<text:p>7</text:p></table:table-cell></table:table-row>";
+  };
+  const auto ods_of = [](const std::string& content) {
+    return make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content}});
+  };
+  items::read_options small;
+  small.limits.xml_tag_bytes = 4096;
+  const std::string document_type =
+      "h.ods: its part content.xml declares a document type (<!DOCTYPE>), which spreadsheets never need and which "
+      "can make a small file unpack into gigabytes" + save_again;
+  const std::string long_tag =
+      "h.ods: its part content.xml has an XML tag longer than 4 KB, which no spreadsheet program writes" + save_again;
+  const std::string deep =
+      "h.ods: its part content.xml nests XML elements more than 256 deep, which no spreadsheet program does" +
+      save_again;
+  const std::string entity =
+      "<!DOCTYPE office:document-content [<!ENTITY e \"" + repeated("boots ", 50) + "\">]>";
+  struct case_ {
+    const char* what;
+    std::string content;
+    std::string refused;
+  };
+  const std::vector<case_> cases = {
+      {"entities", entity + head + row("", repeated("&e;", 4000)) + tail, document_type},
+      {"outside file", "<!DOCTYPE x SYSTEM \"file:///etc/passwd\">" + head + row("", "boots") + tail, document_type},
+      {"long attribute", head + row(" x=\"" + std::string(100'000, 'a') + "\"", "boots") + tail, long_tag},
+      {"long comment", head + "<!--" + std::string(100'000, 'c') + "-->" + row("", "boots") + tail, long_tag},
+      {"deep", head + row("", repeated("<text:span>", 300) + "boots" + repeated("</text:span>", 300)) + tail, deep},
+  };
+  for (const case_& c : cases)
+    EXPECT_EQ(error_of([&] { read_all(ods_of(c.content), small, "h.ods"); }), c.refused) << c.what;
+
+  // Long text is a long cell, not a long tag; and the same document
+  // without its traps reads.
+  const std::vector<items::item_row> rows =
+      read_all(ods_of(head + row("", std::string(300'000, 'k')) + row("", "boots") + tail), small, "h.ods");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].fault, "column A (keyword): longer than 7,089 bytes, more than any QR code holds");
+  EXPECT_EQ(rows[1].keyword, "boots");
+}
+
 }  // namespace

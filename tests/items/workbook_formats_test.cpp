@@ -64,7 +64,7 @@ TEST(Ods, BoundsHoldAndDamageIsNamed) {
   EXPECT_EQ(error_of([] { items::item_reader::from_memory(make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
                                                                     {"content.xml", "<table:table"}}),
                                                           "bad.ods"); }),
-            "bad.ods is damaged: its content is not valid XML (line 1: unclosed token)");
+            "bad.ods is damaged: its part content.xml is not valid XML (line 1: unclosed token)");
 }
 
 // libfreexl makes room for every cell a sheet says it has: a small file
