@@ -4,6 +4,7 @@
   bench/hostile_workbooks.py entity REFERENCES OUT.xlsx  shared strings declaring an entity of 50
       empty items, referred to REFERENCES times (1500000 makes 6 KB)
   bench/hostile_workbooks.py attr BYTES OUT.xlsx        one attribute of BYTES bytes in the sheet
+  bench/hostile_workbooks.py empty COUNT OUT.xlsx       shared strings of COUNT empty items (50000000 makes 350 KB)
 
 then: /usr/bin/time -v quorvane-cli --batch OUT.xlsx --out-dir codes
 """
@@ -39,6 +40,8 @@ kind, refs, out = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 if kind == "entity":
     strings = [f'<!DOCTYPE sst [<!ENTITY e "{"<si/>" * 50}">]><sst xmlns="{MAIN}">', *repeat("&e;", refs), "</sst>"]
     write(out, strings, [SHEET])
+elif kind == "empty":
+    write(out, [f'<sst xmlns="{MAIN}">', *repeat("<si/>", refs), "</sst>"], [SHEET])
 else:  # one attribute of refs bytes
     strings = [f'<sst xmlns="{MAIN}"><si><t>x</t></si></sst>']
     head, tail = SHEET.split('<row r="2">')

@@ -1,5 +1,6 @@
 #include "items/shared_strings.h"
 
+#include "items/bound_messages.h"
 #include "items/expat_parser.h"
 
 namespace items {
@@ -8,7 +9,10 @@ namespace {
 
 class table_reader final : public bounded_xml::handler {
  public:
-  table_reader(shared_strings& table, std::size_t keep) : table_(table), keep_(keep) {}
+  table_reader(shared_strings& table, std::size_t keep, std::uint64_t most_strings, std::string too_many)
+      : table_(table), keep_(keep), most_strings_(most_strings), too_many_(std::move(too_many)) {}
+
+  void attach(bounded_xml& xml) { xml_ = &xml; }
 
   void start(std::string_view element, const XML_Char**) override {
     if (element == "si") {
@@ -23,6 +27,7 @@ class table_reader final : public bounded_xml::handler {
   void end(std::string_view element) override {
     if (element == "si") {
       in_item_ = false;
+      if (table_.size() >= most_strings_) return xml_->fail(too_many_);
       table_.add(item_);
     } else if (in_item_) {
       text_.end(element);
@@ -37,6 +42,9 @@ class table_reader final : public bounded_xml::handler {
  private:
   shared_strings& table_;
   std::size_t keep_;
+  std::uint64_t most_strings_;
+  std::string too_many_;
+  bounded_xml* xml_ = nullptr;
   bool in_item_ = false;
   std::string item_;
   string_item_text text_;
@@ -46,8 +54,13 @@ class table_reader final : public bounded_xml::handler {
 
 shared_strings::shared_strings(chunk_source& part, std::size_t keep, const xml_bounds& bounds,
                                const std::string& workbook, const std::string& part_name) {
-  table_reader reader(*this, keep);
+  // Each string counts against the budget as a reader's bookkeeping of it
+  // would, so a table of millions of empty strings is refused as soon as it
+  // passes the budget, not after hundreds of megabytes of markup.
+  table_reader reader(*this, keep, bounds.output_bytes / string_cost,
+                      too_large_unpacked_message(workbook, bounds.output_bytes));
   bounded_xml xml(part, reader, bounds, workbook, part_name);
+  reader.attach(xml);
   while (xml.parse()) {
   }
   parsed_ = xml.output();

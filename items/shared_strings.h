@@ -29,6 +29,9 @@ class shared_strings {
   // What the parser handed out while reading the table.
   std::uint64_t parsed() const noexcept { return parsed_; }
 
+  // What one string counts against the list's budget beside its text.
+  static constexpr std::uint64_t string_cost = 64;
+
   // Appends a string to the table.
   void add(std::string_view text);
 

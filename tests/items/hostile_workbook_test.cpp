@@ -8,6 +8,7 @@
 
 #include "item_files.h"
 #include "items/error.h"
+#include "items/shared_strings.h"
 
 namespace {
 
@@ -127,6 +128,22 @@ TEST(HostileWorkbook, ElementsNestedDeeperThanAnySheetAreRefused) {
   p.sheet.replace(p.sheet.find("<is>"), 4, "<is>" + repeated("<r>", 300));
   EXPECT_EQ(reading(zip_of(p)), "h.xlsx: its part xl/worksheets/sheet1.xml nests XML elements more than 256 deep, "
                                 "which no spreadsheet program does" + save_again);
+}
+
+// Millions of empty strings in a few kilobytes of zip: each string counts
+// against the budget, so the table is refused long before its markup is
+// all parsed, whatever its text adds up to.
+TEST(HostileWorkbook, ATableOfEmptyStringsCountsAgainstTheBudget) {
+  items::read_options small;
+  small.limits.input_bytes = 64 * 1024;
+  const std::size_t most = small.limits.input_bytes / items::shared_strings::string_cost;
+  parts fits;
+  fits.strings.replace(fits.strings.find("</sst>"), 6, repeated("<si/>", most - 2) + "</sst>");
+  EXPECT_EQ(reading(zip_of(fits), small), "(no error)");
+  parts many;
+  many.strings.replace(many.strings.find("</sst>"), 6, repeated("<si/>", most - 1) + "</sst>");
+  EXPECT_EQ(reading(zip_of(many), small),
+            "h.xlsx unpacks to more than 64 KB, the most this tool reads as one item list; split it into smaller lists");
 }
 
 TEST(HostileWorkbook, ThousandsOfSheetsAreNamedByTheFirstFew) {
