@@ -1,0 +1,67 @@
+// The page's JavaScript API over the WebAssembly module: the encoder and the
+// shop address builder, both the desktop's C++. Texts cross as UTF-8.
+
+const encoder = new TextEncoder();
+
+// The three lines of a report, as the desktop's box shows them.
+function reportLines(text) {
+  return text.split('\r\n');
+}
+
+export async function createQuorvane(createModule) {
+  const module = await createModule();
+
+  // Copies the texts into the module's memory for one call and frees them.
+  function withTexts(texts, call) {
+    const bytes = texts.map((t) => encoder.encode(t));
+    const pointers = bytes.map((b) => {
+      const p = module._malloc(b.length + 1);
+      module.HEAPU8.set(b, p);
+      return p;
+    });
+    try {
+      return call(pointers, bytes.map((b) => b.length));
+    } finally {
+      pointers.forEach((p) => module._free(p));
+    }
+  }
+
+  // encode(text, level = 'L') gives { ok: true, version, mask, size, rows }
+  // with rows[y][x] 1 for a dark module, or { ok: false, lines, source,
+  // method, message[, capacity: { unit, length, limit, fitsAtL }] } with the
+  // module's report. level may be omitted (L) or any text the desktop takes.
+  function encode(text, level) {
+    const texts = level === undefined ? [String(text)] : [String(text), String(level)];
+    const size = withTexts(texts, ([t, l], [tn, ln]) =>
+      module._quorvane_encode(t, tn, l ?? 0, l === undefined ? 0 : ln));
+    if (size === 0) {
+      const failure = JSON.parse(module.UTF8ToString(module._quorvane_failure()));
+      return { ok: false, lines: reportLines(failure.text), ...failure };
+    }
+    const start = module._quorvane_modules();
+    const cells = module.HEAPU8.slice(start, start + size * size);
+    const rows = [];
+    for (let y = 0; y < size; y++) rows.push(cells.subarray(y * size, (y + 1) * size));
+    return { ok: true, version: module._quorvane_version(), mask: module._quorvane_mask(), size, rows };
+  }
+
+  // Where a symbol of size modules lands in a square picture of side
+  // pixels with quiet modules around it: { scale, offset }, or null when it
+  // does not fit.
+  function layout(size, side, quiet = 2) {
+    const packed = module._quorvane_layout(size, side, quiet);
+    return packed === 0 ? null : { scale: Math.floor(packed / 65536), offset: packed % 65536 };
+  }
+
+  // address({ host, https, escape, keyword, gid }) gives { host: { ok, name,
+  // https, schemeGiven, example } or { ok: false, problem }, prefix,
+  // content, warnings: [{ character, field }] }. host '' is the built-in
+  // example host; a host written with its scheme keeps that scheme.
+  function address({ host = '', https = false, escape = false, keyword = '', gid = '' } = {}) {
+    const json = withTexts([host, keyword, gid], ([h, k, g], [hn, kn, gn]) =>
+      module._quorvane_address(h, hn, https ? 1 : 0, escape ? 1 : 0, k, kn, g, gn));
+    return JSON.parse(module.UTF8ToString(json));
+  }
+
+  return { encode, layout, address };
+}
