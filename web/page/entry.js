@@ -5,6 +5,8 @@ import { createQuorvane } from './api.js';
 
 const ready = start(globalThis.createQuorvaneModule).then((page) => {
   globalThis.quorvane = page;
+  // Milliseconds from opening the file to the first code shown.
+  document.documentElement.dataset.readyAt = String(performance.now());
   document.documentElement.dataset.ready = 'true';
   return page;
 });
