@@ -151,6 +151,23 @@ for (const name of BROWSERS) {
       await page.close();
     });
 
+    test('the API makes an address and its PNG and SVG for those who build on the page', async () => {
+      const { page } = await openPage(browser.browser, HTML);
+      const made = await page.evaluate(() => {
+        const address = quorvane.address({ host: 'https://shop.test', keyword: 'AT&T 雨靴', gid: '7', escape: true });
+        const code = quorvane.encode(address.content, 'H');
+        return { address, png: Array.from(quorvane.png(code, { side: 600, dpi: 300 })), svg: quorvane.svg(code, { width: '30mm' }) };
+      });
+      assert.equal(made.address.content, 'https://shop.test/search_result.html?search_key=AT%26T%20%E9%9B%A8%E9%9D%B4&gid=7');
+      assert.deepEqual(made.address.warnings, []);
+      writeFileSync(join(scratch, 'api.png'), Buffer.from(made.png));
+      const read = assertBothRead(join(scratch, 'api.png'), made.address.content);
+      assert.deepEqual([read.width, read.pixelsPerMetre], [600, Math.round(300 / 0.0254)]);
+      writeFileSync(join(scratch, 'api.svg'), made.svg);
+      assertBothRead(join(scratch, 'api.svg'), made.address.content, 500);
+      await page.close();
+    });
+
     test('keyword, ID, level and Enter make the address code; starter texts are replaced by typing', async () => {
       const { page, attempts } = await openPage(browser.browser, HTML);
       await typeInto(page, '#keyword', '运动鞋 男款');

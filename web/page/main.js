@@ -307,7 +307,13 @@ export async function start(createModule) {
     ...api,
     make,
     prepareLabel: labelHtml,
-    png: (options) => pngFromSymbol(shown.symbol, options),
-    svg: (options) => svgFromSymbol(shown.symbol, options),
+    // A code from encode() as PNG bytes of side pixels (1 bit, dpi stored),
+    // or as SVG text of the given width ("30mm").
+    png: (code, { side = 500, dpi = 96 } = {}) => {
+      const placed = api.layout(code.size, side, QUIET);
+      if (!placed) throw new RangeError(`${side} pixels cannot hold a symbol of ${code.size} modules`);
+      return pngFromSymbol(code, { side, dpi, ...placed });
+    },
+    svg: (code, { width } = {}) => svgFromSymbol(code, { width }),
   };
 }
