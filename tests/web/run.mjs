@@ -229,12 +229,12 @@ for (const name of BROWSERS) {
       await typeInto(page, '#host', 'https://shop.test:8443');
       assert.equal(await page.$eval('#host-problem', (el) => el.hidden), true);
       await page.click('#settings-save');
-      assert.equal(await page.$eval('#host-text', (el) => el.textContent), 'https://shop.test:8443/search_result.html?search_key=');
+      assert.equal(await page.$eval('#host-text', (el) => el.textContent), 'https://shop.test:8443');
       assert.equal(await page.$eval('#example-note', (el) => el.hidden), true);
       // Kept across a reload.
       await page.reload({ waitUntil: 'load' });
       await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-      assert.equal(await page.$eval('#host-text', (el) => el.textContent), 'https://shop.test:8443/search_result.html?search_key=');
+      assert.equal(await page.$eval('#host-text', (el) => el.textContent), 'https://shop.test:8443');
       assert.equal(await page.$eval('#address', (el) => el.textContent),
         'https://shop.test:8443/search_result.html?search_key=这里填关键词&gid=这里输入宝贝ID');
       await page.evaluate(() => localStorage.clear());
@@ -324,8 +324,8 @@ for (const name of BROWSERS) {
         };
       });
       await page.click('#copy');
-      await page.waitForFunction(() => /复制/.test(document.getElementById('size-note').textContent));
-      assert.equal(await page.$eval('#size-note', (el) => el.textContent), '已复制图片和地址。');
+      await page.waitForFunction(() => /复制/.test(document.getElementById('status').textContent));
+      assert.equal(await page.$eval('#status', (el) => el.textContent), '已复制图片和地址。');
       const copied = await page.evaluate(async (readImage) => {
         const bytes = async (item, type) => Array.from(new Uint8Array(await (await item.getType(type)).arrayBuffer()));
         try {

@@ -72,7 +72,8 @@ export async function start(createModule) {
       settings = { ...settings, host: '' };
       return showHost();
     }
-    $('host-text').textContent = address.prefix;
+    $('host-text').textContent = `${address.host.https ? 'https' : 'http'}://${address.host.name}`;
+    $('host-text').title = address.prefix;
     $('example-note').hidden = !address.host.example;
     $('example-note').textContent = words.exampleHostNote(address.host.name);
     return address;
@@ -251,13 +252,13 @@ export async function start(createModule) {
     const text = new Blob([shown.content], { type: 'text/plain' });
     try {
       await navigator.clipboard.write([new ClipboardItem({ 'image/png': png, 'text/plain': text })]);
-      $('size-note').textContent = '已复制图片和地址。';
+      $('status').textContent = '已复制图片和地址。';
     } catch {
       try {
         await navigator.clipboard.writeText(shown.content);
-        $('size-note').textContent = '这个浏览器只让复制文字：已复制地址，图片请用“保存 PNG”。';
+        $('status').textContent = '这个浏览器只让复制文字：已复制地址，图片请用“保存 PNG”。';
       } catch {
-        $('size-note').textContent = '这个浏览器不让网页使用剪贴板：请用“保存 PNG”。';
+        $('status').textContent = '这个浏览器不让网页使用剪贴板：请用“保存 PNG”。';
       }
     }
   }
