@@ -108,6 +108,7 @@ export async function start(createModule) {
       $('failure').hidden = false;
       $('failure-lines').textContent = result.lines.join('\n');
       $('failure-note').textContent = result.capacity ? words.capacityNote(result.capacity, request.level.toUpperCase()) : '';
+      $('failure').scrollIntoView?.({ block: 'nearest' });
       showStale();
       return result;
     }
