@@ -170,7 +170,12 @@ for (const name of BROWSERS) {
 
     test('keyword, ID, level and Enter make the address code; starter texts are replaced by typing', async () => {
       const { page, attempts } = await openPage(browser.browser, HTML);
-      await typeInto(page, '#keyword', '运动鞋 男款');
+      assert.equal(await page.$eval('#starter-note', (el) => el.hidden ? '' : el.textContent),
+        '关键词还是示例文字“这里填关键词”，宝贝ID还是示例文字“这里输入宝贝ID”：这个二维码里是这些示例文字。');
+      await page.click('#keyword');
+      assert.deepEqual(await page.$eval('#keyword', (el) => [el.selectionStart, el.selectionEnd]), [0, 6],
+        'the first click selects the starter text');
+      await page.keyboard.type('运动鞋 男款');
       await typeInto(page, '#gid', '600123456789');
       await page.select('#level', 'Q');
       await page.keyboard.press('Enter');
@@ -342,6 +347,7 @@ for (const name of BROWSERS) {
       assert.equal(Buffer.from(copied.text).toString('utf8'), address);
       writeFileSync(join(scratch, 'copied.png'), Buffer.from(copied.png));
       assertBothRead(join(scratch, 'copied.png'), address);
+      assert.equal(zbarimg(join(scratch, 'copied.png')), address);
 
       // The printed label: 30 mm of code, the caption under it.
       await page.evaluate(() => { window.print = () => {}; });
@@ -355,6 +361,7 @@ for (const name of BROWSERS) {
       writeFileSync(join(scratch, 'label.pdf'), pdf);
       execFileSync('pdftoppm', ['-r', '600', '-png', '-singlefile', join(scratch, 'label.pdf'), join(scratch, 'label')]);
       assertBothRead(join(scratch, 'label.png'), address);
+      assert.equal(zbarimg(join(scratch, 'label.png')), address);
       const text = execFileSync('pdftotext', [join(scratch, 'label.pdf'), '-'], { encoding: 'utf8' });
       assert.match(text, /雨靴 女/);
       assert.match(text, /600123456789/);
