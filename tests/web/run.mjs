@@ -189,9 +189,15 @@ for (const name of BROWSERS) {
       assert.equal(state.address, `${EXAMPLE_PREFIX}运动鞋 男款&gid=600123456789`);
       assert.ok(state.starter, 'no starter-text note once both are typed');
       assert.equal(state.warning, '关键词中的“空格”会让有的扫码程序在此截断地址。');
-      const shown = await page.evaluate(() => quorvane.encode(document.getElementById('address').textContent, 'Q'));
-      const expected = cliSymbol(CLI, `${EXAMPLE_PREFIX}运动鞋 男款&gid=600123456789`, 'Q');
-      assert.equal(shown.version, expected.version);
+      // Another level makes the shown code out of date until Enter.
+      assert.equal(await page.$eval('#stale', (el) => el.hidden), true);
+      await page.select('#level', 'H');
+      assert.equal(await page.$eval('#stale', (el) => el.hidden), false);
+      assert.equal(await page.$eval('#copy', (el) => el.disabled), true);
+      await page.select('#level', 'Q');
+      assert.equal(await page.$eval('#stale', (el) => el.hidden), true);
+      const request = [{ name: 'the address typed', text: state.address, level: 'Q' }];
+      compareWithCli(await pageSymbols(page, request), request, [cliSymbol(CLI, state.address, 'Q')]);
       assert.deepEqual(attempts, []);
       await page.close();
     });

@@ -65,38 +65,36 @@ export async function start(createModule) {
     return { address, level: shownLevel, key: `${address.content}\u0000${shownLevel}` };
   }
 
-  function showHost() {
-    const address = currentAddress();
-    if (!address.host.ok) {
-      // A stored host that no longer passes: the example host, as the window does.
-      settings = { ...settings, host: '' };
-      return showHost();
-    }
+  function showHost(address) {
     $('host-text').textContent = `${address.host.https ? 'https' : 'http'}://${address.host.name}`;
     $('host-text').title = address.prefix;
     $('example-note').hidden = !address.host.example;
     $('example-note').textContent = words.exampleHostNote(address.host.name);
-    return address;
   }
 
-  function showWarnings() {
-    const address = currentAddress();
+  function showWarnings(address) {
     const first = address.warnings[0];
     $('warning').hidden = !first;
     $('warning-text').textContent = first ? words.characterEffect(first.character, first.field) : '';
   }
 
-  function showStale() {
-    const stale = shown !== null && shown.request.key !== currentRequest().key;
+  function showStale(request = currentRequest()) {
+    const stale = shown !== null && shown.request.key !== request.key;
     $('stale').hidden = !stale;
     $('picture').classList.toggle('stale', stale);
     for (const id of ['copy', 'share', 'print', 'save-png', 'save-svg']) $(id).disabled = shown === null || stale;
   }
 
   function refresh() {
-    showHost();
-    showWarnings();
-    showStale();
+    let request = currentRequest();
+    if (!request.address.host.ok) {
+      // A stored host that no longer passes: the example host, as the window does.
+      settings = { ...settings, host: '' };
+      request = currentRequest();
+    }
+    showHost(request.address);
+    showWarnings(request.address);
+    showStale(request);
   }
 
   function make() {
@@ -109,7 +107,7 @@ export async function start(createModule) {
       $('failure-lines').textContent = result.lines.join('\n');
       $('failure-note').textContent = result.capacity ? words.capacityNote(result.capacity, request.level.toUpperCase()) : '';
       $('failure').scrollIntoView?.({ block: 'nearest' });
-      showStale();
+      showStale(request);
       return result;
     }
     $('failure').hidden = true;
@@ -120,7 +118,7 @@ export async function start(createModule) {
     const starterGid = gid.value === words.STARTER_GID;
     $('starter-note').hidden = !(starterKeyword || starterGid);
     $('starter-note').textContent = words.starterNote(starterKeyword, starterGid);
-    showStale();
+    showStale(request);
     return result;
   }
 
@@ -146,7 +144,7 @@ export async function start(createModule) {
       }
     });
   }
-  level.addEventListener('change', showStale);
+  level.addEventListener('change', () => showStale());
   $('make').addEventListener('click', make);
 
   // Settings.
