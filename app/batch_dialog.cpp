@@ -15,8 +15,8 @@
 
 #include "app/qt_text.h"
 #include "output/error.h"
-#include "output/sheet_template.h"
-#include "qrcode/request.h"
+#include "print/sheet_template.h"
+#include "address/request.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "app/settings.h"
 #include "app/size_editor.h"
 #include "items/item_reader.h"
-#include "output/label_layout.h"
+#include "print/label_layout.h"
 
 #include <string>
 

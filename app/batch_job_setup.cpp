@@ -4,8 +4,8 @@
 
 #include "output/atomic_file.h"
 #include "output/error.h"
-#include "output/item_rows.h"
-#include "output/sheet_template.h"
+#include "batch/item_rows.h"
+#include "print/sheet_template.h"
 
 std::unique_ptr<output::batch_job> 创建批量任务(const 批量选择& 选择, const 商店设置& 商店, const QString& 级别) {
   output::batch_settings 设置;

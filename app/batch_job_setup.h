@@ -8,7 +8,7 @@
 
 #include "app/batch_dialog.h"
 #include "app/settings.h"
-#include "output/batch_job.h"
+#include "batch/batch_job.h"
 
 // 级别 is the level letter for rows that give none. output::option_error
 // or output::error (or items::error) when the job cannot start: the list

@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-#include "output/batch_job.h"
+#include "batch/batch_job.h"
 
 struct 批量结果 {
   QString 文件夹;

@@ -5,12 +5,12 @@
 #include <span>
 
 #include "output/atomic_file.h"
-#include "output/bmp_writer.h"
+#include "image/bmp_writer.h"
 #include "output/error.h"
-#include "output/pdf_writer.h"
-#include "output/png_writer.h"
-#include "output/safe_name.h"
-#include "output/svg_writer.h"
+#include "print/pdf_writer.h"
+#include "image/png_writer.h"
+#include "batch/safe_name.h"
+#include "image/svg_writer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 
 #include "output/error.h"
-#include "output/pdf_writer.h"
+#include "print/pdf_writer.h"
 #include "output/physical_size.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include "app/shown_code.h"
 #include "output/image_options.h"
-#include "output/label_layout.h"
-#include "output/printed_label.h"
+#include "print/label_layout.h"
+#include "print/printed_label.h"
 
 // The keyword and the ID as typed, one line each; none without a caption.
 std::vector<std::string> 标题行(const 所示二维码& 二维码, bool 带标题);

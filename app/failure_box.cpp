@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/qt_text.h"
-#include "qrcode/exception_report.h"
+#include "module/exception_report.h"
 
 void 显示异常框(const platform::failure_report& 报告, const QString& 补充) {
   QMessageBox 框(QMessageBox::Critical, 到界面文本(异常标题), 到界面文本(报告.text), QMessageBox::Ok);

@@ -7,7 +7,7 @@
 
 #include "output/error.h"
 #include "output/physical_size.h"
-#include "output/print_module.h"
+#include "print/print_module.h"
 
 std::size_t 打印标签(QPrinter& 打印机, const output::printed_label& 标签) {
   const output::print_module& 模块 = output::print_module::get();

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "output/printed_label.h"
+#include "print/printed_label.h"
 
 // Returns the number of caption characters no installed font has (they
 // print as boxes). output::error when the print module is missing or

@@ -46,7 +46,7 @@
 #include "qrcode/capacity.h"
 #include "qrcode/create_qr_code.h"
 #include "output/error.h"
-#include "qrcode/request.h"
+#include "address/request.h"
 #include "qrcode/shared_record.h"
 
 namespace {

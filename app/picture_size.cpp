@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/code_label.h"
-#include "output/label_layout.h"
+#include "print/label_layout.h"
 #include "output/placed_symbol.h"
 
 namespace {

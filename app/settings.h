@@ -5,7 +5,7 @@
 
 #include <QSettings>
 
-#include "qrcode/request.h"
+#include "address/request.h"
 
 struct 商店设置 {
   主机地址 地址;

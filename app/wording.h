@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "qrcode/capacity.h"
-#include "qrcode/request.h"
+#include "address/request.h"
 
 // What the host field accepts, with examples.
 QString 可接受的主机();

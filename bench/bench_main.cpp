@@ -22,7 +22,7 @@
 #include "qrcode/module_lifetime.h"
 #include "qrcode/qr_matrix.h"
 #include "qrcode/shared_record.h"
-#include "qrcode/table_globals.h"
+#include "tables/table_globals.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "matrix/mask_selection.h"
 #include "matrix/packed_symbol.h"
 #include "qrcode/qr_matrix.h"
-#include "qrcode/table_globals.h"
+#include "tables/table_globals.h"
 #include "tables/qr_code.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/encoding.h"
-#include "qrcode/request.h"
+#include "address/request.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "output/error.h"
 #include "output/image_format.h"
 #include "output/image_options.h"
-#include "output/label_layout.h"
-#include "output/sheet_writer.h"
-#include "qrcode/request.h"
+#include "print/label_layout.h"
+#include "print/sheet_writer.h"
+#include "address/request.h"
 
 namespace cli {
 

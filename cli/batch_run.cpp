@@ -8,8 +8,8 @@
 
 #include "cli/messages.h"
 #include "cli/progress_bar.h"
-#include "output/batch_job.h"
-#include "output/item_rows.h"
+#include "batch/batch_job.h"
+#include "batch/item_rows.h"
 
 namespace cli {
 

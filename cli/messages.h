@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "output/address_characters.h"
+#include "address/address_characters.h"
 #include "output/image_options.h"
 
 namespace cli {

@@ -2,8 +2,8 @@
 
 #include "cli/arguments.h"
 #include "output/error.h"
-#include "output/pdf_writer.h"
-#include "output/sheet_template.h"
+#include "print/pdf_writer.h"
+#include "print/sheet_template.h"
 
 namespace cli {
 

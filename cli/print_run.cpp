@@ -2,8 +2,9 @@
 
 #include "cli/messages.h"
 #include "output/atomic_file.h"
-#include "output/print_module.h"
-#include "output/sheet_writer.h"
+#include "print/pdf_writer.h"
+#include "print/print_module.h"
+#include "print/sheet_writer.h"
 #include "qrcode/shared_record.h"
 
 namespace cli {

@@ -3,7 +3,7 @@
 // labels (--sheet), a page full of them.
 
 #include "cli/arguments.h"
-#include "output/code_maker.h"
+#include "image/code_maker.h"
 
 namespace cli {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "output/sheet_template.h"
-#include "qrcode/request.h"
+#include "print/sheet_template.h"
+#include "address/request.h"
 
 namespace cli {
 

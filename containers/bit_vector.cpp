@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "qrcode/exception_report.h"
+#include "module/exception_report.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "qrcode/exception_report.h"
+#include "module/exception_report.h"
 
 字节矩阵类::字节矩阵类() : 类名("字节矩阵类"), 单元_(1, 1, 0) {}
 

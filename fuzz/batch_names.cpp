@@ -6,9 +6,9 @@
 
 #include "harness.h"
 #include "output/atomic_file.h"
-#include "output/batch_folder.h"
+#include "batch/batch_folder.h"
 #include "output/image_format.h"
-#include "output/safe_name.h"
+#include "batch/safe_name.h"
 
 namespace fuzz {
 

@@ -11,7 +11,7 @@
 #include "qrcode/create_qr_code.h"
 #include "qrcode/module_lifetime.h"
 #include "qrcode/shared_record.h"
-#include "qrcode/table_globals.h"
+#include "tables/table_globals.h"
 #include "support/symbol_structure.h"
 
 // The harness's own loops stay out of the coverage and comparison tracing:

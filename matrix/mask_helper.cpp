@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "qrcode/exception_report.h"
+#include "module/exception_report.h"
 #include "tables/qr_code.h"
 
 掩码辅助类::掩码辅助类() : 类名("掩码辅助类") {}

@@ -9,7 +9,7 @@
 #include "matrix/placement_walk.h"
 #include "matrix/unsigned_shift.h"
 #include "platform/text.h"
-#include "qrcode/exception_report.h"
+#include "module/exception_report.h"
 #include "tables/qr_code.h"
 
 namespace {

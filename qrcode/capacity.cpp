@@ -6,7 +6,7 @@
 #include "platform/encoding.h"
 #include "platform/text.h"
 #include "qrcode/qr_matrix.h"
-#include "qrcode/table_globals.h"
+#include "tables/table_globals.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "encoder/encoder.h"
 #include "platform/text.h"
 #include "qrcode/bitmap.h"
-#include "qrcode/exception_report.h"
-#include "qrcode/module_name.h"
+#include "module/exception_report.h"
+#include "module/module_name.h"
 #include "qrcode/qr_matrix.h"
 #include "qrcode/shared_record.h"
-#include "qrcode/table_globals.h"
+#include "tables/table_globals.h"
 #include "tables/error_correction_level.h"
 
 namespace {

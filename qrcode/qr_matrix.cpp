@@ -5,7 +5,7 @@
 #include "encoder/encoder.h"
 #include "qrcode/scaling.h"
 #include "qrcode/shared_record.h"
-#include "qrcode/text_to_integers.h"
+#include "tables/text_to_integers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "reedsolomon/gf256.h"
 
 #include "platform/text.h"
-#include "qrcode/exception_report.h"
+#include "module/exception_report.h"
 
 namespace {
 

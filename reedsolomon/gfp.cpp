@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "qrcode/exception_report.h"
+#include "module/exception_report.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "qrcode/exception_report.h"
+#include "module/exception_report.h"
 
 void GFPP::分离(const 多项式类& 除式, std::vector<多项式类>& 结果) const {
   const 多项式类& 被除 = 被除式_.多项式();

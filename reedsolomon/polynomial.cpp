@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/text.h"
-#include "qrcode/exception_report.h"
+#include "module/exception_report.h"
 
 namespace {
 [[noreturn]] void 无记录报告() { 报告异常(异常记录{}, false); }

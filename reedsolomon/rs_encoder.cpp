@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "qrcode/exception_report.h"
-#include "qrcode/field_global.h"
+#include "module/exception_report.h"
+#include "reedsolomon/field_global.h"
 #include "reedsolomon/ec_codewords.h"
 #include "reedsolomon/gfp.h"
 #include "reedsolomon/gfpp.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/text.h"
-#include "qrcode/exception_report.h"
+#include "module/exception_report.h"
 #include "tables/version.h"
 
 void 模式类::置值(std::vector<std::int32_t> 字符计数位数, std::int32_t 模式位, std::string 名称) {

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "platform/text.h"
-#include "qrcode/exception_report.h"
-#include "qrcode/field_global.h"
-#include "qrcode/table_globals.h"
-#include "qrcode/text_to_integers.h"
+#include "module/exception_report.h"
+#include "reedsolomon/field_global.h"
+#include "tables/table_globals.h"
+#include "tables/text_to_integers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tables/version.h"
 
 #include "platform/text.h"
-#include "qrcode/exception_report.h"
+#include "module/exception_report.h"
 
 void 版本类::置值(std::int32_t 版本号, const 容错块类& L, const 容错块类& M, const 容错块类& Q,
                   const 容错块类& H) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "output/address_characters.h"
+#include "address/address_characters.h"
+#include "address/request.h"
+#include "address/search_content.h"
 #include "output/error.h"
-#include "output/search_content.h"
-#include "qrcode/request.h"
 #include "web/json_text.h"
 
 namespace {

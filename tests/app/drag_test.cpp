@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "readers.h"
+#include "support/readers.h"
 #include "support/decoders.h"
 #include "window_fixture.h"
 

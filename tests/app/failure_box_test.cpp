@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "app/failure_box.h"
-#include "qrcode/exception_report.h"
+#include "module/exception_report.h"
 #include "window_fixture.h"
 
 namespace {

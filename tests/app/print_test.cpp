@@ -18,7 +18,7 @@
 #include "app/code_file.h"
 #include "app/code_label.h"
 #include "app/print_options.h"
-#include "pdf_tools.h"
+#include "support/pdf_tools.h"
 #include "window_fixture.h"
 
 namespace {

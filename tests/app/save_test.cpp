@@ -17,12 +17,12 @@
 
 #include "app/code_file.h"
 #include "app/save_dialog.h"
-#include "output/pdf_writer.h"
+#include "print/pdf_writer.h"
 #include "output/physical_size.h"
 #include "qrcode/create_qr_code.h"
 #include "qrcode/shared_record.h"
-#include "pdf_tools.h"
-#include "readers.h"
+#include "support/pdf_tools.h"
+#include "support/readers.h"
 #include "support/decoders.h"
 #include "window_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "images.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include <filesystem>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "images.h"
-#include "output/folder_lock.h"
+#include "batch/folder_lock.h"
 
 namespace {
 

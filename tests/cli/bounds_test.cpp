@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <map>
 #include <set>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "images.h"
 #include "items/csv_parser.h"
 

@@ -12,11 +12,11 @@
 #include <cctype>
 #include <filesystem>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "images.h"
 #include "item_files.h"
 #include "items/csv_parser.h"
-#include "output/safe_name.h"
+#include "batch/safe_name.h"
 
 namespace {
 

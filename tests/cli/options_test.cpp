@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "images.h"
 
 namespace {

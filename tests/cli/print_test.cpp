@@ -8,9 +8,9 @@
 
 #include <filesystem>
 
-#include "cli_run.h"
-#include "output/sheet_template.h"
-#include "pdf_tools.h"
+#include "support/cli_run.h"
+#include "print/sheet_template.h"
+#include "support/pdf_tools.h"
 
 namespace {
 

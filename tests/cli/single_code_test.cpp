@@ -5,9 +5,9 @@
 
 #include <map>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "images.h"
-#include "module_fixture.h"
+#include "support/started_module.h"
 #include "platform/encoding.h"
 #include "qrcode/create_qr_code.h"
 #include "qrcode/shared_record.h"
@@ -137,10 +137,10 @@ TEST(SingleCode, SizeIsTheImageSize) {
   EXPECT_EQ(gray_from_bmp(plain.out).width, 500) << "500x500 when --size is not given";
 }
 
-class Info : public with_module {};
+class Info : public 已启动模块 {};
 
 // The tool adds nothing of its own to a BMP: its bytes are the routine's.
-class BmpBytes : public with_module {};
+class BmpBytes : public 已启动模块 {};
 
 TEST_F(BmpBytes, AreTheRoutinesUnchanged) {
   const scratch_folder dir;

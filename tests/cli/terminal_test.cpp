@@ -3,16 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "cli_run.h"
+#include "support/cli_run.h"
 #include "images.h"
-#include "module_fixture.h"
+#include "support/started_module.h"
 #include "platform/encoding.h"
 #include "qrcode/create_qr_code.h"
 #include "qrcode/shared_record.h"
 
 namespace {
 
-class Terminal : public with_module {
+class Terminal : public 已启动模块 {
  protected:
   // Expects the drawing to hold exactly the module's symbol for the text.
   void expect_symbol(const std::string& drawing, const std::string& text) {

@@ -27,7 +27,7 @@
 #include "platform/text.h"
 #include "qrcode/create_qr_code.h"
 #include "qrcode/shared_record.h"
-#include "qrcode/table_globals.h"
+#include "tables/table_globals.h"
 #include "support/decoders.h"
 #include "support/failure_capture.h"
 #include "support/symbol_structure.h"

@@ -7,7 +7,7 @@
 #include "encoder/byte_array_class.h"
 #include "encoder/data_block.h"
 #include "encoder_fixture.h"
-#include "qrcode/table_globals.h"
+#include "tables/table_globals.h"
 #include "support/failure_capture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "matrix/mask_selection.h"
 #include "matrix/matrix_builder.h"
 #include "platform/event_pump.h"
-#include "qrcode/table_globals.h"
+#include "tables/table_globals.h"
 #include "support/failure_capture.h"
 #include "tables/qr_code.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "encoder_fixture.h"
-#include "qrcode/table_globals.h"
+#include "tables/table_globals.h"
 #include "support/failure_capture.h"
 #include "tables/qr_code.h"
 

@@ -7,8 +7,8 @@
 #include "matrix/matrix_builder.h"
 #include "qrcode/create_qr_code.h"
 #include "qrcode/qr_matrix.h"
-#include "qrcode/request.h"
-#include "qrcode/table_globals.h"
+#include "address/request.h"
+#include "tables/table_globals.h"
 #include "tables/qr_code.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "matrix/mask_helper.h"
 #include "matrix/mask_selection.h"
 #include "matrix/matrix_builder.h"
-#include "qrcode/table_globals.h"
+#include "tables/table_globals.h"
 #include "tests/golden/literal_penalty.h"
 
 namespace {

@@ -13,13 +13,13 @@
 
 #include "items/csv_parser.h"
 #include "output/atomic_file.h"
-#include "output/batch_job.h"
+#include "batch/batch_job.h"
 #include "output/error.h"
-#include "output/folder_lock.h"
-#include "output/item_rows.h"
-#include "output/safe_name.h"
-#include "readers.h"
-#include "scratch_folder.h"
+#include "batch/folder_lock.h"
+#include "batch/item_rows.h"
+#include "batch/safe_name.h"
+#include "support/readers.h"
+#include "support/scratch_folder.h"
 #include "support/decoders.h"
 
 namespace {

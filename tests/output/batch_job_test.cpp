@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <thread>
 
-#include "output/batch_job.h"
+#include "batch/batch_job.h"
 #include "output/error.h"
-#include "output/item_rows.h"
-#include "readers.h"
+#include "batch/item_rows.h"
+#include "support/readers.h"
 #include "support/decoders.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ TEST(BatchJob, SettingsAreCheckedBeforeAnyRow) {
 TEST(BatchJob, CaptionsHostsAndEscaping) {
   const scratch_folder dir;
   auto rows = rows_of(dir, utf8(u8"关键词,宝贝ID,标题\nAT&T 手机壳,7#1,红色 款\n"));
-  const std::optional<output::batch_item> item = output::item_rows(dir / "items.csv").next();
+  const std::optional<items::item_row> item = output::item_rows(dir / "items.csv").next();
   ASSERT_TRUE(item);
   EXPECT_EQ(item->caption, utf8(u8"红色 款"));
 

@@ -9,13 +9,13 @@
 #include <cmath>
 #include <string>
 
-#include "output/bmp_writer.h"
+#include "image/bmp_writer.h"
 #include "output/image_options.h"
-#include "output/png_writer.h"
-#include "output/svg_writer.h"
+#include "image/png_writer.h"
+#include "image/svg_writer.h"
 #include "qrcode/create_qr_code.h"
 #include "qrcode/shared_record.h"
-#include "readers.h"
+#include "support/readers.h"
 #include "support/decoders.h"
 
 namespace {

@@ -14,16 +14,16 @@
 #include <cstring>
 #include <sstream>
 
-#include "output/batch_job.h"
-#include "output/module_rectangles.h"
+#include "batch/batch_job.h"
+#include "print/module_rectangles.h"
 #include "output/module_text.h"
-#include "output/pdf_writer.h"
-#include "output/print_module.h"
-#include "output/sheet_template.h"
-#include "pdf_tools.h"
+#include "print/pdf_writer.h"
+#include "print/print_module.h"
+#include "print/sheet_template.h"
+#include "support/pdf_tools.h"
 #include "qrcode/create_qr_code.h"
 #include "qrcode/shared_record.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/decoders.h"
 
 namespace {
@@ -37,20 +37,20 @@ mm_region region(const output::mm_box& b) { return {b.x, b.y, b.width, b.height}
 // Rows as a list with a caption column gives them.
 class listed_rows : public output::row_source {
  public:
-  explicit listed_rows(std::vector<output::batch_item> items) : items_(std::move(items)) {}
-  std::optional<output::batch_item> next() override {
+  explicit listed_rows(std::vector<items::item_row> items) : items_(std::move(items)) {}
+  std::optional<items::item_row> next() override {
     if (next_ == items_.size()) return std::nullopt;
     return items_[next_++];
   }
 
  private:
-  std::vector<output::batch_item> items_;
+  std::vector<items::item_row> items_;
   std::size_t next_ = 0;
 };
 
-output::batch_item item(const std::string& keyword, const std::string& gid,
+items::item_row item(const std::string& keyword, const std::string& gid,
                         std::optional<std::string> caption = std::nullopt) {
-  output::batch_item i;
+  items::item_row i;
   i.keyword = keyword;
   i.gid = gid;
   i.caption = std::move(caption);
@@ -98,7 +98,7 @@ TEST(ModuleRectangles, CoverEveryDarkModuleOnce) {
 TEST(LabelSheet, EveryGoodRowInOrderWithoutGaps) {
   const scratch_folder dir;
   const std::string pdf = dir / "labels.pdf";
-  std::vector<output::batch_item> items;
+  std::vector<items::item_row> items;
   for (int i = 1; i <= 28; ++i) items.push_back(item("boots " + std::to_string(i), std::to_string(600123456700 + i)));
   items[2].caption = utf8(u8"红色雨靴 38码");
   items[6].keyword = std::string(300, 'W');  // far too long for a line: cut with an ellipsis
@@ -142,7 +142,7 @@ TEST(LabelSheet, EveryGoodRowInOrderWithoutGaps) {
         return r.error.empty() && r.page == static_cast<std::size_t>(page) && r.place == place + 1;
       });
       ASSERT_NE(row, results.end());
-      const output::batch_item& it = items[row->row - 1];
+      const items::item_row& it = items[row->row - 1];
       EXPECT_TRUE(both_read_region(raster, label, url(it.keyword, it.gid)));
 
       // The caption: the caption column or the keyword, then the ID.
@@ -182,7 +182,7 @@ TEST(LabelSheet, EveryGoodRowInOrderWithoutGaps) {
 TEST(LabelSheet, ChineseAndEmojiCaptionsRender) {
   const scratch_folder dir;
   const std::string pdf = dir / "labels.pdf";
-  std::vector<output::batch_item> items{item(utf8(u8"雨靴"), "1"), item(utf8(u8"boots 👢🥾"), "2"),
+  std::vector<items::item_row> items{item(utf8(u8"雨靴"), "1"), item(utf8(u8"boots 👢🥾"), "2"),
                                         item(utf8(u8"x\u0378y"), "3")};
   output::batch_job job(sheet_settings(pdf), std::make_unique<listed_rows>(items));
   const std::vector<output::row_result> results = run(job);

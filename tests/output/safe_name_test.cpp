@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "output/safe_name.h"
-#include "scratch_folder.h"
+#include "batch/safe_name.h"
+#include "support/scratch_folder.h"
 
 namespace {
 

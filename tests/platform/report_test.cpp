@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/report_sink.h"
-#include "qrcode/exception_report.h"
+#include "module/exception_report.h"
 #include "support/failure_capture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "qrcode/create_qr_code.h"
 #include "qrcode/shared_record.h"
-#include "qrcode/table_globals.h"
+#include "tables/table_globals.h"
 #include "support/decoders.h"
 #include "support/symbol_structure.h"
 #include "tables/qr_code.h"

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "qrcode/field_global.h"
+#include "reedsolomon/field_global.h"
 #include "reedsolomon/ec_codewords.h"
 #include "reedsolomon/gfpp.h"
 #include "reedsolomon/rs_encoder.h"

@@ -6,7 +6,7 @@
 #include <exception>
 #include <string>
 
-#include "qrcode/exception_report.h"
+#include "module/exception_report.h"
 
 struct 捕获的报告 : std::exception {
   异常记录 记录;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "qrcode/field_global.h"
+#include "reedsolomon/field_global.h"
 #include "qrcode/module_lifetime.h"
-#include "qrcode/module_name.h"
+#include "module/module_name.h"
 #include "qrcode/shared_record.h"
-#include "qrcode/table_globals.h"
+#include "tables/table_globals.h"
 
 namespace {
 

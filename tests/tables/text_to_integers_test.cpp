@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "qrcode/text_to_integers.h"
+#include "tables/text_to_integers.h"
 
 namespace {
 

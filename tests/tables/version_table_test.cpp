@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "module_fixture.h"
+#include "support/started_module.h"
 #include "qrcode/shared_record.h"
-#include "qrcode/table_globals.h"
+#include "tables/table_globals.h"
 #include "support/failure_capture.h"
 
 namespace {

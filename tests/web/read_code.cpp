@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "readers.h"
+#include "support/readers.h"
 #include "support/decoders.h"
 
 namespace {

@@ -1,0 +1,23 @@
+#include "address/search_content.h"
+
+#include "output/error.h"
+#include "address/request.h"
+
+namespace output {
+
+namespace {
+
+std::string escaped(std::string_view text, std::string_view what) {
+  std::optional<std::string> out = 百分号编码(text);
+  if (!out) throw error(std::string(what) + " cannot be percent-encoded: it is not valid text");
+  return std::move(*out);
+}
+
+}  // namespace
+
+std::string search_content(std::string_view prefix, std::string_view keyword, std::string_view gid, bool escape) {
+  if (!escape) return 组装请求内容(prefix, keyword, 宝贝ID键, gid);
+  return 组装请求内容(prefix, escaped(keyword, "the keyword"), 宝贝ID键, escaped(gid, "the item ID"));
+}
+
+}  // namespace output

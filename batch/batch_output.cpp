@@ -1,0 +1,29 @@
+#include "batch/batch_output.h"
+
+#include "batch/batch_job.h"
+#include "batch/file_output.h"
+#include "print/pdf_writer.h"
+#include "print/print_module.h"
+#include "batch/sheet_output.h"
+
+namespace output {
+
+error stopped_at(const error& e, std::size_t row) {
+  return error(std::string(e.what()) + " (the batch stops at row " + std::to_string(row) + ")");
+}
+
+std::unique_ptr<batch_output> make_batch_output(const batch_settings& settings) {
+  const std::size_t lines = caption_lines(settings.caption, "", "").size();
+  std::unique_ptr<batch_output> out;
+  if (settings.sheet) {
+    out = std::make_unique<sheet_output>(settings);
+  } else {
+    if (settings.format == image_format::pdf) lay_out_pdf_page(settings.image, lines);
+    out = std::make_unique<file_output>(settings);
+  }
+  // Missing, it would fail every row: say so before the first.
+  if (settings.sheet || settings.format == image_format::pdf) print_module::get();
+  return out;
+}
+
+}  // namespace output

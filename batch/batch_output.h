@@ -1,0 +1,45 @@
+#pragma once
+// What a batch makes of its rows' codes: one file a row in a folder, or
+// labels on one sheet. The batch job reads the rows, reports them and
+// counts; its output makes each code and puts it where it goes.
+
+#include <cstddef>
+#include <memory>
+
+#include "image/code_maker.h"
+#include "output/error.h"
+#include "batch/row_source.h"
+
+namespace output {
+
+struct batch_settings;
+struct row_result;
+
+class batch_output {
+ public:
+  virtual ~batch_output() = default;
+  // Makes the row's code and fills in its version and module size. What
+  // it throws (module_failure, error) fails this row only. The module must
+  // not be in use by anyone else during the call.
+  virtual void make(const code_request& request, const items::item_row& item, row_result& result) = 0;
+  // Puts the code made last where it goes and says where in result. error
+  // stops the batch: the rows after it would fail the same way.
+  virtual void put(const items::item_row& item, row_result& result) = 0;
+  // Makes everything put so far durable, and lets the folder go; error
+  // when it cannot.
+  virtual void finish() = 0;
+
+  // What it found in its folder: temporary files of an interrupted batch
+  // it removed, files of an earlier batch it has not replaced.
+  virtual std::size_t removed_temporaries() const noexcept { return 0; }
+  virtual std::size_t earlier_files() const noexcept { return 0; }
+};
+
+// A file that cannot be written, as the error that stops the batch there.
+error stopped_at(const error& e, std::size_t row);
+
+// The output the settings ask for. option_error when it cannot be made as
+// asked; error when the print module it needs is missing.
+std::unique_ptr<batch_output> make_batch_output(const batch_settings& settings);
+
+}  // namespace output

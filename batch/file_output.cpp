@@ -1,0 +1,58 @@
+#include "batch/file_output.h"
+
+#include <filesystem>
+
+#include "output/error.h"
+#include "print/label_layout.h"
+#include "print/pdf_writer.h"
+#include "batch/safe_name.h"
+#include "qrcode/shared_record.h"
+
+namespace output {
+
+file_output::file_output(const batch_settings& settings) : settings_(settings), started_(batch_folder::now()) {
+  // A folder that is there is taken at once, so that a second batch into
+  // it is refused before it makes anything.
+  std::error_code ec;
+  if (std::filesystem::is_directory(settings_.out_dir, ec)) take_folder();
+}
+
+void file_output::take_folder() { folder_ = std::make_unique<batch_folder>(settings_.out_dir, started_); }
+
+void file_output::make(const code_request& request, const items::item_row& item, row_result& result) {
+  if (settings_.format == image_format::pdf) {
+    const std::vector<std::string> caption =
+        caption_lines(settings_.caption, item.keyword, item.gid, item.caption);
+    const printed_code made = make_pdf(request, settings_.image, caption, file_);
+    result.module_mm = made.module_mm;
+    result.unknown_glyphs = made.unknown_glyphs;
+  } else {
+    const placed_symbol picture = make_image(request, settings_.format, settings_.image, file_);
+    result.module_mm = module_mm(picture, settings_.image);
+  }
+  result.version = 共享二维码.取版本号();
+}
+
+void file_output::put(const items::item_row& item, row_result& result) {
+  if (!folder_) take_folder();
+  const std::string name = batch_file_name(result.row, item.gid, extension_of(settings_.format));
+  try {
+    folder_->add(file_, {result.row, name, item.keyword, item.gid, result.level, result.content, result.version});
+  } catch (const error& e) {
+    throw stopped_at(e, result.row);
+  }
+  result.path = settings_.out_dir + "/" + name;
+}
+
+void file_output::finish() {
+  if (!folder_) return;
+  try {
+    folder_->sync();
+  } catch (...) {
+    folder_->release();
+    throw;
+  }
+  folder_->release();
+}
+
+}  // namespace output

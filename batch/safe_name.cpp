@@ -1,0 +1,59 @@
+#include "batch/safe_name.h"
+
+#include "output/image_format.h"
+
+namespace output {
+
+namespace {
+
+constexpr std::size_t longest_stem = 64;
+constexpr std::size_t least_digits = 4;
+
+bool safe(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+         c == '.';
+}
+
+}  // namespace
+
+std::string safe_stem(std::string_view gid) {
+  std::string out;
+  bool replaced = false;  // the last byte of out stands for unsafe characters
+  for (const char c : gid) {
+    if (safe(c)) {
+      out.push_back(c);
+      replaced = false;
+    } else if (!replaced) {
+      out.push_back('_');
+      replaced = true;
+    }
+  }
+  if (replaced) out.pop_back();
+  if (!out.empty() && out.front() == '_' && !gid.empty() && !safe(gid.front())) out.erase(0, 1);
+  if (out.size() > longest_stem) out.resize(longest_stem);
+  return out;
+}
+
+std::string batch_file_name(std::size_t row, std::string_view gid, std::string_view extension) {
+  std::string number = std::to_string(row);
+  if (number.size() < least_digits) number.insert(0, least_digits - number.size(), '0');
+  const std::string stem = safe_stem(gid);
+  return stem.empty() ? number + std::string(extension) : number + "-" + stem + std::string(extension);
+}
+
+bool is_batch_file_name(std::string_view name) {
+  if (!format_from_path(name)) return false;
+  name = name.substr(0, name.rfind('.'));
+  std::size_t digits = 0;
+  while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
+  if (digits < least_digits) return false;
+  if (digits == name.size()) return true;
+  const std::string_view stem = name.substr(digits + 1);
+  if (name[digits] != '-' || stem.empty() || stem.size() > longest_stem) return false;
+  for (const char c : stem) {
+    if (!safe(c)) return false;
+  }
+  return true;
+}
+
+}  // namespace output

@@ -1,0 +1,59 @@
+#include "batch/sheet_output.h"
+
+#include "output/error.h"
+#include "print/label_layout.h"
+#include "qrcode/shared_record.h"
+
+namespace output {
+
+namespace {
+
+label_sheet_settings deferred(label_sheet_settings s) {
+  // Made durable with the batch's one sync at the end.
+  s.when = durability::deferred;
+  return s;
+}
+
+std::string folder_of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+sheet_output::sheet_output(const batch_settings& settings)
+    : settings_(settings),
+      sheet_(deferred(*settings.sheet), settings.image, caption_lines(settings.caption, "", "").size()) {}
+
+void sheet_output::make(const code_request& request, const items::item_row& item, row_result& result) {
+  label_.reset();
+  encode(request);
+  const std::int32_t version = 共享二维码.取版本号();
+  label_ = sheet_.label_for(共享二维码.矩阵(), version,
+                            caption_lines(settings_.caption, item.keyword, item.gid, item.caption));
+  result.version = version;
+  result.module_mm = module_mm(label_->frame, label_->modules, label_->quiet_zone);
+}
+
+void sheet_output::put(const items::item_row&, row_result& result) {
+  sheet_place where;
+  try {
+    where = sheet_.add(std::move(*label_));
+  } catch (const error& e) {
+    throw stopped_at(e, result.row);
+  }
+  label_.reset();
+  result.path = sheet_.settings().path;
+  result.page = where.page;
+  result.place = where.place;
+  result.unknown_glyphs = where.unknown_glyphs;
+}
+
+void sheet_output::finish() {
+  if (sheet_.labels() == 0) return;
+  sheet_.finish();
+  durable_folder(folder_of(sheet_.settings().path)).sync();
+}
+
+}  // namespace output

@@ -1,0 +1,56 @@
+#include "print/sheet_writer.h"
+
+namespace output {
+
+namespace {
+constexpr double cut_mark_width = 0.1;  // mm: thin, and still printed by any printer
+}  // namespace
+
+sheet_writer::sheet_writer(label_sheet_settings settings, const image_options& options, std::size_t caption_lines)
+    : settings_(std::move(settings)), options_(options) {
+  check_sheet(settings_.sheet);
+  frame_ = lay_out_label(label_box(settings_.sheet, 0), caption_lines, options_.quiet_zone, true);
+  if (settings_.cut_marks) marks_ = cut_marks(settings_.sheet);
+}
+
+sheet_writer::~sheet_writer() = default;
+
+printed_label sheet_writer::label_for(const 字节矩阵类& symbol, std::int32_t version,
+                                      std::vector<std::string> caption) const {
+  const sheet_template& s = settings_.sheet;
+  printed_module_mm(frame_, symbol.取宽度(), options_.quiet_zone, version,
+                    "a label of " + mm_size_text(s.label_width, s.label_height));
+  return make_printed_label(symbol, frame_, std::move(caption), options_);
+}
+
+sheet_place sheet_writer::add(printed_label label) {
+  const sheet_template& s = settings_.sheet;
+  const std::size_t index = labels_ % s.labels_per_page();
+  if (!document_) {
+    file_ = std::make_unique<atomic_file_writer>(settings_.path, settings_.when);
+    document_ = std::make_unique<pdf_document>(
+        [file = file_.get()](std::span<const std::uint8_t> bytes) { file->write(bytes); }, s.page_width,
+        s.page_height);
+  } else if (index == 0) {
+    document_->next_page();
+  }
+  if (index == 0 && !marks_.empty()) document_->draw_lines(marks_, cut_mark_width);
+  const mm_box place = label_box(s, index);
+  move_label(label, place.x - frame_.label.x, place.y - frame_.label.y);
+  sheet_place where;
+  where.unknown_glyphs = document_->draw(label);
+  where.page = labels_ / s.labels_per_page() + 1;
+  where.place = index + 1;
+  ++labels_;
+  return where;
+}
+
+void sheet_writer::finish() {
+  if (!document_) return;
+  document_->close();
+  document_.reset();
+  file_->commit();
+  file_.reset();
+}
+
+}  // namespace output
