@@ -11,7 +11,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { PNG } from 'pngjs';
 
-import { DESKTOP, PHONE, launch, openPage } from './browsers.mjs';
+import { DESKTOP, PHONE, launch, offlinePage, openPage } from './browsers.mjs';
 import { cliSymbol } from './cli.mjs';
 import { TABLE, randomCases } from './texts.mjs';
 
@@ -147,6 +147,16 @@ for (const name of BROWSERS) {
     test(`${DIFFERENTIAL.count} random texts (seed ${DIFFERENTIAL.seed}) give quorvane-cli's symbols`, async () => {
       const { page, attempts } = await openPage(browser.browser, HTML);
       compareWithCli(await pageSymbols(page, randomTexts), randomTexts, randomExpected);
+      assert.deepEqual(attempts, []);
+      await page.close();
+    });
+
+    test('a browser without WebAssembly gets a message in Chinese, not an empty page', async () => {
+      const { page, attempts } = await offlinePage(browser.browser);
+      await page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; });
+      await page.goto(`file://${HTML}`, { waitUntil: 'load' });
+      await page.waitForFunction(() => !document.getElementById('failure').hidden, { timeout: 20000 });
+      assert.match(await page.$eval('#failure-lines', (el) => el.textContent), /这个浏览器无法运行本页面的二维码模块/);
       assert.deepEqual(attempts, []);
       await page.close();
     });

@@ -9,6 +9,13 @@ const ready = start(globalThis.createQuorvaneModule).then((page) => {
   document.documentElement.dataset.readyAt = String(performance.now());
   document.documentElement.dataset.ready = 'true';
   return page;
+}, (error) => {
+  // A browser without WebAssembly, or one that refused the page's module.
+  const failure = document.getElementById('failure');
+  failure.hidden = false;
+  document.getElementById('failure-lines').textContent = '这个浏览器无法运行本页面的二维码模块。请用新版的 Edge、Chrome、Firefox 或 Safari 打开这个文件。';
+  document.getElementById('failure-note').textContent = String(error);
+  throw error;
 });
 globalThis.quorvaneReady = ready;
 // The API alone, without the page around it.
