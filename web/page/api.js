@@ -11,19 +11,28 @@ function reportLines(text) {
 export async function createQuorvane(createModule) {
   const module = await createModule();
 
-  // Copies the texts into the module's memory for one call and frees them.
+  // One buffer in the module's memory for the texts of a call, kept and
+  // grown as needed: a call's texts are written one after another.
+  let scratch = 0;
+  let scratchSize = 0;
   function withTexts(texts, call) {
-    const bytes = texts.map((t) => encoder.encode(t));
-    const pointers = bytes.map((b) => {
-      const p = module._malloc(b.length + 1);
-      module.HEAPU8.set(b, p);
-      return p;
-    });
-    try {
-      return call(pointers, bytes.map((b) => b.length));
-    } finally {
-      pointers.forEach((p) => module._free(p));
+    const needed = texts.reduce((n, t) => n + 3 * t.length + 1, 0);
+    if (needed > scratchSize) {
+      if (scratch !== 0) module._free(scratch);
+      scratchSize = Math.max(needed, 2 * scratchSize, 1024);
+      scratch = module._malloc(scratchSize);
     }
+    const pointers = [];
+    const lengths = [];
+    let at = scratch;
+    for (const text of texts) {
+      // Re-read after every call: growing the memory replaces HEAPU8.
+      const { written } = encoder.encodeInto(text, module.HEAPU8.subarray(at, scratch + scratchSize));
+      pointers.push(at);
+      lengths.push(written);
+      at += written;
+    }
+    return call(pointers, lengths);
   }
 
   // encode(text, level = 'L') gives { ok: true, version, mask, size, rows }
