@@ -1,6 +1,6 @@
 // The encoder for the page: encode a UTF-8 text at a level, then read the
 // symbol (version, mask, modules) or, when the module reported a failure,
-// its three texts. A report comes back to the page and the module keeps
+// its three lines. A report comes back to the page and the module keeps
 // working: the sink unwinds the call instead of ending the program.
 
 #include <emscripten/emscripten.h>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/report_sink.h"
+#include "output/module_failure.h"
 #include "qrcode/capacity.h"
 #include "qrcode/create_qr_code.h"
 #include "qrcode/module_lifetime.h"
@@ -20,10 +20,6 @@
 #include "web/json_text.h"
 
 namespace {
-
-struct reported {
-  platform::failure_report report;
-};
 
 struct last_call {
   std::int32_t version = 0;
@@ -49,12 +45,11 @@ std::string_view unit_name(容量单位 unit) {
   return "";
 }
 
-std::string failure_json(const platform::failure_report& report, std::string_view content,
+std::string failure_json(const output::module_failure& failure, std::string_view content,
                          std::optional<std::string_view> level) {
   web::json_object out;
-  out.add("source", report.source).add("method", report.method).add("message", report.message).add("text",
-                                                                                                      report.text);
-  if (是文本过长报告(report)) {
+  out.add("text", failure.text());
+  if (failure.text_too_long()) {
     if (const std::optional<文本容量> room = 计算文本容量(content, level)) {
       const std::optional<文本容量> at_l = 计算文本容量(content, "L");
       web::json_object capacity;
@@ -83,10 +78,10 @@ EMSCRIPTEN_KEEPALIVE std::int32_t quorvane_encode(const char* text, std::int32_t
   last.failure.clear();
   try {
     start_module();
-    const platform::scoped_report_sink sink([](const platform::failure_report& report) { throw reported{report}; });
+    const output::throwing_report_sink sink;
     编码二维码(content, letter);
-  } catch (const reported& failure) {
-    last.failure = failure_json(failure.report, content, letter);
+  } catch (const output::module_failure& failure) {
+    last.failure = failure_json(failure, content, letter);
     last.width = 0;
     return 0;
   }
@@ -102,7 +97,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t quorvane_version() { return last.version; }
 EMSCRIPTEN_KEEPALIVE std::int32_t quorvane_mask() { return last.mask; }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* quorvane_modules() { return last.modules.data(); }
 
-// {"source","method","message","text"[,"capacity":{"unit","length","limit","fitsAtL"}]}
+// {"text": the three lines[,"capacity":{"unit","length","limit","fitsAtL"}]}
 EMSCRIPTEN_KEEPALIVE const char* quorvane_failure() { return last.failure.c_str(); }
 
 // Where a symbol of modules by modules lands in a square picture of side

@@ -3,11 +3,6 @@
 
 const encoder = new TextEncoder();
 
-// The three lines of a report, as the desktop's box shows them.
-function reportLines(text) {
-  return text.split('\r\n');
-}
-
 export async function createQuorvane(createModule) {
   const module = await createModule();
 
@@ -36,16 +31,16 @@ export async function createQuorvane(createModule) {
   }
 
   // encode(text, level = 'L') gives { ok: true, version, mask, size, rows }
-  // with rows[y][x] 1 for a dark module, or { ok: false, lines, source,
-  // method, message[, capacity: { unit, length, limit, fitsAtL }] } with the
-  // module's report. level may be omitted (L) or any text the desktop takes.
+  // with rows[y][x] 1 for a dark module, or { ok: false, lines[, capacity:
+  // { unit, length, limit, fitsAtL }] } with the three lines of the module's
+  // report. level may be omitted (L) or any text the desktop takes.
   function encode(text, level) {
     const texts = level === undefined ? [String(text)] : [String(text), String(level)];
     const size = withTexts(texts, ([t, l], [tn, ln]) =>
       module._quorvane_encode(t, tn, l ?? 0, l === undefined ? 0 : ln));
     if (size === 0) {
-      const failure = JSON.parse(module.UTF8ToString(module._quorvane_failure()));
-      return { ok: false, lines: reportLines(failure.text), ...failure };
+      const { text: report, capacity } = JSON.parse(module.UTF8ToString(module._quorvane_failure()));
+      return { ok: false, lines: report.split('\n'), ...(capacity && { capacity }) };
     }
     const start = module._quorvane_modules();
     const cells = module.HEAPU8.slice(start, start + size * size);
