@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "output/error.h"
@@ -31,6 +32,25 @@ bool decimal(std::string_view s) {
   return all_digits(s.substr(0, point)) && (after.empty() || all_digits(after));
 }
 
+// The value of digits with at most one decimal point, as one division of
+// two whole numbers that doubles hold exactly (at most 12 characters), so
+// correctly rounded; the browser's C++ library has no from_chars for
+// floating point.
+double decimal_value(std::string_view s) {
+  std::int64_t digits = 0;
+  std::int64_t scale = 1;
+  bool after_point = false;
+  for (const char c : s) {
+    if (c == '.') {
+      after_point = true;
+      continue;
+    }
+    digits = digits * 10 + (c - '0');
+    if (after_point) scale *= 10;
+  }
+  return static_cast<double>(digits) / static_cast<double>(scale);
+}
+
 std::string lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) {
@@ -55,8 +75,7 @@ size_request parse_size(std::string_view text) {
   auto number = [&](std::string_view part) {
     if (part.size() > 12 || !(size.millimetres ? decimal(part) : all_digits(part)))
       throw option_error(size_usage(text));
-    double value = 0;
-    std::from_chars(part.data(), part.data() + part.size(), value);
+    const double value = decimal_value(part);
     if (value <= 0 || (!size.millimetres && value > largest_size)) throw option_error(size_usage(text));
     return value;
   };

@@ -1,7 +1,8 @@
 #pragma once
 // Text encoding conversion at the edges of the module. The module's texts
 // are GBK; every GBK name is decoded as GB18030, its superset, so that any
-// character a user can type converts.
+// character a user can type converts. In the browser they are UTF-8 and
+// a conversion only checks them (utf8_encoding.cpp).
 
 #include <optional>
 #include <string>

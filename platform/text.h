@@ -1,7 +1,8 @@
 #pragma once
-// Text operations on GBK byte strings. A byte 0x81..0xFE starts a
-// double-byte character; its trail byte is never read as a character
-// of its own.
+// Text operations on the module's byte strings. On the desktop they are
+// GBK: a byte 0x81..0xFE starts a double-byte character, whose trail byte
+// is never read as a character of its own. In the browser they are UTF-8
+// (gbk_text.cpp, utf8_text.cpp).
 
 #include <cstdint>
 #include <string>
@@ -13,7 +14,7 @@ namespace platform {
 // True when the byte at i starts a double-byte character.
 bool starts_double_byte(std::string_view text, std::size_t i) noexcept;
 
-// Removes the space 0x20 and the ideographic space 0xA1 0xA1.
+// Removes the space 0x20 and the ideographic space (0xA1 0xA1 in GBK).
 std::string remove_spaces(std::string_view text);
 
 // Upper-cases a..z; double-byte characters stay as they are.

@@ -1,0 +1,94 @@
+// The shop address for the page: the host check, the search address and
+// the characters that change it, from the same code as the desktop's.
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "address/address_characters.h"
+#include "address/request.h"
+#include "address/search_content.h"
+#include "output/error.h"
+#include "web/json_text.h"
+
+namespace {
+
+std::string last;
+
+std::string_view problem_name(主机问题 problem) {
+  switch (problem) {
+    case 主机问题::空: return "empty";
+    case 主机问题::方案不支持: return "scheme";
+    case 主机问题::含用户信息: return "userinfo";
+    case 主机问题::含路径: return "path";
+    case 主机问题::含空白: return "whitespace";
+    case 主机问题::端口无效: return "port";
+    case 主机问题::名称无效: return "name";
+    case 主机问题::IPv4无效: return "ipv4";
+    case 主机问题::IPv6无效: return "ipv6";
+  }
+  return "";
+}
+
+std::string view(const char* text, std::int32_t length) { return std::string(text, static_cast<std::size_t>(length)); }
+
+std::string warnings_json(std::string_view keyword, std::string_view gid) {
+  std::string out = "[";
+  for (const output::address_character& c : output::address_characters(keyword, gid)) {
+    if (out.size() > 1) out += ',';
+    out += web::json_object()
+               .add("character", std::string_view(&c.character, 1))
+               .add("field", c.field == output::item_field::keyword ? "keyword" : "gid")
+               .text();
+  }
+  return out + "]";
+}
+
+}  // namespace
+
+extern "C" {
+
+// host: as the seller typed it, "" for none (the built-in example host);
+// https: the scheme when the host does not name one. Returns
+// {"host":{"ok":true,"name","https","schemeGiven","example"} or {"ok":false,"problem"},
+//  "prefix","content","warnings":[{"character","field"}]}; prefix and
+// content only with an accepted host, warnings only without escaping.
+EMSCRIPTEN_KEEPALIVE const char* quorvane_address(const char* host, std::int32_t host_length, std::int32_t https,
+                                                  std::int32_t escape, const char* keyword,
+                                                  std::int32_t keyword_length, const char* gid,
+                                                  std::int32_t gid_length) {
+  const std::string host_text = view(host, host_length);
+  const std::string keyword_text = view(keyword, keyword_length);
+  const std::string gid_text = view(gid, gid_length);
+  const bool example = host_text.find_first_not_of(" \t\r\n") == std::string::npos;
+  const 主机解析结果 parsed = 解析主机(example ? 默认主机 : std::string_view(host_text));
+
+  web::json_object out;
+  if (!parsed.地址) {
+    out.add_json("host", web::json_object().add("ok", false).add("problem", problem_name(parsed.问题)).text());
+  } else {
+    主机地址 address = *parsed.地址;
+    if (!address.方案已写明) address.方案 = https != 0 ? 网址方案::https : 网址方案::http;
+    out.add_json("host", web::json_object()
+                             .add("ok", true)
+                             .add("name", address.主机)
+                             .add("https", address.方案 == 网址方案::https)
+                             .add("schemeGiven", address.方案已写明)
+                             .add("example", example)
+                             .text());
+    const std::string prefix = 搜索前缀(address);
+    out.add("prefix", prefix);
+    try {
+      out.add("content", output::search_content(prefix, keyword_text, gid_text, escape != 0));
+    } catch (const output::error& e) {
+      out.add("error", e.what());
+    }
+  }
+  out.add_json("warnings", escape != 0 ? "[]" : warnings_json(keyword_text, gid_text));
+  last = out.text();
+  return last.c_str();
+}
+
+}  // extern "C"

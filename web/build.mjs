@@ -1,0 +1,48 @@
+// Writes the browser edition's one file: the page with its style, the
+// WebAssembly module (inside its script, SINGLE_FILE) and the page's
+// script bundled by esbuild, all inline.
+//   node web/build.mjs MODULE.js OUT.html
+import { build } from 'esbuild';
+import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const [modulePath, outPath] = process.argv.slice(2);
+if (!modulePath || !outPath) {
+  console.error('usage: node web/build.mjs MODULE.js OUT.html');
+  process.exit(2);
+}
+const page = join(dirname(fileURLToPath(import.meta.url)), 'page');
+
+const bundle = await build({
+  entryPoints: [join(page, 'entry.js')],
+  bundle: true,
+  format: 'iife',
+  minify: true,
+  target: ['chrome100', 'firefox100'],
+  write: false,
+  legalComments: 'none',
+});
+const style = await build({
+  entryPoints: [join(page, 'style.css')],
+  bundle: true,
+  minify: true,
+  write: false,
+});
+
+// A closing script tag inside a script would end it early.
+const inline = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
+const html = readFileSync(join(page, 'index.html'), 'utf8')
+  .replace('/*STYLE*/', () => style.outputFiles[0].text.trim())
+  .replace('/*MODULE*/', () => inline(readFileSync(modulePath, 'utf8')))
+  .replace('/*SCRIPT*/', () => inline(bundle.outputFiles[0].text));
+
+mkdirSync(dirname(outPath), { recursive: true });
+writeFileSync(outPath, html);
+const bytes = Buffer.byteLength(html);
+console.log(`${outPath}: ${bytes} bytes, ${gzipSync(html, { level: 9 }).length} gzipped`);
+if (bytes >= 400 * 1024) {
+  console.error('the page is 400 KB or more');
+  process.exit(1);
+}

@@ -1,0 +1,71 @@
+// The page's JavaScript API over the WebAssembly module: the encoder and the
+// shop address builder, both the desktop's C++. Texts cross as UTF-8.
+
+const encoder = new TextEncoder();
+
+export async function createQuorvane(createModule) {
+  const module = await createModule();
+
+  // One buffer in the module's memory for the texts of a call, kept and
+  // grown as needed: a call's texts are written one after another.
+  let scratch = 0;
+  let scratchSize = 0;
+  function withTexts(texts, call) {
+    const needed = texts.reduce((n, t) => n + 3 * t.length + 1, 0);
+    if (needed > scratchSize) {
+      if (scratch !== 0) module._free(scratch);
+      scratchSize = Math.max(needed, 2 * scratchSize, 1024);
+      scratch = module._malloc(scratchSize);
+    }
+    const pointers = [];
+    const lengths = [];
+    let at = scratch;
+    for (const text of texts) {
+      // Re-read after every call: growing the memory replaces HEAPU8.
+      const { written } = encoder.encodeInto(text, module.HEAPU8.subarray(at, scratch + scratchSize));
+      pointers.push(at);
+      lengths.push(written);
+      at += written;
+    }
+    return call(pointers, lengths);
+  }
+
+  // encode(text, level = 'L') gives { ok: true, version, mask, size, rows }
+  // with rows[y][x] 1 for a dark module, or { ok: false, lines[, capacity:
+  // { unit, length, limit, fitsAtL }] } with the three lines of the module's
+  // report. level may be omitted (L) or any text the desktop takes.
+  function encode(text, level) {
+    const texts = level === undefined ? [String(text)] : [String(text), String(level)];
+    const size = withTexts(texts, ([t, l], [tn, ln]) =>
+      module._quorvane_encode(t, tn, l ?? 0, l === undefined ? 0 : ln));
+    if (size === 0) {
+      const { text: report, capacity } = JSON.parse(module.UTF8ToString(module._quorvane_failure()));
+      return { ok: false, lines: report.split('\n'), ...(capacity && { capacity }) };
+    }
+    const start = module._quorvane_modules();
+    const cells = module.HEAPU8.slice(start, start + size * size);
+    const rows = [];
+    for (let y = 0; y < size; y++) rows.push(cells.subarray(y * size, (y + 1) * size));
+    return { ok: true, version: module._quorvane_version(), mask: module._quorvane_mask(), size, rows };
+  }
+
+  // Where a symbol of size modules lands in a square picture of side
+  // pixels with quiet modules around it: { scale, offset }, or null when it
+  // does not fit.
+  function layout(size, side, quiet = 2) {
+    const packed = module._quorvane_layout(size, side, quiet);
+    return packed === 0 ? null : { scale: Math.floor(packed / 65536), offset: packed % 65536 };
+  }
+
+  // address({ host, https, escape, keyword, gid }) gives { host: { ok, name,
+  // https, schemeGiven, example } or { ok: false, problem }, prefix,
+  // content, warnings: [{ character, field }] }. host '' is the built-in
+  // example host; a host written with its scheme keeps that scheme.
+  function address({ host = '', https = false, escape = false, keyword = '', gid = '' } = {}) {
+    const json = withTexts([host, keyword, gid], ([h, k, g], [hn, kn, gn]) =>
+      module._quorvane_address(h, hn, https ? 1 : 0, escape ? 1 : 0, k, kn, g, gn));
+    return JSON.parse(module.UTF8ToString(json));
+  }
+
+  return { encode, layout, address };
+}

@@ -1,0 +1,319 @@
+// The page: the window's job in a browser. Everything stays on this
+// computer; the settings are kept in the browser's localStorage.
+import { createQuorvane } from './api.js';
+import { escapeXml, pngFromSymbol, resolveSize, svgFromSymbol, LARGEST_SIZE, QUIET } from './picture.js';
+import * as words from './wording.js';
+
+const $ = (id) => document.getElementById(id);
+
+const SETTINGS_KEY = 'quorvane.settings';
+
+function readSettings() {
+  try {
+    const stored = JSON.parse(localStorage.getItem(SETTINGS_KEY) ?? '{}');
+    return { host: String(stored.host ?? ''), https: stored.https === true, escape: stored.escape === true };
+  } catch {
+    return { host: '', https: false, escape: false };
+  }
+}
+
+function writeSettings(settings) {
+  try {
+    localStorage.setItem(SETTINGS_KEY, JSON.stringify(settings));
+  } catch {
+    // Storage off (a private window): the settings last until the page closes.
+  }
+}
+
+function download(bytes, name, type) {
+  const url = URL.createObjectURL(new Blob([bytes], { type }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
+
+// A file name from the item's ID (or keyword), without characters that
+// file systems refuse.
+function fileStem(keyword, gid) {
+  const base = (gid || keyword || 'qrcode').replace(/[\\/:*?"<>|\u0000-\u001f]/g, '_').slice(0, 60);
+  return `quorvane-${base}`;
+}
+
+export async function start(createModule) {
+  const api = await createQuorvane(createModule);
+  let settings = readSettings();
+  let shown = null;  // { request, symbol, content, keyword, gid }
+  const touched = { keyword: false, gid: false };
+
+  const keyword = $('keyword');
+  const gid = $('gid');
+  const level = $('level');
+  for (const [letter, text] of words.LEVELS) level.add(new Option(text, letter));
+
+  // The request the boxes and settings make now.
+  function currentAddress() {
+    return api.address({ ...settings, keyword: keyword.value, gid: gid.value });
+  }
+  function currentRequest() {
+    const address = currentAddress();
+    // The level is the first character of the shown text, as the window reads it.
+    const shownLevel = level.selectedIndex < 0 ? '' : level.options[level.selectedIndex].text.slice(0, 1);
+    return { address, level: shownLevel, key: `${address.content}\u0000${shownLevel}` };
+  }
+
+  function showHost(address) {
+    $('host-text').textContent = `${address.host.https ? 'https' : 'http'}://${address.host.name}`;
+    $('host-text').title = address.prefix;
+    $('example-note').hidden = !address.host.example;
+    $('example-note').textContent = words.exampleHostNote(address.host.name);
+  }
+
+  function showWarnings(address) {
+    const first = address.warnings[0];
+    $('warning').hidden = !first;
+    $('warning-text').textContent = first ? words.characterEffect(first.character, first.field) : '';
+  }
+
+  function showStale(request = currentRequest()) {
+    const stale = shown !== null && shown.request.key !== request.key;
+    $('stale').hidden = !stale;
+    $('picture').classList.toggle('stale', stale);
+    for (const id of ['copy', 'share', 'print', 'save-png', 'save-svg']) $(id).disabled = shown === null || stale;
+  }
+
+  function refresh() {
+    let request = currentRequest();
+    if (!request.address.host.ok) {
+      // A stored host that no longer passes: the example host, as the window does.
+      settings = { ...settings, host: '' };
+      request = currentRequest();
+    }
+    showHost(request.address);
+    showWarnings(request.address);
+    showStale(request);
+  }
+
+  function make() {
+    const request = currentRequest();
+    const content = request.address.content;
+    const result = api.encode(content, request.level);
+    if (!result.ok) {
+      // The texts stay as typed; the last code stays, marked out of date.
+      $('failure').hidden = false;
+      $('failure-lines').textContent = result.lines.join('\n');
+      $('failure-note').textContent = result.capacity ? words.capacityNote(result.capacity, request.level.toUpperCase()) : '';
+      $('failure').scrollIntoView?.({ block: 'nearest' });
+      showStale(request);
+      return result;
+    }
+    $('failure').hidden = true;
+    shown = { request, symbol: result, content, keyword: keyword.value, gid: gid.value };
+    $('picture').innerHTML = svgFromSymbol(result, { title: content });
+    $('address').textContent = content;
+    const starterKeyword = keyword.value === words.STARTER_KEYWORD;
+    const starterGid = gid.value === words.STARTER_GID;
+    $('starter-note').hidden = !(starterKeyword || starterGid);
+    $('starter-note').textContent = words.starterNote(starterKeyword, starterGid);
+    showStale(request);
+    return result;
+  }
+
+  // The first focus of a box that still holds its starter text selects it,
+  // so typing replaces it.
+  for (const [box, name] of [[keyword, 'keyword'], [gid, 'gid']]) {
+    const starter = name === 'keyword' ? words.STARTER_KEYWORD : words.STARTER_GID;
+    const select = () => {
+      if (touched[name]) return;
+      touched[name] = true;
+      if (box.value === starter) {
+        box.select();
+        // Touch browsers place the caret after focusing; select once more then.
+        setTimeout(() => box.value === starter && box.select(), 0);
+      }
+    };
+    box.addEventListener('focus', select);
+    box.addEventListener('input', refresh);
+    box.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter' && !e.isComposing) {
+        e.preventDefault();
+        make();
+      }
+    });
+  }
+  level.addEventListener('change', () => showStale());
+  $('make').addEventListener('click', make);
+
+  // Settings.
+  const dialog = $('settings');
+  $('host-help').textContent = words.ACCEPTED_HOSTS;
+  function settingsFromForm() {
+    return {
+      host: $('host').value.trim(),
+      https: document.querySelector('input[name="scheme"][value="https"]').checked,
+      escape: $('escape').checked,
+    };
+  }
+  function checkHost() {
+    const wanted = settingsFromForm();
+    const address = api.address(wanted);
+    $('host-problem').hidden = address.host.ok;
+    $('host-problem').textContent = address.host.ok ? '' : words.hostProblem(address.host.problem);
+    // A host written with its scheme sets the scheme.
+    if (address.host.ok && address.host.schemeGiven)
+      document.querySelector(`input[name="scheme"][value="${address.host.https ? 'https' : 'http'}"]`).checked = true;
+    return address;
+  }
+  function openSettings() {
+    $('host').value = settings.host;
+    document.querySelector(`input[name="scheme"][value="${settings.https ? 'https' : 'http'}"]`).checked = true;
+    $('escape').checked = settings.escape;
+    $('host-problem').hidden = true;
+    dialog.showModal();
+  }
+  $('open-settings').addEventListener('click', openSettings);
+  $('host').addEventListener('input', checkHost);
+  $('settings-form').addEventListener('submit', (e) => {
+    if (e.submitter?.value !== 'save') return;
+    const address = checkHost();
+    if (!address.host.ok) {
+      e.preventDefault();
+      return;
+    }
+    applySettings({ ...settingsFromForm(), host: address.host.example ? '' : address.host.name, https: address.host.https });
+  });
+  function applySettings(next) {
+    settings = next;
+    writeSettings(settings);
+    refresh();
+  }
+  $('escape-on').addEventListener('click', () => applySettings({ ...settings, escape: true }));
+
+  // Getting the code out.
+  const sizeInputs = () => {
+    const unit = document.querySelector('input[name="unit"]:checked').value;
+    return { unit, value: Number($('size').value), dpi: unit === 'mm' ? Math.round(Number($('dpi').value)) : 96 };
+  };
+  function picturePlan() {
+    const { side, dpi } = resolveSize(sizeInputs());
+    if (!(side >= 1 && side <= LARGEST_SIZE) || !(dpi >= 1 && dpi <= 9600)) return { problem: `大小须在 1 到 ${LARGEST_SIZE} 像素之间，分辨率在 1 到 9600 dpi 之间。` };
+    const placed = api.layout(shown.symbol.size, side, QUIET);
+    if (!placed) return { problem: `${side} 像素放不下这个二维码（连同四周的空白）：请加大尺寸。` };
+    return { side, dpi, ...placed };
+  }
+  function showSizeNote() {
+    const inputs = sizeInputs();
+    $('dpi-box').hidden = inputs.unit !== 'mm';
+    $('size-unit').textContent = inputs.unit === 'mm' ? '毫米' : '像素';
+    if (!shown) return;
+    const plan = picturePlan();
+    $('size-note').textContent = plan.problem ?? `${plan.side} × ${plan.side} 像素，每个模块 ${plan.scale} 像素` +
+      (inputs.unit === 'mm' ? `（${((plan.scale * 25.4) / plan.dpi).toFixed(2)} 毫米），${plan.dpi} dpi` : '');
+  }
+  for (const input of document.querySelectorAll('input[name="unit"], #size, #dpi'))
+    input.addEventListener('input', showSizeNote);
+  document.querySelectorAll('input[name="unit"]').forEach((r) =>
+    r.addEventListener('change', () => {
+      $('size').value = r.value === 'mm' ? 30 : 500;
+      showSizeNote();
+    }));
+
+  function pngBytes(plan = picturePlan()) {
+    if (plan.problem) throw new Error(plan.problem);
+    return pngFromSymbol(shown.symbol, plan);
+  }
+  // The picture as copied and shared: the window's size, 500 pixels.
+  function screenPng() {
+    const placed = api.layout(shown.symbol.size, 500, QUIET);
+    return pngFromSymbol(shown.symbol, { side: 500, dpi: 96, ...placed });
+  }
+
+  $('save-png').addEventListener('click', () => {
+    try {
+      download(pngBytes(), `${fileStem(shown.keyword, shown.gid)}.png`, 'image/png');
+    } catch (e) {
+      $('size-note').textContent = e.message;
+    }
+  });
+  $('save-svg').addEventListener('click', () => {
+    const inputs = sizeInputs();
+    const mm = inputs.unit === 'mm' ? inputs.value : (inputs.value * 25.4) / 96;
+    const svg = '<?xml version="1.0" encoding="UTF-8"?>\n' +
+      svgFromSymbol(shown.symbol, { width: `${+mm.toFixed(3)}mm`, title: shown.content }) + '\n';
+    download(new TextEncoder().encode(svg), `${fileStem(shown.keyword, shown.gid)}.svg`, 'image/svg+xml');
+  });
+
+  async function copy() {
+    const png = new Blob([screenPng()], { type: 'image/png' });
+    const text = new Blob([shown.content], { type: 'text/plain' });
+    try {
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': png, 'text/plain': text })]);
+      $('status').textContent = '已复制图片和地址。';
+    } catch {
+      try {
+        await navigator.clipboard.writeText(shown.content);
+        $('status').textContent = '这个浏览器只让复制文字：已复制地址，图片请用“保存 PNG”。';
+      } catch {
+        $('status').textContent = '这个浏览器不让网页使用剪贴板：请用“保存 PNG”。';
+      }
+    }
+  }
+  $('copy').addEventListener('click', copy);
+
+  // A phone's share sheet, where the browser offers one for files.
+  const canShareFiles = () => {
+    try {
+      return typeof navigator.canShare === 'function' &&
+        navigator.canShare({ files: [new File([new Uint8Array(1)], 'a.png', { type: 'image/png' })] });
+    } catch {
+      return false;
+    }
+  };
+  $('share').hidden = !canShareFiles();
+  $('share').addEventListener('click', async () => {
+    const file = new File([pngBytes()], `${fileStem(shown.keyword, shown.gid)}.png`, { type: 'image/png' });
+    try {
+      await navigator.share({ files: [file], title: shown.content });
+    } catch {
+      // Cancelled by the user, or refused: nothing to undo.
+    }
+  });
+
+  // One label: the code at the asked millimetres with the keyword and the
+  // ID under it, on a page of exactly that width.
+  function labelHtml() {
+    const side = Math.min(200, Math.max(10, Number($('label-mm').value) || 30));
+    const caption = 9;
+    $('label-page').textContent = `@page { size: ${side}mm ${side + caption}mm; margin: 0; }`;
+    $('label-sheet').innerHTML =
+      `<div class="label" style="width:${side}mm;height:${side + caption}mm">` +
+      svgFromSymbol(shown.symbol, { width: `${side}mm` }) +
+      `<div class="caption">${escapeXml(shown.keyword)}</div><div class="caption">${escapeXml(shown.gid)}</div></div>`;
+    return side;
+  }
+  $('print-reminder').textContent = words.PRINT_REMINDER;
+  $('print').addEventListener('click', () => {
+    labelHtml();
+    window.print();
+  });
+
+  refresh();
+  make();
+  showSizeNote();
+  return {
+    ...api,
+    make,
+    prepareLabel: labelHtml,
+    // A code from encode() as PNG bytes of side pixels (1 bit, dpi stored),
+    // or as SVG text of the given width ("30mm").
+    png: (code, { side = 500, dpi = 96 } = {}) => {
+      const placed = api.layout(code.size, side, QUIET);
+      if (!placed) throw new RangeError(`${side} pixels cannot hold a symbol of ${code.size} modules`);
+      return pngFromSymbol(code, { side, dpi, ...placed });
+    },
+    svg: (code, { width } = {}) => svgFromSymbol(code, { width }),
+  };
+}

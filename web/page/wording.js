@@ -1,0 +1,76 @@
+// The page's sentences, in Chinese as the window's: what the module and the
+// address builder find comes as data and is worded here.
+
+export const STARTER_KEYWORD = '这里填关键词';
+export const STARTER_GID = '这里输入宝贝ID';
+export const FAILURE_TITLE = '程序运行异常提示';
+
+export const LEVELS = [
+  ['L', 'L （低 - 7%）'],
+  ['M', 'M （中 - 15%）'],
+  ['Q', 'Q （中高 - 25%）'],
+  ['H', 'H （高 - 30%）'],
+];
+
+export const ACCEPTED_HOSTS =
+  '可填域名、IPv4 地址或方括号中的 IPv6 地址，可带端口，也可以 http:// 或 https:// 开头，' +
+  '例如 shop.example.com、https://shop.example.com:8443、[2001:db8::1]。';
+
+const HOST_PROBLEMS = {
+  empty: '请填写商店的主机名。',
+  scheme: '只能以 http:// 或 https:// 开头。',
+  userinfo: '主机名中不能有用户名或密码（“@”）。',
+  path: '只填主机名，不要路径、“?”或“#”：搜索页的路径由本工具加上。',
+  whitespace: '主机名中不能有空格。',
+  port: '端口须是 1 到 65535 之间的数字。',
+  name: '主机名只能由字母、数字、“-”和“.”组成，每段 1 到 63 个字符（中文域名请填它以 xn-- 开头的形式）。',
+  ipv4: 'IPv4 地址须是四个 0 到 255 的数，例如 192.0.2.7。',
+  ipv6: 'IPv6 地址须写在方括号中，例如 [2001:db8::1]。',
+};
+
+export function hostProblem(problem) {
+  return HOST_PROBLEMS[problem] ?? '';
+}
+
+// What the character does to the address when it goes in unescaped.
+export function characterEffect(character, field) {
+  const inKeyword = field === 'keyword';
+  const box = inKeyword ? '关键词' : '宝贝ID';
+  const start = `${box}中的“${character === ' ' ? '空格' : character}”`;
+  switch (character) {
+    case '#':
+      return start + (inKeyword ? '会让其后的内容连同宝贝ID一起丢失。' : '会让其后的内容丢失。');
+    case '&':
+      return `${start}会另起一个参数，${box}到它为止。`;
+    case '+':
+      return `${start}会被当成空格。`;
+    case '%':
+      return `${start}会被当成转义的开头。`;
+    case ' ':
+      return `${start}会让有的扫码程序在此截断地址。`;
+    default:
+      return '';
+  }
+}
+
+const UNITS = { digits: '个数字', characters: '个字符', bytes: '个字节（UTF-8）' };
+
+// The line under a text-too-long report.
+export function capacityNote({ unit, length, limit, fitsAtL }, level) {
+  const u = UNITS[unit] ?? '';
+  return (
+    `二维码内容（连同搜索地址）有 ${length} ${u}，容错等级 ${level} 时最大的二维码（版本 40）最多能放 ${limit} ${u}。` +
+    (fitsAtL ? '请缩短关键词或宝贝ID，或选用较低的容错等级。' : '请缩短关键词或宝贝ID。')
+  );
+}
+
+export function exampleHostNote(name) {
+  return `商店地址还是内置的示例主机 ${name}，这样的二维码打不开你的商店。请在“设置…”中填写商店的主机名。`;
+}
+
+export function starterNote(keyword, gid) {
+  const boxes = [keyword && `关键词还是示例文字“${STARTER_KEYWORD}”`, gid && `宝贝ID还是示例文字“${STARTER_GID}”`];
+  return `${boxes.filter(Boolean).join('，')}：这个二维码里是这些示例文字。`;
+}
+
+export const PRINT_REMINDER = '打印时请选“实际大小”（缩放 100 %），不要选“适合页面”，标签才是所设的毫米数。';
