@@ -39,7 +39,7 @@ std::string warnings_json(std::string_view keyword, std::string_view gid) {
   for (const output::address_character& c : output::address_characters(keyword, gid)) {
     if (out.size() > 1) out += ',';
     out += web::json_object()
-               .add("character", std::string_view(&c.character, 1))
+               .add("character", std::string(1, static_cast<char>(c.character)))  // ASCII: #, &, +, %, space
                .add("field", c.field == output::item_field::keyword ? "keyword" : "gid")
                .text();
   }

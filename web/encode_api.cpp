@@ -13,10 +13,9 @@
 
 #include "output/module_failure.h"
 #include "qrcode/capacity.h"
-#include "qrcode/create_qr_code.h"
 #include "qrcode/module_lifetime.h"
 #include "qrcode/placement.h"
-#include "qrcode/shared_record.h"
+#include "qrcode/symbol.h"
 #include "web/json_text.h"
 
 namespace {
@@ -76,20 +75,20 @@ EMSCRIPTEN_KEEPALIVE std::int32_t quorvane_encode(const char* text, std::int32_t
       level_length > 0 ? std::optional<std::string_view>(std::string_view(level, static_cast<std::size_t>(level_length)))
                        : std::nullopt;
   last.failure.clear();
+  二维码类 symbol;
   try {
     start_module();
     const output::throwing_report_sink sink;
-    编码二维码(content, letter);
+    symbol = 生成符号(content, letter);
   } catch (const output::module_failure& failure) {
     last.failure = failure_json(failure, content, letter);
     last.width = 0;
     return 0;
   }
-  const 字节矩阵类& matrix = 共享二维码.矩阵();
-  last.version = 共享二维码.取版本号();
-  last.mask = 共享二维码.取掩码();
-  last.width = matrix.取宽度();
-  last.modules = matrix.单元().单元;
+  last.version = symbol.取版本号();
+  last.mask = symbol.取掩码();
+  last.width = symbol.矩阵().取宽度();
+  last.modules = symbol.矩阵().单元().单元;
   return last.width;
 }
 
