@@ -272,6 +272,8 @@ void 编码类::交错容错字节(const 位向量类& 数据位, std::int32_t �
   字节集 交错;
   const auto 放 = [&](std::int32_t id, std::int32_t d, std::int32_t e, const std::uint8_t* 数据字节,
                      const std::uint8_t* 容错字节) {
+    // Every block has the same e; sized once its codewords are in hand.
+    if (交错.empty()) 交错.resize(static_cast<std::size_t>(全部数据) + static_cast<std::size_t>(块数) * static_cast<std::size_t>(e));
     const auto 到 = [&](std::int32_t 位置) -> std::uint8_t& { return 交错[static_cast<std::size_t>(位置)]; };
     for (std::int32_t i = 0; i < d; ++i) 到(i < 短块数据 ? i * 块数 + id : 短块数据 * 块数 + id - 短块数) = 数据字节[i];
     for (std::int32_t j = 0; j < e; ++j) 到(全部数据 + j * 块数 + id) = 容错字节[j];
@@ -301,10 +303,13 @@ void 编码类::交错容错字节(const 位向量类& 数据位, std::int32_t �
     std::int32_t d = 0;
     std::int32_t e = 0;
     根据块ID取数据字节数和容错字节数(总字节数, 数据字节数, 块数, id, d, e);
-    if (交错.empty()) 交错.resize(static_cast<std::size_t>(全部数据) + static_cast<std::size_t>(块数) * static_cast<std::size_t>(std::max(e, 0)));
+    // Sizes that ask for data codewords past the last cannot add up to D;
+    // said now, before anything reads past the data.
+    if (static_cast<std::size_t>(偏移) + static_cast<std::size_t>(d) > 存储.size())
+      引发异常(类名, "交错容错字节", "数据字节数写偏移量不匹配");
+    检查容错块(d, e);
     const 块位置 块{id, d, e, 偏移};
-    if (查表 && d > 0 && e > 0 && static_cast<std::size_t>(e) <= 查表最大次数 &&
-        static_cast<std::size_t>(偏移 + d) <= 存储.size()) {
+    if (查表 && static_cast<std::size_t>(e) <= 查表最大次数) {
       if (待算 && 待算->e == e) {
         计算容错码字(数据段(*待算), 容错段(容错甲, *待算), 数据段(块), 容错段(容错乙, 块));
         放(待算->id, 待算->d, 待算->e, 数据段(*待算).data(), 容错甲.data());
@@ -315,12 +320,12 @@ void 编码类::交错容错字节(const 位向量类& 数据位, std::int32_t �
         待算 = 块;
       }
     } else {
-      // Anything a QR block never is goes the plain way, which reports it.
+      // Another field or a degree no QR block has: the same division, its
+      // generator built for the block.
       算待算();
-      字节数组类 数据;
-      数据.截取字节(存储, 偏移, d);
-      const 字节数组类 容错 = 生成容错字节(数据, e);
-      放(id, d, e, 数据.字节().data(), 容错.字节().data());
+      std::vector<std::uint8_t> 容错(static_cast<std::size_t>(e));
+      计算容错码字(二维码域, 数据段(块), 容错);
+      放(id, d, e, 数据段(块).data(), 容错.data());
     }
     偏移 += d;
   }

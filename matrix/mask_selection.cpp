@@ -11,15 +11,18 @@ namespace {
 
 constexpr std::int32_t 最大版本号 = 40;
 
-// The packed symbol serves the four levels' format bits; a level that is
-// none of them is built the plain way.
-bool 可压缩(const 容错级别类& 级别) { return 级别.取格式位() >= 0 && 级别.取格式位() <= 3; }
+// Says what 构建矩阵 says of a version and matrix it cannot build.
+void 检查尺寸(std::int32_t 版本号, const 字节矩阵类& 矩阵) {
+  if (版本号 < 1 || 版本号 > 最大版本号 || 矩阵.取宽度() != 17 + 4 * 版本号 || 矩阵.取高度() != 17 + 4 * 版本号)
+    矩阵应用类().检查尺寸(版本号, 矩阵);
+}
 
 }  // namespace
 
 std::int32_t 计算掩码惩罚(const 字节矩阵类& 矩阵) {
   const 掩码辅助类 辅助;
-  // Scored eight times per symbol: the packed form reads each line once.
+  // Any matrix: packed where every cell is 0 or 1 and no side is longer
+  // than the packed lines, cell by cell otherwise.
   if (const auto 前三 = 位压缩罚分1至3(矩阵)) return *前三 + 辅助.罚分规则4(矩阵);
   return 辅助.罚分规则1(矩阵) + 辅助.罚分规则2(矩阵) + 辅助.罚分规则3(矩阵) + 辅助.罚分规则4(矩阵);
 }
@@ -39,21 +42,12 @@ std::int32_t 最低罚分掩码(const std::array<std::int32_t, 8>& 罚分) {
 
 std::array<std::int32_t, 8> 各掩码罚分(const 位向量类& 数据位, const 容错级别类& 级别, std::int32_t 版本号,
                                        字节矩阵类& 工作矩阵) {
-  const 矩阵应用类 构建器;
-  std::array<std::int32_t, 8> 罚分{};
-  if (!可压缩(级别)) {
-    for (std::int32_t m = 0; m < 8; ++m) {
-      构建器.构建矩阵(数据位, 级别, 版本号, m, 工作矩阵);
-      罚分[static_cast<std::size_t>(m)] = 计算掩码惩罚(工作矩阵);
-    }
-    return 罚分;
-  }
   // The eight symbols differ only in the data cells and the format cells:
   // the data is placed once and each mask applied to the packed lines. The
-  // builds report what they would report, in the same order.
-  构建器.检查尺寸(版本号, 工作矩阵);
-  const 位压缩符号 符号(数据位, 级别.取格式位(), 版本号);
-  罚分 = 符号.各掩码罚分();
+  // builds' reports come in the order the builds make them.
+  检查尺寸(版本号, 工作矩阵);
+  const 位压缩符号 符号(数据位, 级别, 版本号);
+  const std::array<std::int32_t, 8> 罚分 = 符号.各掩码罚分();
   // Callers find the symbol with mask 7, as when each mask is built in turn.
   符号.写入矩阵(7, 工作矩阵);
   return 罚分;
@@ -64,16 +58,10 @@ std::int32_t 选择掩码(const 位向量类& 数据位, const 容错级别类& 
 }
 
 std::int32_t 构建最佳符号(const 位向量类& 数据位, const 容错级别类& 级别, std::int32_t 版本号, 字节矩阵类& 矩阵) {
-  const std::int32_t 宽 = 17 + 4 * 版本号;
-  if (可压缩(级别) && 版本号 >= 1 && 版本号 <= 最大版本号 && 矩阵.取宽度() == 宽 && 矩阵.取高度() == 宽) {
-    // Placed once, scored by mask, and only the chosen one written out.
-    const 位压缩符号 符号(数据位, 级别.取格式位(), 版本号);
-    const std::int32_t 掩码 = 最低罚分掩码(符号.各掩码罚分());
-    符号.写入矩阵(掩码, 矩阵);
-    return 掩码;
-  }
-  // Anything else goes the plain way, which reports what is wrong.
-  const std::int32_t 掩码 = 选择掩码(数据位, 级别, 版本号, 矩阵);
-  矩阵应用类().构建矩阵(数据位, 级别, 版本号, 掩码, 矩阵);
+  // Placed once, scored by mask, and only the chosen one written out.
+  检查尺寸(版本号, 矩阵);
+  const 位压缩符号 符号(数据位, 级别, 版本号);
+  const std::int32_t 掩码 = 最低罚分掩码(符号.各掩码罚分());
+  符号.写入矩阵(掩码, 矩阵);
   return 掩码;
 }

@@ -77,7 +77,7 @@ std::uint64_t 偶位(std::uint64_t x) noexcept {
 }  // namespace
 
 位压缩符号::位压缩符号(const 位向量类& 数据位, std::int32_t 格式位, std::int32_t 版本号)
-    : 模板_(符号模板::取(版本号)), 格式位_(格式位) {
+    : 模板_(符号模板::取(版本号)), 格式_(&模板_.格式[static_cast<std::size_t>(格式位)]) {
   const std::int32_t 位数 = 数据位.取长度();
   if (位数 > 模板_.数据格数) 矩阵应用类().检查全部放置(模板_.数据格数, 位数);
 
@@ -156,13 +156,44 @@ void 套掩码(const 位线组& 基, const std::array<位线, 掩码周期>& 周
 
 }  // namespace
 
+namespace {
+
+bool 是四级之一(const 容错级别类& 级别) { return 级别.取格式位() >= 0 && 级别.取格式位() <= 3; }
+
+// The dark cells that 插入类型信息 writes for the level, by mask.
+std::unique_ptr<const std::array<格式格组, 8>> 写出的格式格(const 容错级别类& 级别, std::int32_t 宽) {
+  auto 组 = std::make_unique<std::array<格式格组, 8>>();
+  const 矩阵应用类 构建器;
+  字节矩阵类 矩阵;
+  矩阵.置尺寸(宽, 宽);
+  for (std::int32_t 掩码 = 0; 掩码 < 8; ++掩码) {
+    构建器.清空矩阵(矩阵);
+    构建器.插入类型信息(级别, 掩码, 矩阵);
+    格式格组& 格式 = (*组)[static_cast<std::size_t>(掩码)];
+    for (std::int32_t y = 0; y < 宽; ++y)
+      for (std::int32_t x = 0; x < 宽; ++x)
+        if (矩阵.取单元值(x, y) == 1) 格式.格[格式.个数++] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+  }
+  return 组;
+}
+
+}  // namespace
+
+位压缩符号::位压缩符号(const 位向量类& 数据位, const 容错级别类& 级别, std::int32_t 版本号)
+    : 位压缩符号(数据位, 是四级之一(级别) ? 级别.取格式位() : 0, 版本号) {
+  if (!是四级之一(级别)) {
+    自有格式_ = 写出的格式格(级别, 模板_.宽);
+    格式_ = 自有格式_.get();
+  }
+}
+
 void 位压缩符号::加掩码(std::int32_t 掩码, 位线组& 行, 位线组* 列) const {
   const 掩码图样& 图样 = 取掩码图样();
   const auto m = static_cast<std::size_t>(掩码);
   const auto 宽度 = static_cast<std::size_t>(模板_.宽);
   套掩码(行_, 图样.行[m], 模板_.数据行, 宽度, 行);
   if (列 != nullptr) 套掩码(列_, 图样.列[m], 模板_.数据列, 宽度, *列);
-  const 格式格组& 格式 = 模板_.格式[static_cast<std::size_t>(格式位_)][m];
+  const 格式格组& 格式 = (*格式_)[m];
   for (std::size_t i = 0; i < 格式.个数; ++i) {
     const auto [x, y] = 格式.格[i];
     行[y].置(x);

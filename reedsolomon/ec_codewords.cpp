@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -125,4 +126,30 @@ void 计算容错码字(std::span<const std::uint8_t> 数据1, std::span<std::ui
     case 3: 移位除两块<3>(表, 数据1, 容错1, 数据2, 容错2); break;
     default: 移位除两块<4>(表, 数据1, 容错1, 数据2, 容错2); break;
   }
+}
+
+void 计算容错码字(const GF256& 域, std::span<const std::uint8_t> 数据, std::span<std::uint8_t> 容错) {
+  const std::size_t n = 容错.size();
+  if (n <= 查表最大次数 && 域.标识() == "GF256:285") {
+    计算容错码字(数据, 容错);
+    return;
+  }
+  // Grown a degree at a time: a degree the field has no roots for is
+  // reported before the generator takes its room.
+  std::vector<std::int32_t> 生成{1};
+  for (std::size_t d = 0; d < n; ++d) {
+    const std::int32_t 根 = 域.指数(static_cast<std::int32_t>(d));
+    生成.push_back(0);
+    for (std::size_t i = d + 1; i > 0; --i) 生成[i] ^= 域.相乘(生成[i - 1], 根);
+  }
+  // 余[j] is the coefficient of x^(n-1-j) of the remainder so far.
+  std::vector<std::int32_t> 余(n, 0);
+  const std::span<const std::int32_t> 低次(生成.data() + 1, n);
+  for (const std::uint8_t b : 数据) {
+    const std::int32_t 出 = b ^ 余[0];
+    std::move(余.begin() + 1, 余.end(), 余.begin());
+    余[n - 1] = 0;
+    域.乘后累加(余, 低次, 出);
+  }
+  for (std::size_t j = 0; j < n; ++j) 容错[j] = static_cast<std::uint8_t>(余[j]);
 }

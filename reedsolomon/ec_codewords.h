@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 
+#include "reedsolomon/gf256.h"
+
 // The degrees the tables serve; every QR block has at most 30.
 inline constexpr std::size_t 查表最大次数 = 32;
 
@@ -24,3 +26,9 @@ void 计算容错码字(std::span<const std::uint8_t> 数据, std::span<std::uin
 // each division waits on its own table reads, and the other's fill the gaps.
 void 计算容错码字(std::span<const std::uint8_t> 数据1, std::span<std::uint8_t> 容错1,
                   std::span<const std::uint8_t> 数据2, std::span<std::uint8_t> 容错2);
+
+// The same over any field and for any degree (容错 not empty): the module's
+// field up to 查表最大次数 takes the tables above, anything else a register
+// over the generator built for this call. The field reports without a
+// record when it is unbuilt or a root past alpha^255 is asked for.
+void 计算容错码字(const GF256& 域, std::span<const std::uint8_t> 数据, std::span<std::uint8_t> 容错);

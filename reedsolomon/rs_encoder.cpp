@@ -1,39 +1,27 @@
 #include "reedsolomon/rs_encoder.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
 #include <string_view>
 
 #include "module/exception_report.h"
 #include "reedsolomon/field_global.h"
 #include "reedsolomon/ec_codewords.h"
-#include "reedsolomon/gfp.h"
-#include "reedsolomon/gfpp.h"
 
 namespace {
 
 [[noreturn]] void 无记录报告() { 报告异常(异常记录{}, false); }
 
-constexpr std::string_view 模块域标识 = "GF256:285";
-
-// The codewords as bytes, a stack block at a time.
-void 按字节计算容错码字(const std::vector<std::int32_t>& 码字, std::size_t 数据数, std::span<std::uint8_t> 容错) {
-  // A QR block has at most 153 data codewords; longer ones go through the heap.
-  std::array<std::uint8_t, 256> 栈上{};
-  std::vector<std::uint8_t> 堆上;
-  std::uint8_t* 字节 = 栈上.data();
-  if (数据数 > 栈上.size()) {
-    堆上.resize(数据数);
-    字节 = 堆上.data();
-  }
-  for (std::size_t i = 0; i < 数据数; ++i) 字节[i] = static_cast<std::uint8_t>(码字[i]);
-  计算容错码字(std::span<const std::uint8_t>(字节, 数据数), 容错);
-}
+constexpr std::string_view 编码器类名 = "RS编码器类";
 
 }  // namespace
 
-RS编码器类::RS编码器类() : 类名("RS编码器类") {}
+void 检查容错块(std::int64_t 数据字节数, std::int32_t 容错字节数) {
+  // A negative count has no EC codewords either.
+  if (容错字节数 <= 0) 引发异常(编码器类名, "编码", "没有容错字节");
+  if (数据字节数 <= 0) 引发异常(编码器类名, "编码", "未提供数据字节");
+}
+
+RS编码器类::RS编码器类() : 类名(编码器类名) {}
 
 void RS编码器类::RS编码器(const GF256& 域) {
   if (域.标识() != 二维码域.标识()) 引发异常(类名, "RS编码器", "GF标识不相同");
@@ -66,41 +54,19 @@ const 多项式类& RS编码器类::生成多项式(std::int32_t 次数) {
 多项式类 RS编码器类::建立生成多项式(std::int32_t 次数) { return 生成多项式(次数); }
 
 void RS编码器类::编码(std::vector<std::int32_t>& 码字, std::int32_t 容错字节数) {
-  // A negative count has no EC codewords either.
-  if (容错字节数 <= 0) 引发异常(类名, "编码", "没有容错字节");
+  检查容错块(static_cast<std::int64_t>(码字.size()) - 容错字节数, 容错字节数);
   const auto 容错数 = static_cast<std::size_t>(容错字节数);
-  if (码字.size() <= 容错数) 引发异常(类名, "编码", "未提供数据字节");
   const std::size_t 数据数 = 码字.size() - 容错数;
 
   // An encoder not yet given its field has no generators to divide by.
   if (生成多项式表_.empty()) 无记录报告();
-  // Only field elements have logarithms; anything else would read past the tables.
+  // Only field elements are codewords.
+  std::vector<std::uint8_t> 字节(数据数);
   for (std::size_t i = 0; i < 数据数; ++i) {
     if (static_cast<std::uint32_t>(码字[i]) > 255u) 无记录报告();
+    字节[i] = static_cast<std::uint8_t>(码字[i]);
   }
-
-  // The module's field and a block's degree: the generator made once per
-  // process and the byte shift register give the same remainder.
-  if (容错数 <= 查表最大次数 && 域_.标识() == 模块域标识) {
-    std::array<std::uint8_t, 查表最大次数> 容错{};
-    按字节计算容错码字(码字, 数据数, std::span(容错.data(), 容错数));
-    std::copy(容错.begin(), 容错.begin() + static_cast<std::ptrdiff_t>(容错数),
-              码字.begin() + static_cast<std::ptrdiff_t>(数据数));
-    return;
-  }
-
-  const 多项式类& 生成 = 生成多项式(容错字节数);
-
-  // Leading zero data codewords are stripped here; the remainder is the same.
-  const 多项式类 信息(域_, std::vector<std::int32_t>(码字.begin(), 码字.begin() + static_cast<std::ptrdiff_t>(数据数)));
-  GFPP 除法;
-  除法.置被除式(GFP(GFP(信息).叠加单项式(容错字节数, 1)));
-  std::vector<多项式类> 商和余;
-  除法.分离(生成, 商和余);
-
-  const std::vector<std::int32_t>& 余 = 商和余[1].系数();
-  const std::size_t 前导零 = 容错数 - 余.size();
-  std::fill(码字.begin() + static_cast<std::ptrdiff_t>(数据数),
-            码字.begin() + static_cast<std::ptrdiff_t>(数据数 + 前导零), 0);
-  std::copy(余.begin(), 余.end(), 码字.begin() + static_cast<std::ptrdiff_t>(数据数 + 前导零));
+  std::vector<std::uint8_t> 容错(容错数);
+  计算容错码字(域_, 字节, 容错);
+  std::copy(容错.begin(), 容错.end(), 码字.begin() + static_cast<std::ptrdiff_t>(数据数));
 }

@@ -9,6 +9,11 @@
 #include "reedsolomon/gf256.h"
 #include "reedsolomon/polynomial.h"
 
+// What 编码 reports for a block of 数据字节数 data and 容错字节数 EC
+// codewords before it computes anything: no EC codewords first, then no
+// data. Whoever computes a block's EC codewords checks it the same way.
+void 检查容错块(std::int64_t 数据字节数, std::int32_t 容错字节数);
+
 class RS编码器类 {
  public:
   RS编码器类();

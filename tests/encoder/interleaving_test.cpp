@@ -7,6 +7,9 @@
 #include "encoder/byte_array_class.h"
 #include "reference/data_block.h"
 #include "encoder_fixture.h"
+#include "reedsolomon/field_global.h"
+#include "reedsolomon/gfpp.h"
+#include "reedsolomon/rs_encoder.h"
 #include "tables/table_globals.h"
 #include "support/failure_capture.h"
 
@@ -127,6 +130,51 @@ TEST_F(Interleaving, CountsThatDoNotAddUpAreReported) {
   // A result that is not empty on entry does not end at T codewords.
   位向量类 已有 = 字节位({0xAA});
   EXPECT_REPORT(编码器.交错容错字节(字节位(序列(16)), 26, 16, 1, 已有), "编码类", "交错容错字节", "交错出错");
+}
+
+// Block sizes no version has still get the reports a block's Reed-Solomon
+// encoder gives; a negative EC count is one without EC codewords, and
+// sizes that reach past the data are the offset mismatch, said before
+// anything past the data is read.
+TEST_F(Interleaving, BlockSizesNoVersionHasAreReported) {
+  struct 例 {
+    std::int32_t T, D, B;
+    const char* 来源;
+    const char* 方法;
+    const char* 信息;
+  };
+  for (const 例 e : {例{16, 16, 1, "RS编码器类", "编码", "没有容错字节"},
+                     例{10, 16, 1, "RS编码器类", "编码", "没有容错字节"},
+                     例{26, 0, 1, "RS编码器类", "编码", "未提供数据字节"},
+                     例{26, 1, 2, "RS编码器类", "编码", "未提供数据字节"},
+                     例{11, 4, 2, "编码类", "交错容错字节", "数据字节数写偏移量不匹配"},
+                     例{300, 10, 1, "无", "无", "无"}}) {
+    SCOPED_TRACE(testing::Message() << e.T << "/" << e.D << "/" << e.B);
+    位向量类 结果;
+    EXPECT_REPORT(编码器.交错容错字节(字节位(序列(e.D)), e.T, e.D, e.B, 结果), e.来源, e.方法, e.信息);
+  }
+}
+
+// More EC codewords than any QR block has: still the remainder of
+// data·x^e divided by the generator, checked with the polynomial classes.
+TEST_F(Interleaving, DegreesNoVersionHasGiveThePolynomialRemainder) {
+  for (const std::int32_t e : {33, 64, 200, 256}) {
+    SCOPED_TRACE(testing::Message() << "e = " << e);
+    const std::vector<int> 数据 = 序列(20);
+    RS编码器类 生成;
+    生成.RS编码器(二维码域);
+    GFPP 除法;
+    除法.置被除式(GFP(GFP(多项式类(二维码域, std::vector<std::int32_t>(数据.begin(), 数据.end()))).叠加单项式(e, 1)));
+    std::vector<多项式类> 商和余;
+    除法.分离(生成.建立生成多项式(e), 商和余);
+    std::vector<int> 预期(数据);
+    预期.resize(数据.size() + static_cast<std::size_t>(e) - 商和余[1].系数().size(), 0);
+    预期.insert(预期.end(), 商和余[1].系数().begin(), 商和余[1].系数().end());
+
+    位向量类 结果;
+    编码器.交错容错字节(字节位(数据), 20 + e, 20, 1, 结果);
+    EXPECT_EQ(码字(结果), 预期);
+  }
 }
 
 // 交错容错字节 places each codeword straight at its interleaved position.

@@ -117,4 +117,57 @@ TEST(MaskSelection, EveryVersionAgreesWithBuildingEachMask) {
   }
 }
 
+// A level whose format bits are none of the four (a level value made by
+// hand) is scored and built as 构建矩阵 builds it, mask by mask.
+TEST(MaskSelection, LevelsOutsideTheFourAgreeWithBuildingEachMask) {
+  for (const std::int32_t 格式位 : {4, 7, -1, 31}) {
+    SCOPED_TRACE(testing::Message() << "format bits " << 格式位);
+    容错级别类 l;
+    l.置值(0, 格式位, "");
+    const std::int32_t v = 格式位 == 4 ? 7 : 2;
+    const 位向量类 位 = 随机码字(数据字节容量(v, l), 77U);
+    const auto 罚分 = 各掩码罚分(位, l, v);
+    const auto 最低 = static_cast<std::int32_t>(std::min_element(罚分.begin(), 罚分.end()) - 罚分.begin());
+
+    字节矩阵类 工作;
+    工作.置尺寸(维长度(v), 维长度(v));
+    EXPECT_EQ(选择掩码(位, l, v, 工作), 最低);
+    字节矩阵类 第七;
+    第七.置尺寸(维长度(v), 维长度(v));
+    矩阵应用类().构建矩阵(位, l, v, 7, 第七);
+    EXPECT_EQ(工作, 第七);
+
+    字节矩阵类 最佳;
+    最佳.置尺寸(维长度(v), 维长度(v));
+    EXPECT_EQ(构建最佳符号(位, l, v, 最佳), 最低);
+    字节矩阵类 预期;
+    预期.置尺寸(维长度(v), 维长度(v));
+    矩阵应用类().构建矩阵(位, l, v, 最低, 预期);
+    EXPECT_EQ(最佳, 预期);
+  }
+}
+
+// The encoder's build reports what 构建矩阵 reports, for any level.
+TEST(MaskSelection, BestSymbolFailuresAreTheBuildersOwn) {
+  容错级别类 外级别;
+  外级别.置值(0, 9, "");
+  struct 例 {
+    std::int32_t 版本号, 宽, 高, 字节数;
+    const char* 方法;
+    const char* 信息;
+  };
+  for (const 例 e : {例{1, 25, 25, 26, "构建矩阵", "矩阵尺寸与版本号不符。版本号：1；宽度：25；高度：25"},
+                     例{0, 17, 17, 1, "构建矩阵", "矩阵尺寸与版本号不符。版本号：0；宽度：17；高度：17"},
+                     例{41, 181, 181, 1, "构建矩阵", "矩阵尺寸与版本号不符。版本号：41；宽度：181；高度：181"},
+                     例{2, 25, 21, 1, "构建矩阵", "矩阵尺寸与版本号不符。版本号：2；宽度：25；高度：21"},
+                     例{1, 21, 21, 27, "插入数据信息位", "数据位未被全部填充，n：208；位向量大小：216"}}) {
+    for (const 容错级别类& l : {级别('Q'), 外级别}) {
+      SCOPED_TRACE(testing::Message() << "version " << e.版本号 << ", format bits " << l.取格式位());
+      字节矩阵类 矩阵;
+      矩阵.置尺寸(e.宽, e.高);
+      EXPECT_REPORT(构建最佳符号(随机码字(e.字节数, 5), l, e.版本号, 矩阵), "矩阵应用类", e.方法, e.信息);
+    }
+  }
+}
+
 }  // namespace

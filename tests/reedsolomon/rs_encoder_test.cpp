@@ -207,4 +207,26 @@ TEST_F(RsEncoderTest, EveryDegreeGivesTheRemainderOfThePolynomialDivision) {
   }
 }
 
+// A module field of another primitive polynomial is divided over that
+// field, as the polynomial operations divide.
+TEST_F(RsEncoderTest, AnotherModuleFieldGivesItsOwnRemainder) {
+  二维码域.置本原多项式(301);
+  const 码字表 数据{32, 91, 11, 120, 209, 114, 220, 77, 67, 64};
+  for (const std::int32_t e : {7, 40}) {
+    SCOPED_TRACE(testing::Message() << "e = " << e);
+    GFPP 除法;
+    除法.置被除式(GFP(GFP(多项式类(二维码域, 数据)).叠加单项式(e, 1)));
+    std::vector<多项式类> 商和余;
+    除法.分离(新编码器().建立生成多项式(e), 商和余);
+    码字表 预期(数据);
+    预期.resize(数据.size() + static_cast<std::size_t>(e) - 商和余[1].系数().size(), 0);
+    预期.insert(预期.end(), 商和余[1].系数().begin(), 商和余[1].系数().end());
+    码字表 块(数据);
+    块.resize(数据.size() + static_cast<std::size_t>(e), 0);
+    新编码器().编码(块, e);
+    EXPECT_EQ(块, 预期);
+  }
+  二维码域.置本原多项式(285);
+}
+
 }  // namespace
