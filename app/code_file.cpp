@@ -5,12 +5,9 @@
 #include <span>
 
 #include "output/atomic_file.h"
-#include "image/bmp_writer.h"
-#include "output/error.h"
+#include "image/code_maker.h"
 #include "print/pdf_writer.h"
-#include "image/png_writer.h"
 #include "batch/safe_name.h"
-#include "image/svg_writer.h"
 
 namespace {
 
@@ -47,14 +44,7 @@ QString 安全关键词(const QString& 关键词) {
     output::write_pdf(符号.矩阵(), 符号.取版本号(), 选项, 标题, 字节);
     return 字节;
   }
-  const output::placed_symbol 图(符号.矩阵(), 选项.size.width, 选项.size.height, 选项.quiet_zone);
-  if (!图.fits()) throw output::error("the picture is too small for the code");
-  switch (格式) {
-    case output::image_format::png: output::write_png(图, 选项, 字节); break;
-    case output::image_format::svg: output::write_svg(图, 选项, 字节); break;
-    case output::image_format::bmp: output::write_bmp(图, 字节); break;
-    case output::image_format::pdf: break;  // above
-  }
+  output::write_image(符号, 格式, 选项, 字节);
   return 字节;
 }
 
