@@ -50,6 +50,7 @@
 #include "output/error.h"
 #include "address/item_id.h"
 #include "address/request.h"
+#include "address/search_content.h"
 #include "print/sheet_writer.h"
 
 namespace {
@@ -271,17 +272,12 @@ QPixmap 淡化(const QImage& 图像) {
 }
 
 主窗口类::请求 主窗口类::当前请求() const {
-  std::string 关键词 = 到GBK(编辑框1.text());
-  std::string 宝贝ID = 到GBK(去空白的宝贝ID(编辑框2.text()));
-  if (设置_.转义) {
-    // 到GBK gives GB18030, which always converts back to UTF-8.
-    关键词 = 百分号编码(关键词).value();
-    宝贝ID = 百分号编码(宝贝ID).value();
-  }
+  // 到GBK gives GB18030, which always converts back to UTF-8 and so escapes.
+  std::string 内容 = output::search_content(到GBK(编辑框3.text()), 到GBK(编辑框1.text()), 到GBK(编辑框4.text()),
+                                            到GBK(去空白的宝贝ID(编辑框2.text())), 设置_.转义);
   // The level is the first byte of the shown text; with no item shown it
   // is empty and the module reports it.
-  return {组装请求内容(到GBK(编辑框3.text()), 关键词, 到GBK(编辑框4.text()), 宝贝ID),
-          platform::first_byte(到GBK(组合框1.currentText()))};
+  return {std::move(内容), platform::first_byte(到GBK(组合框1.currentText()))};
 }
 
 bool 主窗口类::二维码为当前() const { return 所示_ && 所示_->来源 == 当前请求(); }
