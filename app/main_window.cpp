@@ -43,6 +43,7 @@
 #include "app/save_dialog.h"
 #include "app/settings_dialog.h"
 #include "app/wording.h"
+#include "image/code_maker.h"
 #include "containers/byte_array.h"
 #include "platform/text.h"
 #include "qrcode/capacity.h"
@@ -305,10 +306,9 @@ void 主窗口类::生成二维码() {
 
 QString 主窗口类::补充说明(const platform::failure_report& 报告, const 请求& 请求内容) const {
   if (!是文本过长报告(报告)) return {};
-  const std::optional<文本容量> 容量 = 计算文本容量(请求内容.内容, 请求内容.级别);
-  if (!容量) return {};
-  const std::optional<文本容量> L级 = 计算文本容量(请求内容.内容, "L");
-  return 容量说明(*容量, 到界面文本(platform::to_upper(请求内容.级别)), L级 && L级->长度 <= L级->最大长度);
+  const std::optional<output::capacity_shortfall> 不足 = output::shortfall_of({请求内容.内容, 请求内容.级别});
+  if (!不足) return {};
+  return 容量说明(不足->capacity, 到界面文本(不足->level), 不足->fits_at_l());
 }
 
 void 主窗口类::复制图片() {
