@@ -71,7 +71,7 @@ QString 模块说明(double 模块) { return QString::fromStdString(output::mm_t
   const bool 位图 = 格式 == output::image_format::bmp;
   const bool 毫米制 = 大小.单位 == 大小单位::毫米 && !位图;
   const int dpi = 位图 ? output::default_dpi : 大小.dpi;
-  const double 像素数 = 毫米制 ? std::round(大小.边长 * dpi / output::mm_per_inch) : std::round(大小.边长);
+  const double 像素数 = 毫米制 ? output::whole_pixels(大小.边长, dpi) : std::round(大小.边长);
   const auto 不可用 = [&](const QString& 说明) {
     结果.状况 = 大小结果::状态::不可用;
     结果.说明 = 说明;
