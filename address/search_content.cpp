@@ -16,8 +16,13 @@ std::string escaped(std::string_view text, std::string_view what) {
 }  // namespace
 
 std::string search_content(std::string_view prefix, std::string_view keyword, std::string_view gid, bool escape) {
-  if (!escape) return 组装请求内容(prefix, keyword, 宝贝ID键, gid);
-  return 组装请求内容(prefix, escaped(keyword, "the keyword"), 宝贝ID键, escaped(gid, "the item ID"));
+  return search_content(prefix, keyword, 宝贝ID键, gid, escape);
+}
+
+std::string search_content(std::string_view prefix, std::string_view keyword, std::string_view key,
+                           std::string_view gid, bool escape) {
+  if (!escape) return 组装请求内容(prefix, keyword, key, gid);
+  return 组装请求内容(prefix, escaped(keyword, "the keyword"), key, escaped(gid, "the item ID"));
 }
 
 }  // namespace output

@@ -11,4 +11,9 @@ namespace output {
 // All texts GBK; prefix is 搜索前缀's. error when a text cannot be escaped.
 std::string search_content(std::string_view prefix, std::string_view keyword, std::string_view gid, bool escape);
 
+// The same with the item-ID key as given (the window lets it be edited);
+// the key and the prefix go in as they are.
+std::string search_content(std::string_view prefix, std::string_view keyword, std::string_view key,
+                           std::string_view gid, bool escape);
+
 }  // namespace output

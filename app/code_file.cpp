@@ -5,39 +5,9 @@
 #include <span>
 
 #include "output/atomic_file.h"
-#include "image/bmp_writer.h"
-#include "output/error.h"
+#include "image/code_maker.h"
 #include "print/pdf_writer.h"
-#include "image/png_writer.h"
 #include "batch/safe_name.h"
-#include "image/svg_writer.h"
-
-namespace {
-
-// Keywords are often Chinese, and a file name a seller can read matters
-// more here than in a batch, whose names are numbered.
-constexpr qsizetype 最长关键词 = 40;
-
-QString 安全关键词(const QString& 关键词) {
-  QString 结果;
-  bool 已替换 = false;
-  for (const QChar c : 关键词) {
-    const bool 保留 = (c.isLetterOrNumber() && !c.isSurrogate()) || c == u'-' || c == u'_' || c == u'.';
-    if (保留) {
-      结果 += c;
-      已替换 = false;
-    } else if (!已替换 && !结果.isEmpty()) {
-      结果 += u'_';
-      已替换 = true;
-    }
-  }
-  if (已替换) 结果.chop(1);
-  // A leading dot hides the file on Unix.
-  while (结果.startsWith(u'.')) 结果.remove(0, 1);
-  return 结果.left(最长关键词);
-}
-
-}  // namespace
 
 字节集 二维码文件(const 二维码类& 符号, output::image_format 格式, const output::image_options& 选项,
                   const std::vector<std::string>& 标题) {
@@ -47,19 +17,13 @@ QString 安全关键词(const QString& 关键词) {
     output::write_pdf(符号.矩阵(), 符号.取版本号(), 选项, 标题, 字节);
     return 字节;
   }
-  const output::placed_symbol 图(符号.矩阵(), 选项.size.width, 选项.size.height, 选项.quiet_zone);
-  if (!图.fits()) throw output::error("the picture is too small for the code");
-  switch (格式) {
-    case output::image_format::png: output::write_png(图, 选项, 字节); break;
-    case output::image_format::svg: output::write_svg(图, 选项, 字节); break;
-    case output::image_format::bmp: output::write_bmp(图, 字节); break;
-    case output::image_format::pdf: break;  // above
-  }
+  output::write_image(符号, 格式, 选项, 字节);
   return 字节;
 }
 
 QString 建议文件名(const QString& 关键词, const QString& 宝贝ID) {
-  const QString 词 = 安全关键词(关键词);
+  const QString 词 = QString::fromStdU32String(output::readable_stem(
+      关键词.toStdU32String(), [](char32_t c) { return QChar::isLetterOrNumber(c); }));
   const QByteArray id = 宝贝ID.toUtf8();
   const QString 号 = QString::fromStdString(output::safe_stem(std::string_view(id.constData(), id.size())));
   if (词.isEmpty() && 号.isEmpty()) return QStringLiteral("二维码");

@@ -12,10 +12,6 @@ std::vector<std::string> 标题行(const 所示二维码& 二维码, bool 带标
   return output::caption_lines(output::caption_choice::both, 关键词.toStdString(), 宝贝ID.toStdString());
 }
 
-output::mm_box 标签页面(double 边长, std::size_t 行数, std::int32_t 静区) {
-  return output::code_page(边长, 行数, 静区);
-}
-
 output::image_options 标签选项(double 边长) {
   // The code's side: the output library adds the caption's room to the page.
   output::image_options 选项;

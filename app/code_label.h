@@ -5,8 +5,6 @@
 // as for a PDF of one code, so a PDF saved from the window and a label
 // printed from it are the same drawing.
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,11 +15,6 @@
 
 // The keyword and the ID as typed, one line each; none without a caption.
 std::vector<std::string> 标题行(const 所示二维码& 二维码, bool 带标题);
-
-// The page, in millimetres, that the output library's layout gives a code
-// of 边长 mm with 行数 caption lines under it: the code's side exactly, and
-// no more room around it than the layout's own padding.
-output::mm_box 标签页面(double 边长, std::size_t 行数, std::int32_t 静区 = output::default_quiet_zone);
 
 // A PDF of a code of 边长 mm (for output::write_pdf, which adds the
 // caption's room to the page).

@@ -43,6 +43,7 @@
 #include "app/save_dialog.h"
 #include "app/settings_dialog.h"
 #include "app/wording.h"
+#include "image/code_maker.h"
 #include "containers/byte_array.h"
 #include "platform/text.h"
 #include "qrcode/capacity.h"
@@ -50,6 +51,7 @@
 #include "output/error.h"
 #include "address/item_id.h"
 #include "address/request.h"
+#include "address/search_content.h"
 #include "print/sheet_writer.h"
 
 namespace {
@@ -271,17 +273,12 @@ QPixmap 淡化(const QImage& 图像) {
 }
 
 主窗口类::请求 主窗口类::当前请求() const {
-  std::string 关键词 = 到GBK(编辑框1.text());
-  std::string 宝贝ID = 到GBK(去空白的宝贝ID(编辑框2.text()));
-  if (设置_.转义) {
-    // 到GBK gives GB18030, which always converts back to UTF-8.
-    关键词 = 百分号编码(关键词).value();
-    宝贝ID = 百分号编码(宝贝ID).value();
-  }
+  // 到GBK gives GB18030, which always converts back to UTF-8 and so escapes.
+  std::string 内容 = output::search_content(到GBK(编辑框3.text()), 到GBK(编辑框1.text()), 到GBK(编辑框4.text()),
+                                            到GBK(去空白的宝贝ID(编辑框2.text())), 设置_.转义);
   // The level is the first byte of the shown text; with no item shown it
   // is empty and the module reports it.
-  return {组装请求内容(到GBK(编辑框3.text()), 关键词, 到GBK(编辑框4.text()), 宝贝ID),
-          platform::first_byte(到GBK(组合框1.currentText()))};
+  return {std::move(内容), platform::first_byte(到GBK(组合框1.currentText()))};
 }
 
 bool 主窗口类::二维码为当前() const { return 所示_ && 所示_->来源 == 当前请求(); }
@@ -309,10 +306,9 @@ void 主窗口类::生成二维码() {
 
 QString 主窗口类::补充说明(const platform::failure_report& 报告, const 请求& 请求内容) const {
   if (!是文本过长报告(报告)) return {};
-  const std::optional<文本容量> 容量 = 计算文本容量(请求内容.内容, 请求内容.级别);
-  if (!容量) return {};
-  const std::optional<文本容量> L级 = 计算文本容量(请求内容.内容, "L");
-  return 容量说明(*容量, 到界面文本(platform::to_upper(请求内容.级别)), L级 && L级->长度 <= L级->最大长度);
+  const std::optional<output::capacity_shortfall> 不足 = output::shortfall_of({请求内容.内容, 请求内容.级别});
+  if (!不足) return {};
+  return 容量说明(不足->capacity, 到界面文本(不足->level), 不足->fits_at_l());
 }
 
 void 主窗口类::复制图片() {

@@ -5,6 +5,7 @@
 
 #include "app/code_label.h"
 #include "print/label_layout.h"
+#include "print/pdf_writer.h"
 #include "output/placed_symbol.h"
 
 namespace {
@@ -34,7 +35,7 @@ QString 模块说明(double 模块) { return QString::fromStdString(output::mm_t
   大小结果 结果;
   const double 边长 =
       大小.单位 == 大小单位::毫米 ? 大小.边长 : output::mm_from_pixels(std::round(大小.边长), 大小.dpi);
-  const output::mm_box 页面 = 标签页面(边长, 标题行数);
+  const output::mm_box 页面 = output::code_page(边长, 标题行数);
   if (!(边长 > 0) || 页面.height > 最大页边) {
     结果.状况 = 大小结果::状态::不可用;
     结果.说明 = QStringLiteral("PDF 的页面最大 %1 毫米。").arg(最大页边);
@@ -70,7 +71,7 @@ QString 模块说明(double 模块) { return QString::fromStdString(output::mm_t
   const bool 位图 = 格式 == output::image_format::bmp;
   const bool 毫米制 = 大小.单位 == 大小单位::毫米 && !位图;
   const int dpi = 位图 ? output::default_dpi : 大小.dpi;
-  const double 像素数 = 毫米制 ? std::round(大小.边长 * dpi / output::mm_per_inch) : std::round(大小.边长);
+  const double 像素数 = 毫米制 ? output::whole_pixels(大小.边长, dpi) : std::round(大小.边长);
   const auto 不可用 = [&](const QString& 说明) {
     结果.状况 = 大小结果::状态::不可用;
     结果.说明 = 说明;

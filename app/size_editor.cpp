@@ -3,8 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include <cmath>
-
 大小编辑器::大小编辑器(const 图片大小& 大小, QWidget* 父) : QWidget(父), 上次单位_(大小.单位) {
   边长框.setObjectName(QStringLiteral("边长框"));
   边长框.setRange(0.1, output::largest_size);
@@ -59,11 +57,10 @@ void 大小编辑器::单位已改(int 索引) {
   if (新单位 == 上次单位_) return;
   // The same size in the other unit, at the resolution shown.
   const double 旧值 = 边长框.value();
-  const double dpi = 分辨率框.value();
+  const int dpi = 分辨率框.value();
   上次单位_ = 新单位;
   边长框.setDecimals(新单位 == 大小单位::毫米 ? 1 : 0);
-  边长框.setValue(新单位 == 大小单位::毫米 ? 旧值 * output::mm_per_inch / dpi
-                                           : std::round(旧值 * dpi / output::mm_per_inch));
+  边长框.setValue(新单位 == 大小单位::毫米 ? output::mm_from_pixels(旧值, dpi) : output::whole_pixels(旧值, dpi));
 }
 
 void 显示大小(QLabel& 标签, const 大小结果& 结果, const QString& 附注) {

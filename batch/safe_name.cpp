@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::size_t longest_stem = 64;
 constexpr std::size_t least_digits = 4;
+// Keywords are often Chinese, and a name a seller can read matters more
+// for one code than in a batch, whose names are numbered.
+constexpr std::size_t longest_readable_stem = 40;
 
 bool safe(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
@@ -31,6 +34,25 @@ std::string safe_stem(std::string_view gid) {
   if (replaced) out.pop_back();
   if (!out.empty() && out.front() == '_' && !gid.empty() && !safe(gid.front())) out.erase(0, 1);
   if (out.size() > longest_stem) out.resize(longest_stem);
+  return out;
+}
+
+std::u32string readable_stem(std::u32string_view keyword, letter_test letter_or_digit) {
+  std::u32string out;
+  bool replaced = false;  // the last character of out stands for others
+  for (const char32_t c : keyword) {
+    if (letter_or_digit(c) || c == U'-' || c == U'_' || c == U'.') {
+      out.push_back(c);
+      replaced = false;
+    } else if (!replaced && !out.empty()) {
+      out.push_back(U'_');
+      replaced = true;
+    }
+  }
+  if (replaced) out.pop_back();
+  // A leading dot hides the file on Unix.
+  out.erase(0, out.find_first_not_of(U'.'));
+  if (out.size() > longest_readable_stem) out.resize(longest_readable_stem);
   return out;
 }
 

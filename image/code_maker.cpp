@@ -34,23 +34,16 @@ std::string_view unit_name(容量单位 unit) {
   return "";
 }
 
-// The encoder's report of a text too long says nothing of the limit: how
-// long this text is, in the unit of its mode, and the most the largest
+// How long this text is, in the unit of its mode, and the most the largest
 // code holds at its level (and at L, which holds the most).
 std::string capacity_line(const code_request& request) {
-  const std::optional<文本容量> capacity = 计算文本容量(request.content, level_of(request));
-  if (!capacity) return "(the text is too long for the largest QR code, version 40, at this level)";
-  std::string letter = request.level ? *request.level : "L";
-  for (char& c : letter) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  std::string line = "(this text has " + std::to_string(capacity->长度) + " " + std::string(unit_name(capacity->单位)) +
-                      "; the largest QR code, version 40, holds at most " + std::to_string(capacity->最大长度) +
-                      " at level " + letter;
-  if (letter != "L") {
-    if (const std::optional<文本容量> at_l = 计算文本容量(request.content, "L"))
-      line += " and " + std::to_string(at_l->最大长度) + " at level L";
-  }
+  const std::optional<capacity_shortfall> shortfall = shortfall_of(request);
+  if (!shortfall) return "(the text is too long for the largest QR code, version 40, at this level)";
+  const 文本容量& capacity = shortfall->capacity;
+  std::string line = "(this text has " + std::to_string(capacity.长度) + " " + std::string(unit_name(capacity.单位)) +
+                     "; the largest QR code, version 40, holds at most " + std::to_string(capacity.最大长度) +
+                     " at level " + shortfall->level;
+  if (shortfall->most_at_l) line += " and " + std::to_string(*shortfall->most_at_l) + " at level L";
   return line + ")";
 }
 
@@ -66,6 +59,19 @@ auto explained(const code_request& request, Make make) {
 }
 
 }  // namespace
+
+std::optional<capacity_shortfall> shortfall_of(const code_request& request) {
+  const std::optional<文本容量> capacity = 计算文本容量(request.content, level_of(request));
+  if (!capacity) return std::nullopt;
+  capacity_shortfall shortfall{*capacity, request.level ? *request.level : "L", std::nullopt};
+  for (char& c : shortfall.level) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  if (shortfall.level != "L") {
+    if (const std::optional<文本容量> at_l = 计算文本容量(request.content, "L")) shortfall.most_at_l = at_l->最大长度;
+  }
+  return shortfall;
+}
 
 二维码类 encode(const code_request& request) {
   return explained(request, [&] { return 生成符号(request.content, level_of(request)); });

@@ -93,8 +93,10 @@ int parse_dpi(std::string_view text) {
   return dpi;
 }
 
+double whole_pixels(double mm, int dpi) noexcept { return std::round(mm * dpi / mm_per_inch); }
+
 std::int32_t pixels_from_mm(double mm, int dpi) noexcept {
-  const double pixels = std::round(mm * dpi / mm_per_inch);
+  const double pixels = whole_pixels(mm, dpi);
   return pixels > largest_size + 1.0 ? largest_size + 1 : static_cast<std::int32_t>(pixels);
 }
 

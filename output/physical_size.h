@@ -44,6 +44,10 @@ int parse_dpi(std::string_view text);
 // largest_size.
 pixel_size resolve(const size_request& size, int dpi);
 
+// A length in millimetres as pixels at the resolution, rounded to the
+// nearest, however many: what a front end shows when it is too many.
+double whole_pixels(double mm, int dpi) noexcept;
+// The same as a size's side: anything over largest_size is largest_size + 1.
 std::int32_t pixels_from_mm(double mm, int dpi) noexcept;
 double mm_from_pixels(double pixels, int dpi) noexcept;
 

@@ -10,6 +10,8 @@
 
 #include "address/item_id.h"
 #include "address/request.h"
+#include "address/search_content.h"
+#include "output/error.h"
 
 namespace {
 
@@ -163,6 +165,37 @@ TEST(PercentEncoding, EscapedKeywordAndIdStayInsideTheirParameters) {
   const std::string 内容 = 组装请求内容(搜索前缀(), 关键词, 宝贝ID键, *百分号编码("42#x"));
   EXPECT_EQ(内容, "http://m.example.com/search_result.html?search_key=a%26b%3Dc%20%231%20%2520%20%2B%E9%9E%8B"
                   "&gid=42%23x");
+}
+
+TEST(SearchContent, KeyAndEscapingAsEachFrontEndGivesThem) {
+  struct 格 {
+    std::string 键;
+    bool 转义;
+    std::string 期望;
+  };
+  const std::string 前缀 = 搜索前缀();
+  const 格 表[] = {
+      {"&gid=", false, 前缀 + "鞋 #1&gid=42 x"},
+      {"&gid=", true, 前缀 + "%E9%9E%8B%20%231&gid=42%20x"},
+      // The key is the window's to edit; it goes in as typed, escaped or not.
+      {"&id=", true, 前缀 + "%E9%9E%8B%20%231&id=42%20x"},
+      {"", false, 前缀 + "鞋 #142 x"},
+  };
+  for (const 格& e : 表) {
+    SCOPED_TRACE(e.期望);
+    EXPECT_EQ(output::search_content(前缀, "鞋 #1", e.键, "42 x", e.转义), e.期望);
+  }
+  EXPECT_EQ(output::search_content(前缀, "鞋 #1", "42 x", true), 表[1].期望);
+}
+
+TEST(SearchContent, TextThatCannotBeEscapedIsRefusedNotCut) {
+  try {
+    output::search_content(搜索前缀(), "a", "&gid=", "\x81", true);
+    FAIL() << "no error";
+  } catch (const output::error& e) {
+    EXPECT_STREQ(e.what(), "the item ID cannot be percent-encoded: it is not valid text");
+  }
+  EXPECT_EQ(output::search_content(搜索前缀(), "a", "&gid=", "\x81", false), 搜索前缀() + "a&gid=\x81");
 }
 
 TEST(AddressChangingCharacters, EachWithItsBytePosition) {

@@ -356,6 +356,7 @@ TEST(建议文件名, KeepsLettersOfAnyScriptAndReplacesTheRest) {
       {QStringLiteral("#&+%"), QString(), QStringLiteral("二维码")},
       {QString(), QStringLiteral("600123"), QStringLiteral("600123")},
       {QString(50, u'鞋'), QStringLiteral("1"), QString(40, u'鞋') + QStringLiteral("-1")},
+      {QStringLiteral("𠀀鞋"), QStringLiteral("1"), QStringLiteral("𠀀鞋-1")},  // a letter beyond U+FFFF
   };
   for (const 文件名格& 格 : 表) {
     SCOPED_TRACE(utf8(格.关键词));

@@ -34,6 +34,9 @@ TEST(Sizes, MillimetresRoundToTheNearestPixel) {
   EXPECT_EQ(output::pixels_from_mm(30, 300), 354);  // 354.33
   EXPECT_EQ(output::pixels_from_mm(30, 96), 113);   // 113.39
   EXPECT_EQ(output::pixels_from_mm(0.15, 96), 1);   // 0.567
+  // Too many for a side: the side says so, the count stays for the message.
+  EXPECT_EQ(output::whole_pixels(2000, 300), 23622);  // 23622.05
+  EXPECT_EQ(output::pixels_from_mm(2000, 300), output::largest_size + 1);
   EXPECT_NEAR(output::mm_from_pixels(354, 300), 29.972, 1e-9);
   const output::pixel_size p = output::resolve({30, 40, true}, 600);
   EXPECT_EQ(p.width, 709);

@@ -22,6 +22,24 @@ TEST(SafeName, KeepsOnlySafeCharacters) {
   for (const auto& [gid, stem] : cases) EXPECT_EQ(output::safe_stem(gid), stem) << gid;
 }
 
+TEST(SafeName, ReadableStemKeepsWhatTheLetterTestAcceptsAndReplacesTheRest) {
+  // Stands in for a front end's Unicode tables: ASCII letters and digits, and 鞋.
+  const output::letter_test letters = [](char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'鞋';
+  };
+  const std::pair<std::u32string, std::u32string> cases[] = {
+      {U"鞋 #1", U"鞋_1"},
+      {U"  a//b  ", U"a_b"},
+      {U"..a.b", U"a.b"},            // no hidden file
+      {U". a", U"_a"},
+      {U"x-_.y", U"x-_.y"},
+      {U"#&+%", U""},
+      {U"", U""},
+      {std::u32string(50, U'鞋'), std::u32string(40, U'鞋')},
+  };
+  for (const auto& [keyword, stem] : cases) EXPECT_EQ(output::readable_stem(keyword, letters), stem);
+}
+
 TEST(SafeName, FileNamesCarryTheRowNumber) {
   EXPECT_EQ(output::batch_file_name(1, "123", ".png"), "0001-123.png");
   EXPECT_EQ(output::batch_file_name(42, "a b", ".svg"), "0042-a_b.svg");
