@@ -69,7 +69,7 @@ std::string header_advice(const findings::finding& f, std::initializer_list<std:
     guesses += column(chosen_column(f.part, role), i < headers.size() ? headers[i] : "") + "是" + role_words(role);
     ++i;
   }
-  return "；如果" + guesses + "，请这样指定列：--columns " + choice_words(f.part);
+  return "；如果 " + guesses + "，请这样指定列：--columns " + choice_words(f.part);
 }
 
 std::string cell(const findings::finding& f) { return column(f.part, f.other); }
