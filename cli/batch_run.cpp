@@ -90,7 +90,8 @@ std::size_t tell_about_list(const arguments& args, const items::item_reader& rea
   // Another program's column names: say which columns were taken.
   if (const items::column_choice& c = reader.columns(); c.shop_export) {
     findings::finding taken = c.in_column(findings::kind::list_columns_taken, *c.keyword);
-    const findings::finding gid = c.in_column(findings::kind::list_columns_taken, *c.gid);
+    findings::finding gid;
+    c.name_column(gid, *c.gid);
     taken.text = gid.part;
     taken.detail = gid.other;
     complain(about(list, words(taken)));

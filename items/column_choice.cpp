@@ -220,11 +220,6 @@ std::optional<std::size_t> column_choice::of(column_role role) const noexcept {
   return std::nullopt;
 }
 
-std::string column_choice::label(std::size_t column) const {
-  const std::string name = header_name(column);
-  return "column " + column_letters(column) + (name.empty() ? "" : " (" + name + ")");
-}
-
 std::string column_choice::header_name(std::size_t column) const {
   return column < header.size() && !normalised_header(header[column]).empty() ? header[column] : std::string();
 }
@@ -232,9 +227,13 @@ std::string column_choice::header_name(std::size_t column) const {
 findings::finding column_choice::in_column(findings::kind what, std::size_t column) const {
   findings::finding f;
   f.what = what;
-  f.part = column_letters(column);
-  f.other = header_name(column);
+  name_column(f, column);
   return f;
+}
+
+void column_choice::name_column(findings::finding& about, std::size_t column) const {
+  about.part = column_letters(column);
+  about.other = header_name(column);
 }
 
 std::string column_choice::describe() const {

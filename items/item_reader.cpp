@@ -626,9 +626,7 @@ item_row item_reader::state::make_row(const raw_record& r) {
     const std::size_t column = *columns.of(role);
     const std::string& value = role == column_role::keyword ? row.keyword : row.gid;
     if (std::optional<findings::finding> fault = cell_text_fault(value)) {
-      const findings::finding named = columns.in_column(fault->what, column);
-      fault->part = named.part;
-      fault->other = named.other;
+      columns.name_column(*fault, column);
       return failed(std::move(*fault));
     }
   }

@@ -132,7 +132,9 @@ TEST(Header, ShopExportsAreReadAsTheyCome) {
 TEST(Header, APlainIdBesideAnItemIdIsTakenForARowNumber) {
   for (const char* header : {"ID,关键词,宝贝ID", "关键词,宝贝ID,id"}) {
     items::item_reader r = items::item_reader::from_memory(std::string(header) + "\n", "items.csv");
-    EXPECT_EQ(r.columns().label(*r.columns().gid), "column " + std::string(header[0] == 'I' ? "C" : "B") + " (宝贝ID)");
+    const findings::finding gid = r.columns().in_column(findings::kind::cell_empty, *r.columns().gid);
+    EXPECT_EQ(gid.part, header[0] == 'I' ? "C" : "B");
+    EXPECT_EQ(gid.other, "宝贝ID");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "item_files.h"
+#include "items/column_choice.h"
 #include "items/item_text.h"
 #include "wording/values.h"
 
@@ -35,12 +36,12 @@ TEST(ItemText, ControlCharactersAndBlankFieldsAreFaults) {
       {"1\xE2\x80\x8B" "2", ""},  // invisible, warned of elsewhere
       {"\xC2\xA0", ""},           // a no-break space is a character, not a blank
   };
+  items::column_choice columns;
+  columns.header = {"keyword", "gid"};
   for (const text_case& c : cases) {
+    // Named as the reader names it: by the column's letters and header.
     std::optional<findings::finding> fault = items::cell_text_fault(c.text);
-    if (fault) {
-      fault->part = "B";
-      fault->other = "gid";
-    }
+    if (fault) columns.name_column(*fault, 1);
     EXPECT_EQ(said(fault), c.fault) << c.text;
   }
 }
