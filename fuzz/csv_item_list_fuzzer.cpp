@@ -68,7 +68,7 @@ void check_parser_round_trip(const std::string& text, const std::vector<fuzz::re
                        fuzz::printable(text));
   for (std::size_t i = 0; i < read.size(); ++i) {
     const std::size_t width = std::min(written[i].size(), items::column_filter::max_columns);
-    bool same = read[i].fault.empty() && read[i].fields.size() == width;
+    bool same = !read[i].fault && read[i].fields.size() == width;
     for (std::size_t f = 0; same && f < width; ++f) same = read[i].fields[f].text == written[i][f];
     if (!same) fuzz::violated("a written record did not parse back field for field", "record " + std::to_string(i + 1) +
                                                                                            " of " + fuzz::printable(text));

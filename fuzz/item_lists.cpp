@@ -100,9 +100,9 @@ class digest {
 };
 
 std::string row_text(const items::item_row& row) {
-  return items::where(row) + " keyword " + printable(row.keyword) + " gid " + printable(row.gid) + " level " +
+  return wording::english(items::where(row)) + " keyword " + printable(row.keyword) + " gid " + printable(row.gid) + " level " +
          (row.level ? printable(*row.level) : "none") + " caption " + (row.caption ? printable(*row.caption) : "none") +
-         " fault " + printable(row.fault);
+         " fault " + printable(row.fault ? wording::english(*row.fault) : std::string());
 }
 
 void check_row(const items::item_row& row, std::size_t index, items::list_format format,
@@ -178,7 +178,7 @@ list_reading read_list(std::string_view bytes, const std::string& name, const li
     out.opened = true;
     out.format = reader.format();
     out.row_count = reader.row_count();
-    out.notices = reader.notices();
+    for (const findings::finding& n : reader.notices()) out.notices.push_back(wording::english(n));
     d.number(static_cast<std::uint64_t>(out.format));
     d.optional(out.row_count ? std::optional<std::string>(std::to_string(*out.row_count)) : std::nullopt);
     for (const std::string& n : out.notices) {
@@ -197,7 +197,7 @@ list_reading read_list(std::string_view bytes, const std::string& name, const li
       d.text(row->gid);
       d.optional(row->level);
       d.optional(row->caption);
-      d.text(row->fault);
+      d.text(row->fault ? wording::english(*row->fault) : std::string());
       if (keep_rows) out.rows.push_back(std::move(*row));
     }
     check_heap("at the end");
