@@ -277,7 +277,7 @@ std::string chinese(const findings::finding& f) {
       return f.count == 1 ? std::string("跳过了表头上面的标题行")
                           : "跳过了表头上面的 " + std::to_string(f.count) + " 行标题";
     case kind::list_columns_taken:
-      return "关键词取自" + column(f.part, f.other) + "，宝贝ID取自" + column(f.text, f.detail);
+      return "关键词取自 " + column(f.part, f.other) + "，宝贝ID取自 " + column(f.text, f.detail);
     case kind::list_encoding_unused:
       return "注意：" + f.file + " 是工作簿，文字自带编码；--encoding 只用于 CSV 文件";
     case kind::list_separator_unused:
