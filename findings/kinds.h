@@ -87,7 +87,8 @@
   X(id_grouped)                     /* row, line, part, other, text (the ID) */ \
   X(option_empty)                   /* part (the option: --keyword, --gid) */ \
   X(option_control_character)       /* part, code_point, count (its place in the text, from 1) */ \
-  /* what a list's reading tells once: notices without the list's name */ \
+  /* what is said of a list besides its rows' faults: its notices (worded  */ \
+  /* without the list's name), the warnings of its options, the rows' summary */ \
   X(list_separated_by_tabs)         /* nothing but the kind */ \
   X(list_separated_by_semicolons)   /* nothing but the kind */ \
   X(list_read_as_utf16)             /* nothing but the kind */ \
@@ -106,8 +107,8 @@
   X(rows_failed)                    /* count (rows failed), limit (rows read), row (the last row read), line (lines not read after it) */ \
   /* the command line's options for lists */ \
   X(list_option_encoding)           /* text (the value given to --encoding) */ \
-  X(list_option_delimiter)/* text (the value given to --delimiter) */ \
-  X(list_option_worksheet_empty)/* nothing but the kind */ \
+  X(list_option_delimiter)          /* text (the value given to --delimiter) */ \
+  X(list_option_worksheet_empty)    /* nothing but the kind */ \
   /* end of items/ */                                                                 \
                                                                                       \
   /* output/, address/, image/, print/, batch/ */                                     \
