@@ -16,6 +16,7 @@
 #include <iterator>
 #include <utility>
 
+#include "app/finding_text.h"
 #include "app/qt_text.h"
 #include "items/separator.h"
 #include "output/error.h"
@@ -77,26 +78,6 @@ QString 格式名(items::list_format 格式) {
 }
 
 }  // namespace
-
-QString 提示译文(const QString& 提示) {
-  if (提示 == QStringLiteral("read as GB18030"))
-    return QStringLiteral("按 GB18030 读取（中文 Windows 上的 Excel 这样保存 CSV）");
-  if (提示 == QStringLiteral("skipped the title row above the header")) return QStringLiteral("跳过了表头上面的标题行");
-  if (提示 == QStringLiteral("read as UTF-16 (Excel's \"Unicode Text\")"))
-    return QStringLiteral("按 UTF-16 读取（Excel 的“Unicode 文本”）");
-  if (提示 == QStringLiteral("fields separated by tabs")) return QStringLiteral("字段之间用制表符分隔");
-  if (提示 == QStringLiteral("fields separated by semicolons")) return QStringLiteral("字段之间用分号分隔");
-  if (提示.startsWith(QStringLiteral("skipped the ")) && 提示.endsWith(QStringLiteral(" title rows above the header")))
-    return QStringLiteral("跳过了表头上面的 %1 行标题").arg(提示.section(u' ', 2, 2));
-  const QString 重复表头 = QStringLiteral("skipped the header row repeated inside the list (lists joined together?) at ");
-  if (提示.startsWith(重复表头)) {
-    const QString 位置 = 提示.mid(重复表头.size()).section(u' ', 1);
-    return QStringLiteral("跳过了清单中间重复的表头（几个清单拼在一起了？）：第 %1 行").arg(位置);
-  }
-  if (提示.startsWith(QStringLiteral("read the sheet \"")) && 提示.endsWith(u'"'))
-    return QStringLiteral("读取工作表“%1”").arg(提示.mid(16, 提示.size() - 17));
-  return 提示;
-}
 
 批量选择 读取批量选择(const QSettings& 存储) {
   批量选择 选择;
@@ -374,7 +355,7 @@ void 批量对话框::查看() {
   }
   QString 概要 = 格式名(概况_.格式);
   if (概况_.行数) 概要 += QStringLiteral("，%1 行").arg(*概况_.行数);
-  for (const QString& 提示 : 概况_.提示) 概要 += QStringLiteral("；") + 提示译文(提示);
+  for (const QString& 提示 : 概况_.提示) 概要 += QStringLiteral("；") + 提示;
   if (!概况_.取自.isEmpty()) 概要 += QStringLiteral("；") + 概况_.取自;
   概况说明.setText(概要 + QStringLiteral("。"));
   概况说明.setStyleSheet(QString());
@@ -388,7 +369,7 @@ void 批量对话框::查看() {
     const items::item_row& 行 = 概况_.开头[static_cast<std::size_t>(i)];
     const QString 格[] = {QString::number(行.ordinal), QString::fromStdString(行.keyword),
                           QString::fromStdString(行.gid), QString::fromStdString(行.level.value_or(std::string())),
-                          QString::fromStdString(行.fault)};
+                          行.fault ? 说法(*行.fault) : QString()};
     for (int j = 0; j < 5; ++j) {
       auto* const 项 = new QTableWidgetItem(格[j]);  // the table owns it
       项->setToolTip(格[j]);

@@ -117,9 +117,5 @@ class 批量对话框 : public QDialog {
   QString 自动文件夹_;  // the folder proposed for it, while not changed by hand
 };
 
-// A notice of the list's reader ("read as GB18030") in the window's words;
-// one it does not know as it is.
-QString 提示译文(const QString& 提示);
-
 // The folder proposed for a list's codes: beside it, named after it.
 QString 建议输出文件夹(const QString& 清单);

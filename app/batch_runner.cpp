@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/batch_dialog.h"
+#include "app/finding_text.h"
 #include "app/wording.h"
 #include "output/error.h"
 
@@ -40,13 +41,16 @@ QStringList 失败说明(const items::fault_tally& 失败, std::size_t 最多, s
       未列出 += 种.rows.count();
       continue;
     }
-    QString 原因 = QString::fromUtf8(种.rows.count() == 1 ? 种.first_fault : 种.kind);
+    QString 原因 = 种.text.empty() ? 说法(种.rows.count() == 1 ? 种.first : 种.shared()) : QString::fromUtf8(种.text);
     原因.replace(u'\n', QStringLiteral(" "));
-    各行 << (种.rows.count() == 1 ? QString::fromStdString(种.first_where) + QStringLiteral(": ") + 原因
-                                  : QStringLiteral("第 %1 行（%2 行）：%3")
-                                        .arg(QString::fromStdString(种.rows.text()))
-                                        .arg(种.rows.count())
-                                        .arg(原因));
+    findings::finding 哪些行 = 种.place;
+    if (种.rows.count() > 1) {
+      哪些行 = {};
+      哪些行.what = findings::kind::rows_place;
+      哪些行.text = 种.rows.text();
+      哪些行.count = 种.rows.count();
+    }
+    各行 << 说法(哪些行) + QStringLiteral("：") + 原因;
   }
   return 各行;
 }
@@ -145,7 +149,7 @@ void 批量运行器::一步() {
       记下(*行);
     } while (用时.elapsed() < 一步毫秒);
   } catch (const std::exception& 错误) {
-    结果_.停止原因 = QString::fromUtf8(错误.what());
+    结果_.停止原因 = 失败原因(错误);
     完 = true;
   }
   一步中_ = false;
@@ -162,7 +166,11 @@ void 批量运行器::记下(const output::row_result& 行) {
   结果_.行数 = 任务_->rows();
   结果_.成功 = 任务_->made();
   结果_.页数 = std::max(结果_.页数, 行.page);
-  if (!行.error.empty()) 失败_.add(行.row, 行.where, 行.error, 行.error_kind);
+  if (行.fault) {
+    失败_.add(行.where, *行.fault);
+  } else if (!行.error.empty()) {
+    失败_.add(行.where, 行.error);
+  }
 }
 
 
@@ -178,13 +186,13 @@ void 批量运行器::结束() {
       任务_->finish();
     }
   } catch (const std::exception& 错误) {
-    if (结果_.停止原因.isEmpty()) 结果_.停止原因 = QString::fromUtf8(错误.what());
+    if (结果_.停止原因.isEmpty()) 结果_.停止原因 = 失败原因(错误);
   }
   结果_.失败行 = 失败说明(失败_, 批量结果::最多列出, 结果_.未列出);
   // What the list's reader found while the rows were read.
-  for (const std::string& 提示 : 任务_->list_notices()) {
-    const QString 说法 = 提示译文(QString::fromStdString(提示));
-    if (!结果_.说明.contains(说法)) 结果_.说明 << 说法;
+  for (const findings::finding& 提示 : 任务_->list_notices()) {
+    const QString 这句 = 说法(提示);
+    if (!结果_.说明.contains(这句)) 结果_.说明 << 这句;
   }
   if (const std::string 未完成 = 任务_->unfinished(); !未完成.empty()) 结果_.未完成标签页 = QFile::decodeName(未完成.c_str());
   结果_.说明 << 批量说明(*任务_);

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "app/finding_text.h"
 #include "items/column_names.h"
 #include "items/error.h"
 
@@ -38,7 +39,7 @@ QString 列的说明(const items::column_choice& 列) {
 
 QString 列错误说明(const items::column_error& 错误) {
   QStringList 找到;
-  for (const std::string& 名 : 错误.found) 找到 << QString::fromStdString(名);
+  for (const std::string& 名 : 错误.cells) 找到 << QString::fromStdString(名);
   if (!错误.sheet.empty())
     return (找到.isEmpty() ? QStringLiteral("第一个工作表是空的")
                            : QStringLiteral("第一个工作表的表头里没有关键词和宝贝ID列（找到：%1）").arg(找到.join(QStringLiteral("、")))) +
@@ -61,7 +62,7 @@ QString 列错误说明(const items::column_error& 错误) {
     const std::string 名称 = QFile::encodeName(路径.section(u'/', -1)).toStdString();
     items::item_reader 清单 = items::item_reader::open_file(文件, 选项, 名称);
     概况.格式 = 清单.format();
-    for (const std::string& 提示 : 清单.notices()) 概况.提示 << QString::fromStdString(提示);
+    for (const findings::finding& 提示 : 清单.notices()) 概况.提示 << 说法(提示);
     const items::column_choice& 列 = 清单.columns();
     概况.列 = 列的说明(列);
     if (列.shop_export) {
@@ -89,7 +90,7 @@ QString 列错误说明(const items::column_error& 错误) {
   } catch (const items::column_error& 错误) {
     概况.错误 = 列错误说明(错误);
   } catch (const std::exception& 错误) {
-    概况.错误 = QString::fromUtf8(错误.what());
+    概况.错误 = 失败原因(错误);
   }
   return 概况;
 }

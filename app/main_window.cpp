@@ -35,6 +35,7 @@
 #include "app/code_file.h"
 #include "app/code_label.h"
 #include "app/failure_box.h"
+#include "app/finding_text.h"
 #include "app/fonts.h"
 #include "app/label_printer.h"
 #include "app/picture_size.h"
@@ -442,14 +443,14 @@ void 主窗口类::批量生成() {
   try {
     任务 = 创建批量任务(选择, 设置_, 级别);
   } catch (const std::exception& 错误) {
-    说明失败(this, QStringLiteral("批量生成"), QStringLiteral("批量生成没有开始。"), QString::fromUtf8(错误.what()));
+    说明失败(this, QStringLiteral("批量生成"), QStringLiteral("批量生成没有开始。"), 失败原因(错误));
     return;
   }
   std::optional<std::size_t> 总数;
   if (对话框.概况().行数) 总数 = static_cast<std::size_t>(*对话框.概况().行数);
   const QString 标签页 = 选择.格式 == 批量格式::标签页 ? 标签页文件(选择) : QString();
   QStringList 说明;
-  for (const QString& 提示 : 对话框.概况().提示) 说明 << 提示译文(提示);
+  for (const QString& 提示 : 对话框.概况().提示) 说明 << 提示;
   批量_ = std::make_unique<批量运行器>(std::move(任务), 选择.文件夹, 标签页, 总数, 说明, this);
   按钮1.setEnabled(false);
   刷新状态();

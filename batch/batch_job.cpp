@@ -26,7 +26,7 @@ std::optional<row_result> batch_job::next() {
   ++rows_;
   item->gid = std::string(trimmed_item_id(item->gid));
   row_result result = make(*item);
-  if (result.error.empty()) {
+  if (!result.failed()) {
     output_->put(*item, result);
     ++made_;
     characters_.add(result.row, result.characters);
@@ -40,9 +40,8 @@ row_result batch_job::make(const items::item_row& item) {
   result.row = rows_;
   result.line = item.source;
   result.where = items::where(item);
-  if (!item.fault.empty()) {
-    result.error = item.fault;
-    result.error_kind = item.fault_kind.empty() ? item.fault : item.fault_kind;
+  if (item.fault) {
+    result.fault = item.fault;
     return result;
   }
   try {
@@ -66,7 +65,6 @@ row_result batch_job::make(const items::item_row& item) {
   } catch (const std::bad_alloc&) {
     result.error = "out of memory";
   }
-  result.error_kind = result.error;
   return result;
 }
 

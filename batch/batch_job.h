@@ -67,14 +67,16 @@ struct batch_settings {
 struct row_result {
   std::size_t row = 0;   // from 1, in the order of the rows
   std::size_t line = 0;  // where the row starts in its list
-  std::string where;     // "row 5 (line 7)", for messages
+  findings::finding where;  // the row's place in its list (items::where)
   std::string path;      // the file made (or the sheet); empty when the row failed
-  // Why the row failed: one line, or "the code could not be made:" and the
-  // module's report below it. Empty when the file was made.
+  // Why the row failed when the list says so (an empty cell, an ID Excel
+  // shortened, ...).
+  std::optional<findings::finding> fault;
+  // Why the row failed otherwise: one line, or "the code could not be
+  // made:" and the module's report below it. Empty when the file was made.
   std::string error;
-  // The error without this row's own values: rows with the same one failed
-  // alike and are told together. Set with error.
-  std::string error_kind;
+
+  bool failed() const noexcept { return fault || !error.empty(); }
   std::int32_t version = 0;  // of the code made
   std::string level;         // the level it was made at: "L", "M", "Q" or "H"
   std::string content;       // the text it holds, UTF-8
@@ -123,7 +125,7 @@ class batch_job {
   // Lines of the list that could not be read as rows at all.
   std::size_t unread_lines() const { return rows_source_->unread_lines(); }
   // The list's notices, those found while reading included.
-  std::vector<std::string> list_notices() const { return rows_source_->notices(); }
+  std::vector<findings::finding> list_notices() const { return rows_source_->notices(); }
   // Temporary files of an interrupted batch, removed from the out-dir.
   std::size_t removed_temporaries() const noexcept { return output_->removed_temporaries(); }
   // Files of an earlier batch in the out-dir that this one has not replaced.

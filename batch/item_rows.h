@@ -13,17 +13,17 @@ namespace output {
 
 class item_rows final : public row_source {
  public:
-  // Opens the list; error with the item reader's message (naming the file)
-  // when it cannot be read as one.
+  // Opens the list; items::error (naming the file) when it cannot be read
+  // as one.
   explicit item_rows(const std::string& path, const items::read_options& options = {});
   explicit item_rows(items::item_reader reader) noexcept;
 
   std::optional<items::item_row> next() override;
   std::optional<std::size_t> count() override;
   std::size_t unread_lines() const override;
-  std::vector<std::string> notices() const override;
+  std::vector<findings::finding> notices() const override;
 
-  // What the reader found: its notices ("read as GB18030"), the columns it
+  // What the reader found: its notices (list_read_as_gb18030), the columns it
   // chose, the list's format.
   const items::item_reader& reader() const noexcept { return reader_; }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "findings/finding.h"
 #include "items/item_row.h"
 
 namespace output {
@@ -15,7 +16,7 @@ namespace output {
 class row_source {
  public:
   virtual ~row_source() = default;
-  // The next row; nothing after the last. error when the list turns out
+  // The next row; nothing after the last. items::error when the list turns out
   // to be unreadable while it is read (it passes a bound, its file breaks).
   virtual std::optional<items::item_row> next() = 0;
   // How many rows there are, where that can be known before reading them
@@ -26,7 +27,7 @@ class row_source {
   virtual std::size_t unread_lines() const { return 0; }
   // What the list's reader wants said, including what it found while the
   // rows were read (a header repeated inside the list).
-  virtual std::vector<std::string> notices() const { return {}; }
+  virtual std::vector<findings::finding> notices() const { return {}; }
 };
 
 }  // namespace output

@@ -3,11 +3,13 @@
 #include <functional>
 #include <map>
 
+#include "cli/language.h"
 #include "cli/print_options.h"
 #include "items/column_map.h"
 #include "items/error.h"
 #include "output/error.h"
 #include "platform/encoding.h"
+#include "wording/say.h"
 
 namespace cli {
 
@@ -52,6 +54,14 @@ std::string why_not_a_host(主机问题 problem) {
   return std::move(*parsed.地址);
 }
 
+// A list option's value refused, in the language of the command line.
+usage_error list_usage_error(findings::kind what, const std::string& given) {
+  findings::finding f;
+  f.what = what;
+  f.text = given;
+  return usage_error(wording::say(f, cli_language()));
+}
+
 items::encoding_choice encoding_of(const std::string& text) {
   std::string name = text;
   for (char& c : name) {
@@ -60,28 +70,29 @@ items::encoding_choice encoding_of(const std::string& text) {
   if (name == "utf-8" || name == "utf8") return items::encoding_choice::utf8;
   // GBK, which Excel on Chinese Windows writes, is a part of GB18030.
   if (name == "gb18030" || name == "gbk") return items::encoding_choice::gb18030;
-  throw usage_error("--encoding wants utf-8 or gb18030; got \"" + text + "\"");
+  throw list_usage_error(findings::kind::list_option_encoding, text);
 }
 
 char separator_of(const std::string& text) {
-  if (text == "comma" || text == ",") return ',';
-  if (text == "tab" || text == "\t") return '\t';
-  if (text == "semicolon" || text == ";") return ';';
-  throw usage_error("--delimiter wants comma, tab or semicolon; got \"" + text + "\"");
+  // Also by their Chinese names, as the Chinese wording offers them.
+  if (text == "comma" || text == "," || text == "逗号") return ',';
+  if (text == "tab" || text == "\t" || text == "制表符") return '\t';
+  if (text == "semicolon" || text == ";" || text == "分号") return ';';
+  throw list_usage_error(findings::kind::list_option_delimiter, text);
 }
 
 void read_list_options(const given& g, arguments& a) {
   if (g.encoding) a.list.encoding = encoding_of(*g.encoding);
   if (g.delimiter) a.list.separator = separator_of(*g.delimiter);
   if (g.worksheet) {
-    if (g.worksheet->empty()) throw usage_error("--worksheet wants the name of a worksheet");
+    if (g.worksheet->empty()) throw list_usage_error(findings::kind::list_option_worksheet_empty, {});
     a.list.sheet = *g.worksheet;
   }
   if (g.columns) {
     try {
       items::parse_column_map(*g.columns);
     } catch (const items::error& e) {
-      throw usage_error(std::string("--columns: ") + e.what());
+      throw usage_error("--columns: " + wording::say(e.found(), cli_language()));
     }
     a.list.columns = *g.columns;
   }

@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "cli/language.h"
 #include "cli/messages.h"
 #include "cli/progress_bar.h"
 #include "batch/batch_job.h"
 #include "batch/item_rows.h"
 #include "items/fault_tally.h"
 #include "output/module_text.h"
+#include "wording/say.h"
 
 namespace cli {
 
@@ -23,7 +25,22 @@ namespace {
 // As shells report a program ended by Ctrl+C (128 + SIGINT).
 constexpr int exit_interrupted = 130;
 
-void no_rows(const std::string& list) { complain(list + " has no rows"); }
+// A finding in the language of the command line.
+std::string words(const findings::finding& f) { return wording::say(f, cli_language()); }
+
+// What a line is about (the list, a row), then what was found there.
+std::string about(const std::string& what, const std::string& found) {
+  return what + (cli_language() == wording::language::chinese ? "：" : ": ") + found;
+}
+
+findings::finding about_list(findings::kind what, const std::string& list) {
+  findings::finding f;
+  f.what = what;
+  f.file = list;
+  return f;
+}
+
+void no_rows(const std::string& list) { complain(words(about_list(findings::kind::list_without_rows, list))); }
 
 // Ctrl+C during a batch: the row being made is finished and the batch
 // stops there, keeping what it made and saying so. A second Ctrl+C ends the
@@ -69,17 +86,21 @@ void tell_unfinished_sheet(const arguments& args, const output::batch_job& job, 
 // the list's format has no use for.
 std::size_t tell_about_list(const arguments& args, const items::item_reader& reader) {
   const std::string& list = *args.batch;
-  for (const std::string& notice : reader.notices()) complain(list + ": " + notice);
+  for (const findings::finding& notice : reader.notices()) complain(about(list, words(notice)));
   // Another program's column names: say which columns were taken.
-  if (const items::column_choice& c = reader.columns(); c.shop_export)
-    complain(list + ": keyword from " + c.label(*c.keyword) + ", item ID from " + c.label(*c.gid));
+  if (const items::column_choice& c = reader.columns(); c.shop_export) {
+    findings::finding taken = c.in_column(findings::kind::list_columns_taken, *c.keyword);
+    findings::finding gid;
+    c.name_column(gid, *c.gid);
+    taken.text = gid.part;
+    taken.detail = gid.other;
+    complain(about(list, words(taken)));
+  }
   const bool workbook = reader.format() != items::list_format::csv;
   if (workbook && args.list.encoding != items::encoding_choice::automatic)
-    complain("warning: " + list + " is a workbook, whose text has its own encoding; --encoding applies to CSV files");
-  if (workbook && args.list.separator != '\0')
-    complain("warning: " + list + " is a workbook, whose cells need no separator; --delimiter applies to CSV files");
-  if (!workbook && !args.list.sheet.empty())
-    complain("warning: " + list + " is CSV text, which has no worksheets; --worksheet applies to workbooks");
+    complain(words(about_list(findings::kind::list_encoding_unused, list)));
+  if (workbook && args.list.separator != '\0') complain(words(about_list(findings::kind::list_separator_unused, list)));
+  if (!workbook && !args.list.sheet.empty()) complain(words(about_list(findings::kind::list_worksheet_unused, list)));
   return reader.notices().size();
 }
 
@@ -101,14 +122,23 @@ struct seen_rows {
 // of many with their rows.
 void tell_failures(const items::fault_tally& faults) {
   for (const items::fault_tally::group& g : faults.groups()) {
+    const std::string fault = g.text.empty() ? words(g.rows.count() == 1 ? g.first : g.shared()) : g.text;
     if (g.rows.count() == 1) {
-      complain(g.first_where + ": " + g.first_fault);
+      complain(about(words(g.place), fault));
     } else {
-      complain("rows " + g.rows.text() + " (" + std::to_string(g.rows.count()) + " rows): " + g.kind);
+      findings::finding rows;
+      rows.what = findings::kind::rows_place;
+      rows.text = g.rows.text();
+      rows.count = g.rows.count();
+      complain(about(words(rows), fault));
     }
   }
-  if (const std::size_t n = faults.rows_left_out(); n > 0)
-    complain(plural(n, "more row", "more rows") + " failed in still other ways");
+  if (const std::size_t n = faults.rows_left_out(); n > 0) {
+    findings::finding more;
+    more.what = findings::kind::rows_failed_otherwise;
+    more.count = n;
+    complain(words(more));
+  }
 }
 
 // The closing lines: what was found in the folder, the address warnings,
@@ -133,11 +163,13 @@ void summarise(const arguments& args, const output::batch_job& job, const seen_r
                stderr);
   if (seen.boxes > 0) std::fputs(unknown_glyphs_warning(seen.boxes, seen.first_boxes).c_str(), stderr);
   if (job.failed() == 0) return;
-  std::string line = std::to_string(job.failed()) + " of " + plural(job.rows(), "row", "rows") + " failed";
-  if (const std::size_t unread = job.unread_lines(); unread > 0)
-    line += ", and " + plural(unread, "line", "lines") + " after row " + std::to_string(seen.last_row) +
-            " could not be read at all (a quote that is never closed)";
-  complain(line);
+  findings::finding failed;
+  failed.what = findings::kind::rows_failed;
+  failed.count = job.failed();
+  failed.limit = job.rows();
+  failed.row = seen.last_row;
+  failed.line = job.unread_lines();
+  complain(words(failed));
 }
 
 }  // namespace
@@ -180,8 +212,10 @@ int run_batch(const arguments& args) {
       const std::optional<output::row_result> r = job.next();
       if (!r) break;
       seen.last_row = r->row;
-      if (!r->error.empty()) {
-        seen.faults.add(r->row, r->where, r->error, r->error_kind);
+      if (r->fault) {
+        seen.faults.add(r->where, *r->fault);
+      } else if (!r->error.empty()) {
+        seen.faults.add(r->where, r->error);
       } else {
         if (physical && r->module_mm < output::smallest_module_mm)
           seen.smallest_mm = seen.small++ == 0 ? r->module_mm : std::min(seen.smallest_mm, r->module_mm);
@@ -211,8 +245,8 @@ int run_batch(const arguments& args) {
     return exit_interrupted;
   }
   job.finish();
-  const std::vector<std::string> notices = job.list_notices();
-  for (std::size_t i = notices_told; i < notices.size(); ++i) complain(list + ": " + notices[i]);
+  const std::vector<findings::finding> notices = job.list_notices();
+  for (std::size_t i = notices_told; i < notices.size(); ++i) complain(about(list, words(notices[i])));
 
   if (job.rows() == 0) {
     no_rows(list);

@@ -9,13 +9,16 @@
 #include "cli/batch_program.h"
 #include "cli/batch_run.h"
 #include "cli/files.h"
+#include "cli/language.h"
 #include "cli/messages.h"
 #include "cli/single_run.h"
 #include "cli/usage.h"
+#include "findings/failure.h"
 #include "output/atomic_file.h"
 #include "output/error.h"
 #include "output/module_failure.h"
 #include "qrcode/module_lifetime.h"
+#include "wording/say.h"
 
 namespace {
 
@@ -47,6 +50,8 @@ int run(const cli::arguments& args, [[maybe_unused]] char** argv) {
     std::fputc('\n', stderr);
   } catch (const output::error& e) {
     cli::complain(e.what());
+  } catch (const findings::failure& f) {
+    cli::complain(wording::say(f.found(), cli::cli_language()));
   } catch (const std::bad_alloc&) {
     cli::complain("out of memory");
   }

@@ -10,7 +10,8 @@
 #include "cli/messages.h"
 #include "cli/print_run.h"
 #include "cli/record_info.h"
-#include "items/bound_messages.h"
+#include "wording/numbers.h"
+#include "findings/failure.h"
 #include "items/item_text.h"
 #include "items/limits.h"
 #include "address/address_characters.h"
@@ -39,7 +40,7 @@ std::string content_of(const arguments& args) {
     if (*args.text != "-") return module_text(*args.text, "--text");
     const std::optional<std::string> input = read_standard_input(longest_text);
     if (!input)
-      throw output::error("standard input has more than " + items::grouped(longest_text) +
+      throw output::error("standard input has more than " + wording::grouped(longest_text) +
                           " bytes, more than any QR code holds");
     if (input->empty())
       throw output::error("standard input is empty, so there is nothing to encode; send the text to encode");
@@ -51,7 +52,7 @@ std::string content_of(const arguments& args) {
   const std::string gid = module_text(std::string(given_gid), "--gid");
   // Valid UTF-8 now: refused as a batch refuses such a row.
   for (const auto& [label, text] : {std::pair{"--keyword", std::string_view(*args.keyword)}, std::pair{"--gid", given_gid}}) {
-    if (std::optional<std::string> fault = items::item_text_fault(label, text, "a code")) throw output::error(*fault);
+    if (std::optional<findings::finding> fault = items::option_text_fault(label, text)) throw findings::failure(*fault);
   }
   const 主机地址 host = args.host.value_or(主机地址{});
   if (host.主机 == 默认主机) std::fputs(example_host_warning(output::utf8_text(host.主机)).c_str(), stderr);

@@ -29,7 +29,8 @@
 #include "items/csv_parser.h"
 #include "items/csv_writer.h"
 #include "items/file_kind.h"
-#include "items/bound_messages.h"
+#include "items/error.h"
+#include "wording/say.h"
 #include "platform/encoding.h"
 
 namespace {
@@ -67,7 +68,7 @@ void check_parser_round_trip(const std::string& text, const std::vector<fuzz::re
                        fuzz::printable(text));
   for (std::size_t i = 0; i < read.size(); ++i) {
     const std::size_t width = std::min(written[i].size(), items::column_filter::max_columns);
-    bool same = read[i].fault.empty() && read[i].fields.size() == width;
+    bool same = !read[i].fault && read[i].fields.size() == width;
     for (std::size_t f = 0; same && f < width; ++f) same = read[i].fields[f].text == written[i][f];
     if (!same) fuzz::violated("a written record did not parse back field for field", "record " + std::to_string(i + 1) +
                                                                                            " of " + fuzz::printable(text));
@@ -116,8 +117,9 @@ void round_trip(const fuzz::flagged_input& in) {
   }
   std::vector<std::string> bound_errors;
   if (text.size() > setting.options.limits.input_bytes)
-    bound_errors.push_back(items::too_large_message(list_name, setting.options.limits.input_bytes));
-  if (text.find('\0') != std::string::npos) bound_errors.push_back(items::binary_file_message(list_name));
+    bound_errors.push_back(wording::english(
+        items::bound_finding(findings::kind::list_too_large, list_name, setting.options.limits.input_bytes)));
+  if (text.find('\0') != std::string::npos) bound_errors.push_back(wording::english(items::list_finding(findings::kind::list_binary, list_name)));
   const fuzz::list_reading read = fuzz::read_list(text, list_name, setting, true);
   fuzz::check_round_trip(read, list, setting.options, list_name, bound_errors);
 }

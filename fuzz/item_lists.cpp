@@ -9,7 +9,8 @@
 
 #include "batch_names.h"
 #include "harness.h"
-#include "items/bound_messages.h"
+#include "items/error.h"
+#include "wording/say.h"
 #include "items/column_names.h"
 #include "items/error.h"
 #include "items/excel_damage.h"
@@ -99,9 +100,9 @@ class digest {
 };
 
 std::string row_text(const items::item_row& row) {
-  return items::where(row) + " keyword " + printable(row.keyword) + " gid " + printable(row.gid) + " level " +
+  return wording::english(items::where(row)) + " keyword " + printable(row.keyword) + " gid " + printable(row.gid) + " level " +
          (row.level ? printable(*row.level) : "none") + " caption " + (row.caption ? printable(*row.caption) : "none") +
-         " fault " + printable(row.fault);
+         " fault " + printable(row.fault ? wording::english(*row.fault) : std::string());
 }
 
 void check_row(const items::item_row& row, std::size_t index, items::list_format format,
@@ -177,7 +178,7 @@ list_reading read_list(std::string_view bytes, const std::string& name, const li
     out.opened = true;
     out.format = reader.format();
     out.row_count = reader.row_count();
-    out.notices = reader.notices();
+    for (const findings::finding& n : reader.notices()) out.notices.push_back(wording::english(n));
     d.number(static_cast<std::uint64_t>(out.format));
     d.optional(out.row_count ? std::optional<std::string>(std::to_string(*out.row_count)) : std::nullopt);
     for (const std::string& n : out.notices) {
@@ -196,14 +197,14 @@ list_reading read_list(std::string_view bytes, const std::string& name, const li
       d.text(row->gid);
       d.optional(row->level);
       d.optional(row->caption);
-      d.text(row->fault);
+      d.text(row->fault ? wording::english(*row->fault) : std::string());
       if (keep_rows) out.rows.push_back(std::move(*row));
     }
     check_heap("at the end");
     out.unread_lines = reader.unread_lines();
     d.number(out.unread_lines);
   } catch (const items::error& e) {
-    out.error = e.what();
+    out.error = wording::english(e.found());
     if (out.error->empty()) violated("an error without a message");
   }
   d.optional(out.error);
@@ -295,7 +296,8 @@ void check_round_trip(const list_reading& read, const written_list& list, const 
   };
   const auto data_rows = static_cast<std::size_t>(std::count_if(
       list.records.begin(), list.records.end(), [&](const record& r) { return !blank(r) && !repeats_header(r); }));
-  if (data_rows > options.limits.rows) bound_errors.push_back(items::too_many_rows_message(name, options.limits.rows));
+  if (data_rows > options.limits.rows) bound_errors.push_back(
+      wording::english(items::bound_finding(findings::kind::list_too_many_rows, name, options.limits.rows)));
   if (!bound_errors.empty()) {
     if (!read.error) violated("a list past its bounds was read", std::to_string(read.rows_read) + " rows");
     if (std::find(bound_errors.begin(), bound_errors.end(), *read.error) == bound_errors.end()) {

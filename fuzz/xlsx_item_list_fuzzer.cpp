@@ -41,7 +41,8 @@
 #include "harness.h"
 #include "workbook_archive.h"
 #include "item_lists.h"
-#include "items/bound_messages.h"
+#include "items/error.h"
+#include "wording/say.h"
 #include "items/column_names.h"
 
 // expat salts its hash tables with bytes from arc4random_buf. Salted anew
@@ -273,9 +274,10 @@ void round_trip(const fuzz::flagged_input& in) {
 
   const std::uint64_t limit = setting.options.limits.input_bytes;
   std::vector<std::string> bound_errors;
-  if (zip.size() > limit) bound_errors.push_back(items::too_large_message(list_name, limit));
+  if (zip.size() > limit) bound_errors.push_back(wording::english(items::bound_finding(findings::kind::list_too_large, list_name, limit)));
   if (strings.size() > limit || sheet.size() > limit - strings.size())
-    bound_errors.push_back(items::too_large_unpacked_message(list_name, limit));
+    bound_errors.push_back(
+        wording::english(items::bound_finding(findings::kind::list_unpacks_too_large, list_name, limit)));
   const fuzz::list_reading read = fuzz::read_list(zip, list_name, setting, true);
   fuzz::check_round_trip(read, list, setting.options, list_name, bound_errors);
 }

@@ -25,7 +25,8 @@
 
 #include "harness.h"
 #include "workbook_archive.h"
-#include "items/bound_messages.h"
+#include "items/error.h"
+#include "wording/say.h"
 #include "items/bounded_xml.h"
 #include "items/error.h"
 #include "items/item_reader.h"
@@ -214,10 +215,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (reader.next()) {
     }
   } catch (const items::error& e) {
-    error = e.what();
+    error = wording::english(e.found());
   }
-  const std::string strings_dtd = items::document_type_message(name, strings_part);
-  const std::string sheet_dtd = items::document_type_message(name, sheet_part);
+  const std::string strings_dtd = wording::english(items::list_finding(findings::kind::workbook_document_type, name, strings_part));
+  const std::string sheet_dtd = wording::english(items::list_finding(findings::kind::workbook_document_type, name, sheet_part));
   if (!w.strings_head.empty() && error != strings_dtd)
     fuzz::violated("shared strings with a document type were not refused for it", fuzz::printable(error));
   if (w.strings_head.empty() && !w.sheet_head.empty() && error.empty())

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <new>
 
-#include "items/bound_messages.h"
 #include "items/error.h"
 
 namespace items {
@@ -27,6 +26,12 @@ bounded_xml::bounded_xml(chunk_source& part, handler& events, const xml_bounds& 
   XML_SetParamEntityParsing(p, XML_PARAM_ENTITY_PARSING_NEVER);
 }
 
+findings::finding bounded_xml::token_too_long() const {
+  findings::finding f = list_finding(findings::kind::workbook_xml_token, workbook_, part_name_);
+  f.limit = bounds_.token_bytes;
+  return f;
+}
+
 bool bounded_xml::parse() {
   for (;;) {
     XML_Status status = XML_STATUS_OK;
@@ -38,17 +43,18 @@ bool bounded_xml::parse() {
     } else {
       status = feed();
     }
-    if (!failure_.empty()) throw error(failure_);
-    if (status == XML_STATUS_ERROR)
-      throw error(workbook_ + " is damaged: its part " + part_name_ + " is not valid XML (" +
-                  expat_error(parser_.get()) + ")");
+    if (failure_) throw error(*failure_);
+    if (status == XML_STATUS_ERROR) {
+      findings::finding f = list_finding(findings::kind::workbook_invalid_xml, workbook_, part_name_);
+      f.detail = expat_error(parser_.get());
+      throw error(std::move(f));
+    }
     if (status == XML_STATUS_SUSPENDED) {
       paused_ = true;
       return true;
     }
     // Everything given has been parsed but the token still open.
-    if (fed_ - consumed_ > bounds_.token_bytes)
-      throw error(xml_token_message(workbook_, part_name_, bounds_.token_bytes));
+    if (fed_ - consumed_ > bounds_.token_bytes) throw error(token_too_long());
     if (finished_) return false;
   }
 }
@@ -84,8 +90,8 @@ XML_Status bounded_xml::feed() {
 
 void bounded_xml::pause() { XML_StopParser(parser_.get(), XML_TRUE); }
 
-void bounded_xml::fail(std::string message) {
-  if (failure_.empty()) failure_ = std::move(message);
+void bounded_xml::fail(findings::finding found) {
+  if (!failure_) failure_ = std::move(found);
   XML_StopParser(parser_.get(), XML_FALSE);
 }
 
@@ -96,37 +102,41 @@ void bounded_xml::passed(std::uint64_t produced, bool token) {
   // A token that came whole within one piece; one that spans pieces is
   // caught by parse() while it is still open.
   if (token && static_cast<std::uint64_t>(length) > bounds_.token_bytes)
-    return fail(xml_token_message(workbook_, part_name_, bounds_.token_bytes));
+    return fail(token_too_long());
   output_ += produced;
-  if (output_ > bounds_.output_bytes) fail(too_large_unpacked_message(workbook_, bounds_.output_bytes));
+  if (output_ > bounds_.output_bytes) fail(bound_finding(findings::kind::list_unpacks_too_large, workbook_, bounds_.output_bytes));
 }
 
 void XMLCALL bounded_xml::on_start(void* data, const XML_Char* name, const XML_Char** attributes) {
   auto& x = *static_cast<bounded_xml*>(data);
-  if (!x.failure_.empty()) return;
-  if (++x.depth_ > most_depth) return x.fail(xml_depth_message(x.workbook_, x.part_name_, most_depth));
+  if (x.failure_) return;
+  if (++x.depth_ > most_depth) {
+    findings::finding f = list_finding(findings::kind::workbook_xml_depth, x.workbook_, x.part_name_);
+    f.limit = most_depth;
+    return x.fail(std::move(f));
+  }
   const std::string_view element = local_name(name);
   std::uint64_t produced = element.size();
   for (std::size_t i = 0; attributes[i]; i += 2)
     produced += local_name(attributes[i]).size() + std::strlen(attributes[i + 1]);
   x.passed(produced, true);
-  if (x.failure_.empty()) x.events_.start(element, attributes);
+  if (!x.failure_) x.events_.start(element, attributes);
 }
 
 void XMLCALL bounded_xml::on_end(void* data, const XML_Char* name) {
   auto& x = *static_cast<bounded_xml*>(data);
-  if (!x.failure_.empty()) return;
+  if (x.failure_) return;
   --x.depth_;
   const std::string_view element = local_name(name);
   x.passed(element.size(), true);
-  if (x.failure_.empty()) x.events_.end(element);
+  if (!x.failure_) x.events_.end(element);
 }
 
 void XMLCALL bounded_xml::on_text(void* data, const XML_Char* s, int length) {
   auto& x = *static_cast<bounded_xml*>(data);
-  if (!x.failure_.empty()) return;
+  if (x.failure_) return;
   x.passed(static_cast<std::uint64_t>(length), false);
-  if (x.failure_.empty()) x.events_.text(std::string_view(s, static_cast<std::size_t>(length)));
+  if (!x.failure_) x.events_.text(std::string_view(s, static_cast<std::size_t>(length)));
 }
 
 void XMLCALL bounded_xml::on_other(void* data, const XML_Char*, int) {
@@ -135,7 +145,7 @@ void XMLCALL bounded_xml::on_other(void* data, const XML_Char*, int) {
 
 void XMLCALL bounded_xml::on_doctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
   auto& x = *static_cast<bounded_xml*>(data);
-  x.fail(document_type_message(x.workbook_, x.part_name_));
+  x.fail(list_finding(findings::kind::workbook_document_type, x.workbook_, x.part_name_));
 }
 
 }  // namespace items

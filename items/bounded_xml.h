@@ -8,7 +8,10 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <string_view>
+
+#include "findings/finding.h"
 
 #include "items/chunk_source.h"
 #include "items/expat_parser.h"
@@ -46,8 +49,8 @@ class bounded_xml {
 
   // For handlers: the parse stops after this event and parse() returns.
   void pause();
-  // For handlers: the parse stops and parse() throws this message.
-  void fail(std::string message);
+  // For handlers: the parse stops and parse() throws this finding.
+  void fail(findings::finding found);
 
   // What the parser has handed out so far.
   std::uint64_t output() const noexcept { return output_; }
@@ -63,6 +66,7 @@ class bounded_xml {
   // tag or comment, not a piece of text.
   void passed(std::uint64_t produced, bool token);
   XML_Status feed();
+  findings::finding token_too_long() const;
 
   chunk_source& part_;
   handler& events_;
@@ -77,7 +81,7 @@ class bounded_xml {
   int depth_ = 0;
   bool paused_ = false;
   bool finished_ = false;
-  std::string failure_;
+  std::optional<findings::finding> failure_;
 };
 
 }  // namespace items

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <utility>
 
-#include "items/bound_messages.h"
 #include "items/error.h"
 
 namespace items {
@@ -18,7 +17,9 @@ namespace {
 constexpr std::size_t piece = 64 * 1024;
 
 [[noreturn]] void fail(const std::string& name, int error_number) {
-  throw error("cannot read " + name + ": " + std::strerror(error_number));
+  findings::finding f = list_finding(findings::kind::list_unreadable, name);
+  f.detail = std::strerror(error_number);
+  throw error(std::move(f));
 }
 
 }  // namespace
@@ -34,13 +35,13 @@ byte_source byte_source::open_file(const std::string& path, const std::string& n
   if (S_ISDIR(st.st_mode)) fail(name, EISDIR);
   // Only a regular file can be read twice; a pipe or a device is read once.
   s.rewindable_ = S_ISREG(st.st_mode);
-  if (s.rewindable_ && static_cast<std::uint64_t>(st.st_size) > limit) throw error(too_large_message(name, limit));
+  if (s.rewindable_ && static_cast<std::uint64_t>(st.st_size) > limit) throw error(bound_finding(findings::kind::list_too_large, name, limit));
   s.buffer_.resize(piece);
   return s;
 }
 
 byte_source byte_source::from_memory(std::string bytes, const std::string& name, std::uint64_t limit) {
-  if (bytes.size() > limit) throw error(too_large_message(name, limit));
+  if (bytes.size() > limit) throw error(bound_finding(findings::kind::list_too_large, name, limit));
   byte_source s;
   s.name_ = name;
   s.limit_ = limit;
@@ -85,7 +86,7 @@ byte_source::~byte_source() {
 
 void byte_source::count(std::size_t n) {
   read_ += n;
-  if (read_ > limit_) throw error(too_large_message(name_, limit_));
+  if (read_ > limit_) throw error(bound_finding(findings::kind::list_too_large, name_, limit_));
 }
 
 std::string_view byte_source::head(std::size_t n) {

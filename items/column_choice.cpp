@@ -25,19 +25,29 @@ std::string shown(const raw_field& f) {
   return text;
 }
 
-// "名称, 价格, 标题", for messages about a header.
+// "名称\n价格\n标题", the header's cells for a finding about it; "…"
+// last for those left out.
 std::string found_columns(const raw_record& first) {
   constexpr std::size_t most = 12;
   std::string out;
   std::size_t count = 0;
   for (const raw_field& f : first.fields) {
     if (normalised_header(f.text).empty()) continue;
-    if (count == most) return out + ", …";
-    if (count++ > 0) out += ", ";
+    if (count == most) return out + "\n…";
+    if (count++ > 0) out += "\n";
     out += shown(f);
   }
   return out;
 }
+
+findings::finding header_finding(findings::kind what, const raw_record& first) {
+  findings::finding f;
+  f.what = what;
+  f.text = found_columns(first);
+  return f;
+}
+
+
 
 void set(column_choice& c, column_role role, std::size_t column) {
   switch (role) {
@@ -82,30 +92,30 @@ std::optional<std::size_t> likely_column(const raw_record& first, column_role ro
   return std::nullopt;
 }
 
-[[noreturn]] void refuse_header(const raw_record& first, column_choice c, const std::string& what) {
+[[noreturn]] void refuse_header(const raw_record& first, column_choice c, findings::finding what) {
   const bool known_keyword = c.keyword.has_value();
   const bool known_gid = c.gid.has_value();
   std::vector<std::string> found;
   for (const raw_field& f : first.fields) {
     if (!normalised_header(f.text).empty()) found.push_back(shown(f));
   }
-  std::string guesses;
+  std::string guesses;  // the guessed columns' headers
   for (const column_role role : {column_role::keyword, column_role::gid}) {
     if (c.of(role)) continue;
     const std::optional<std::size_t> column = likely_column(first, role, c);
     if (!column) {
-      column_error e(what + "; choose the columns by letter or header name, as in --columns keyword=B,gid=D",
-                     std::move(found), "");
+      column_error e(std::move(what), std::move(found), "");
       e.keyword_found = known_keyword;
       e.gid_found = known_gid;
       throw e;
     }
     set(c, role, *column);
-    guesses += (guesses.empty() ? "" : " and ") + c.label(*column) + " holds the " + std::string(role_name(role)) + "s";
+    guesses += (guesses.empty() ? "" : "\n") + c.header_name(*column);
   }
   std::string choice = "keyword=" + column_letters(*c.keyword) + ",gid=" + column_letters(*c.gid);
-  const std::string message = what + "; if " + guesses + ", choose the columns: --columns " + choice;
-  column_error e(message, std::move(found), std::move(choice));
+  what.part = choice;
+  what.other = std::move(guesses);
+  column_error e(std::move(what), std::move(found), std::move(choice));
   e.keyword_found = known_keyword;
   e.gid_found = known_gid;
   throw e;
@@ -124,8 +134,11 @@ void from_header(column_choice& c, const raw_record& first, const column_map& as
     }
     std::optional<std::size_t> column = header_column(first, e->column);
     if (!column) column = column_index(e->column);
-    if (!column)
-      throw error("there is no column \"" + e->column + "\" in the header row (found: " + found_columns(first) + ")");
+    if (!column) {
+      findings::finding f = header_finding(findings::kind::header_column_missing, first);
+      f.part = e->column;
+      throw error(std::move(f));
+    }
     set(c, role, *column);
     if (*column < used.size()) used[*column] = true;
   }
@@ -150,22 +163,27 @@ void from_header(column_choice& c, const raw_record& first, const column_map& as
       }
     }
     if (!found) continue;
-    if (tie)
-      throw error(c.label(*found) + " and " + c.label(*tied) + " both name the " + std::string(role_name(role)) +
-                  "; choose one of them, for example --columns " + std::string(choice_name(role)) + "=" +
-                  column_letters(*found));
+    if (tie) {
+      findings::finding f;
+      f.what = findings::kind::header_column_tie;
+      f.part = std::string(choice_name(role)) + "=" + column_letters(*found);
+      f.text = c.header_name(*found);
+      f.detail = column_letters(*tied);
+      f.other = c.header_name(*tied);
+      throw error(std::move(f));
+    }
     set(c, role, *found);
     used[*found] = true;
     if (best != header_rank::own && (role == column_role::keyword || role == column_role::gid)) c.shop_export = true;
   }
   if (!c.keyword && !c.gid)
-    refuse_header(first, c,
-                  "the header row has no keyword or item ID column (found: " + found_columns(first) + ")");
+    refuse_header(first, c, header_finding(findings::kind::header_without_columns, first));
   for (const column_role role : {column_role::keyword, column_role::gid}) {
-    if (!c.of(role))
-      refuse_header(first, c,
-                    "the header row has no " + std::string(role_name(role)) + " column (" + role_header_names(role) +
-                        "); found: " + found_columns(first));
+    if (c.of(role)) continue;
+    findings::finding f = header_finding(
+        role == column_role::keyword ? findings::kind::header_without_keyword : findings::kind::header_without_gid, first);
+    f.detail = role_header_names(role);
+    refuse_header(first, c, std::move(f));
   }
 }
 
@@ -179,12 +197,11 @@ void without_header(column_choice& c, const column_map& assigned) {
   }
   for (const column_map_entry& e : assigned) {
     const std::optional<std::size_t> column = column_index(e.column);
-    if (!column)
-      throw error("the list has no header row to find \"" + e.column + "\" in; choose the column by its letter");
+    if (!column) throw error(list_finding(findings::kind::columns_need_header, {}, e.column));
     set(c, e.role, *column);
   }
   if (!c.keyword || !c.gid)
-    throw error("without a header row, the column choice must name both the keyword and the item ID column");
+    throw error(list_finding(findings::kind::columns_need_both, {}));
 }
 
 }  // namespace
@@ -203,10 +220,20 @@ std::optional<std::size_t> column_choice::of(column_role role) const noexcept {
   return std::nullopt;
 }
 
-std::string column_choice::label(std::size_t column) const {
-  std::string out = "column " + column_letters(column);
-  if (column < header.size() && !normalised_header(header[column]).empty()) out += " (" + header[column] + ")";
-  return out;
+std::string column_choice::header_name(std::size_t column) const {
+  return column < header.size() && !normalised_header(header[column]).empty() ? header[column] : std::string();
+}
+
+findings::finding column_choice::in_column(findings::kind what, std::size_t column) const {
+  findings::finding f;
+  f.what = what;
+  name_column(f, column);
+  return f;
+}
+
+void column_choice::name_column(findings::finding& about, std::size_t column) const {
+  about.part = column_letters(column);
+  about.other = header_name(column);
 }
 
 std::string column_choice::describe() const {
@@ -223,7 +250,7 @@ std::string column_choice::describe() const {
 }
 
 bool is_header_row(const raw_record& first, const column_map& assigned) {
-  if (!first.fault.empty()) return false;
+  if (first.fault) return false;
   for (const raw_field& f : first.fields) {
     if (is_known_header(f.text)) return true;
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "findings/finding.h"
 #include "items/column_names.h"
 #include "items/column_map.h"
 #include "items/raw_record.h"
@@ -28,10 +29,14 @@ struct column_choice {
   bool shop_export = false;
 
   std::optional<std::size_t> of(column_role role) const noexcept;
-  // "column B (宝贝ID)", or "column B" without a header name.
-  std::string label(std::size_t column) const;
-  // "keyword: A (关键词), item ID: B (宝贝ID), level: D (容错等级)"; for
-  // messages and for the window's summary of what was recognised.
+  // The column's header name; empty without one.
+  std::string header_name(std::size_t column) const;
+  // A finding about a cell of the column: part its letters, other its
+  // header name.
+  findings::finding in_column(findings::kind what, std::size_t column) const;
+  void name_column(findings::finding& about, std::size_t column) const;
+  // "keyword: A (关键词), item ID: B (宝贝ID), level: D (容错等级)"; for the
+  // tests and the fuzzers' reports.
   std::string describe() const;
 };
 

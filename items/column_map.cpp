@@ -12,6 +12,8 @@ std::string_view trimmed(std::string_view s) noexcept {
   return s;
 }
 
+[[noreturn]] void refuse(findings::kind what, std::string_view part) { throw error(list_finding(what, {}, std::string(part))); }
+
 }  // namespace
 
 column_map parse_column_map(std::string_view text) {
@@ -22,17 +24,14 @@ column_map parse_column_map(std::string_view text) {
     const std::size_t comma = text.find(',', start);
     const std::string_view entry = trimmed(text.substr(start, comma == std::string_view::npos ? text.npos : comma - start));
     const std::size_t equals = entry.find('=');
-    if (equals == std::string_view::npos)
-      throw error("the column choice \"" + std::string(entry) + "\" needs a column after \"=\", as in keyword=B,gid=D");
+    if (equals == std::string_view::npos) refuse(findings::kind::column_choice_without_equals, entry);
     const std::string_view role_text = trimmed(entry.substr(0, equals));
     const std::string_view column = trimmed(entry.substr(equals + 1));
     const std::optional<column_role> role = role_of_header(role_text);
-    if (!role)
-      throw error("\"" + std::string(role_text) +
-                  "\" is not a column this tool reads; choose keyword, gid, level or caption");
-    if (column.empty()) throw error("the column choice \"" + std::string(entry) + "\" names no column");
+    if (!role) refuse(findings::kind::column_choice_unknown_role, role_text);
+    if (column.empty()) refuse(findings::kind::column_choice_without_column, entry);
     for (const column_map_entry& e : assigned) {
-      if (e.role == *role) throw error("the column choice names the " + std::string(role_name(*role)) + " column twice");
+      if (e.role == *role) refuse(findings::kind::column_choice_twice, choice_name(*role));
     }
     assigned.push_back({*role, std::string(column)});
     if (comma == std::string_view::npos) break;

@@ -110,10 +110,7 @@ std::string role_header_names(column_role role) {
     if (h.role == role && h.rank == header_rank::own) names.push_back(h.name);
   }
   std::string out;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) out += i + 1 == names.size() ? " or " : ", ";
-    out += names[i];
-  }
+  for (const std::string_view n : names) out += (out.empty() ? "" : "\n") + std::string(n);
   return out;
 }
 

@@ -26,8 +26,8 @@ std::string_view choice_name(column_role role) noexcept;
 // over a plain "ID"); a tie is for the user to settle.
 enum class header_rank { own, shop_export, fallback };
 
-// The tool's own header names of a role, for messages: "keyword, 关键词,
-// 搜索词 or 关键字".
+// The tool's own header names of a role, one a line, for a finding's
+// advice: "keyword\n关键词\n搜索词\n关键字".
 std::string role_header_names(column_role role);
 
 // A header cell without surrounding spaces (ideographic and no-break

@@ -12,11 +12,17 @@ constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 bool line_break(char c) noexcept { return c == '\n' || c == '\r'; }
 
-std::string unclosed_quote(std::size_t line, std::size_t lost) {
-  std::string text = "a quote opened on line " + std::to_string(line) + " is never closed";
-  if (lost == 1) text += ", so the line after it could not be read";
-  if (lost > 1) text += ", so the " + std::to_string(lost) + " lines after it could not be read";
-  return text;
+findings::finding fault(findings::kind what) {
+  findings::finding f;
+  f.what = what;
+  return f;
+}
+
+findings::finding unclosed_quote(std::size_t line, std::size_t lost) {
+  findings::finding f = fault(findings::kind::row_quote_unclosed);
+  f.line = line;
+  f.count = lost;
+  return f;
 }
 
 }  // namespace
@@ -124,7 +130,7 @@ bool csv_parser::unquoted(raw_field* field, std::size_t cap, raw_record& r) {
     pos_ += n;
     if (n == rest.size()) continue;
     if (rest[n] == '"') {
-      r.fault = "a double quote inside a field that does not start with one";
+      r.fault = fault(findings::kind::row_quote_inside_field);
       skip_to_next_line();
       return false;
     }
@@ -168,7 +174,7 @@ bool csv_parser::quoted(raw_field* field, std::size_t cap, raw_record& r) {
       }
       const int after = peek();
       if (after >= 0 && after != separator_ && !line_break(static_cast<char>(after))) {
-        r.fault = "text after the closing quote of a field";
+        r.fault = fault(findings::kind::row_text_after_quote);
         skip_to_next_line();
         return false;
       }

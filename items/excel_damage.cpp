@@ -57,20 +57,10 @@ bool grouped_digits(std::string_view s) noexcept {
 
 }  // namespace
 
-std::optional<id_damage> excel_damage(std::string_view id) {
-  const std::string shown(id);
-  if (scientific(id))
-    return id_damage{shown + " is an ID that Excel shortened to a number in scientific notation, its last digits "
-                             "lost; format the column as Text and enter the IDs again",
-                     "IDs that Excel shortened to numbers in scientific notation, their last digits lost; format the "
-                     "column as Text and enter the IDs again"};
-  if (zero_decimals(id))
-    return id_damage{shown + " is an ID turned into a decimal number; remove the \"" + shown.substr(shown.find('.')) +
-                         "\" or format the column as Text",
-                     "IDs turned into decimal numbers (\".0\" added); remove the decimals or format the column as Text"};
-  if (grouped_digits(id))
-    return id_damage{shown + " is an ID with digit grouping added; remove the commas or format the column as Text",
-                     "IDs with digit grouping added; remove the commas or format the column as Text"};
+std::optional<findings::kind> excel_damage(std::string_view id) {
+  if (scientific(id)) return findings::kind::id_scientific;
+  if (zero_decimals(id)) return findings::kind::id_decimal;
+  if (grouped_digits(id)) return findings::kind::id_grouped;
   return std::nullopt;
 }
 

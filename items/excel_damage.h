@@ -8,17 +8,13 @@
 // Encoding any of these makes a code that opens the wrong item or none.
 
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "findings/finding.h"
 
 namespace items {
 
-struct id_damage {
-  std::string text;  // what is wrong with this ID and what to do
-  std::string kind;  // the same for all the IDs damaged alike
-};
-
-// Nothing when the ID looks whole.
-std::optional<id_damage> excel_damage(std::string_view id);
+// id_scientific, id_decimal or id_grouped; nothing when the ID looks whole.
+std::optional<findings::kind> excel_damage(std::string_view id);
 
 }  // namespace items

@@ -10,36 +10,35 @@ namespace items {
 
 namespace {
 
-constexpr std::string_view choose = "choose a CSV or .xlsx file";
-constexpr std::string_view save_as = "save it as .xlsx or CSV";
+using findings::kind;
 
-[[noreturn]] void refuse(const std::string& name, std::string_view what, std::string_view advice) {
-  throw error(name + ": this is " + std::string(what) + "; " + std::string(advice));
+[[noreturn]] void refuse(const std::string& name, kind what, std::string_view format = {}) {
+  throw error(list_finding(what, name, std::string(format)));
 }
 
 struct magic {
   std::string_view start;
-  std::string_view what;
-  std::string_view advice;
+  kind what;
+  std::string_view format;
 };
 
 using namespace std::string_view_literals;
 
 constexpr std::array<magic, 14> magics{{
-    {"\x89PNG\r\n\x1A\n"sv, "a PNG image, not an item list", choose},
-    {"\xFF\xD8\xFF"sv, "a JPEG image, not an item list", choose},
-    {"GIF87a"sv, "a GIF image, not an item list", choose},
-    {"GIF89a"sv, "a GIF image, not an item list", choose},
-    {"II*\0"sv, "a TIFF image, not an item list", choose},
-    {"MM\0*"sv, "a TIFF image, not an item list", choose},
-    {"%PDF-"sv, "a PDF document, not an item list", choose},
-    {"\x1F\x8B"sv, "a gzip archive, not an item list", "unpack it and choose the CSV or .xlsx file inside"},
-    {"\xFD" "7zXZ\0"sv, "an xz archive, not an item list", "unpack it and choose the CSV or .xlsx file inside"},
-    {"7z\xBC\xAF\x27\x1C"sv, "a 7-Zip archive, not an item list", "unpack it and choose the CSV or .xlsx file inside"},
-    {"Rar!\x1A\x07"sv, "a RAR archive, not an item list", "unpack it and choose the CSV or .xlsx file inside"},
-    {"\x28\xB5\x2F\xFD"sv, "a zstd archive, not an item list", "unpack it and choose the CSV or .xlsx file inside"},
-    {"\x7F" "ELF"sv, "a program, not an item list", choose},
-    {"\xFF\xFE\0\0"sv, "UTF-32 text", "save it as CSV UTF-8"},
+    {"\x89PNG\r\n\x1A\n"sv, kind::list_is_image, "PNG"},
+    {"\xFF\xD8\xFF"sv, kind::list_is_image, "JPEG"},
+    {"GIF87a"sv, kind::list_is_image, "GIF"},
+    {"GIF89a"sv, kind::list_is_image, "GIF"},
+    {"II*\0"sv, kind::list_is_image, "TIFF"},
+    {"MM\0*"sv, kind::list_is_image, "TIFF"},
+    {"%PDF-"sv, kind::list_is_document, "PDF"},
+    {"\x1F\x8B"sv, kind::list_is_archive, "gzip"},
+    {"\xFD" "7zXZ\0"sv, kind::list_is_archive, "xz"},
+    {"7z\xBC\xAF\x27\x1C"sv, kind::list_is_archive, "7-Zip"},
+    {"Rar!\x1A\x07"sv, kind::list_is_archive, "RAR"},
+    {"\x28\xB5\x2F\xFD"sv, kind::list_is_archive, "zstd"},
+    {"\x7F" "ELF"sv, kind::list_is_program, ""},
+    {"\xFF\xFE\0\0"sv, kind::list_is_utf32, ""},
 }};
 
 constexpr std::string_view ole2 = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"sv;
@@ -71,12 +70,12 @@ void refuse_other_compound_files(const byte_source& source, std::string_view hea
       if (directory[at + i] != '\0') stream += directory[at + i];
     }
     if (stream == "EncryptedPackage")
-      refuse(name, "a workbook locked with a password", "remove the password in Excel or save it as CSV");
-    if (stream == "WordDocument") refuse(name, "a Word 97-2003 document, not an item list", choose);
-    if (stream == "PowerPoint Document") refuse(name, "a PowerPoint 97-2003 presentation, not an item list", choose);
+      refuse(name, kind::workbook_locked);
+    if (stream == "WordDocument") refuse(name, kind::list_is_document, "Word 97-2003");
+    if (stream == "PowerPoint Document") refuse(name, kind::list_is_presentation, "PowerPoint 97-2003");
     workbook = workbook || stream == "Workbook" || stream == "Book";
   }
-  if (!workbook) refuse(name, "an Office 97-2003 file, not an item list", choose);
+  if (!workbook) refuse(name, kind::list_is_office_file);
 }
 
 char lower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -96,20 +95,18 @@ void refuse_markup(const std::string& name, std::string_view head) {
     head.remove_prefix(1);
   if (starts_without_case(head, "<!doctype html") || starts_without_case(head, "<html") ||
       starts_without_case(head, "<table"))
-    refuse(name, "a web page (HTML), not CSV", "open it in Excel and save it as .xlsx or CSV");
+    refuse(name, kind::list_is_web_page);
   if (starts_without_case(head, "<?xml")) {
     if (head.find("urn:schemas-microsoft-com:office:spreadsheet") != std::string_view::npos)
-      refuse(name, "an Excel 2003 XML spreadsheet", save_as);
-    refuse(name, "an XML file, not CSV", choose);
+      refuse(name, kind::list_is_excel_xml);
+    refuse(name, kind::list_is_xml);
   }
-  if (head.starts_with("{\\rtf")) refuse(name, "an RTF document, not an item list", choose);
+  if (head.starts_with("{\\rtf")) refuse(name, kind::list_is_document, "RTF");
 }
 
 }  // namespace
 
-std::string binary_file_message(const std::string& name) {
-  return name + ": this is a binary file, not CSV text (it holds NUL bytes); " + std::string(choose);
-}
+error binary_file(const std::string& name) { return error(list_finding(kind::list_binary, name)); }
 
 file_kind identify(byte_source& source) {
   const std::string_view head = source.head(4096);
@@ -121,40 +118,40 @@ file_kind identify(byte_source& source) {
     return file_kind::xls;
   }
   for (const magic& m : magics) {
-    if (head.starts_with(m.start)) refuse(name, m.what, m.advice);
+    if (head.starts_with(m.start)) refuse(name, m.what, m.format);
   }
   // A BMP's reserved bytes are zero, which a text never holds.
   if (head.size() >= 14 && head.starts_with("BM") && head.substr(6, 4) == "\0\0\0\0"sv)
-    refuse(name, "a BMP image, not an item list", choose);
+    refuse(name, kind::list_is_image, "BMP");
   if (head.size() >= 10 && head.starts_with("BZh") && head.substr(4, 6) == "1AY&SY")
-    refuse(name, "a bzip2 archive, not an item list", "unpack it and choose the CSV or .xlsx file inside");
+    refuse(name, kind::list_is_archive, "bzip2");
   if (head.size() >= 12 && head.starts_with("RIFF") && head.substr(8, 4) == "WEBP")
-    refuse(name, "a WebP image, not an item list", choose);
+    refuse(name, kind::list_is_image, "WebP");
   // UTF-16 with its byte-order mark (Excel's "Unicode Text"), whose NUL
   // bytes are its ASCII characters' high halves.
   if (head.starts_with("\xFF\xFE"sv) || head.starts_with("\xFE\xFF"sv)) return file_kind::text;
   refuse_markup(name, head);
-  if (head.find('\0') != std::string_view::npos) throw error(binary_file_message(name));
+  if (head.find('\0') != std::string_view::npos) throw binary_file(name);
   return file_kind::text;
 }
 
 workbook_kind require_workbook(const zip_archive& zip) {
   const std::string& name = zip.name();
   if (zip.has("xl/workbook.xml")) return workbook_kind::xlsx;
-  if (zip.has("xl/workbook.bin")) refuse(name, "an Excel binary workbook (.xlsb)", save_as);
+  if (zip.has("xl/workbook.bin")) refuse(name, kind::list_is_xlsb);
   if (zip.has("mimetype")) {
-    const std::optional<std::string> type = zip.read_whole("mimetype", 256, name + ": this is an unknown zip file");
+    const std::optional<std::string> type = zip.read_whole("mimetype", 256, list_finding(kind::list_is_unknown_zip, name));
     if (type && type->starts_with("application/vnd.oasis.opendocument.spreadsheet-template"))
-      refuse(name, "an OpenDocument spreadsheet template", "save it as .ods, .xlsx or CSV");
+      refuse(name, kind::list_is_ods_template);
     if (type && type->starts_with("application/vnd.oasis.opendocument.spreadsheet")) return workbook_kind::ods;
     if (type && type->starts_with("application/vnd.oasis.opendocument."))
-      refuse(name, "an OpenDocument file, not a spreadsheet", choose);
-    if (type && type->starts_with("application/epub")) refuse(name, "an e-book (EPUB), not an item list", choose);
+      refuse(name, kind::list_is_opendocument);
+    if (type && type->starts_with("application/epub")) refuse(name, kind::list_is_ebook);
   }
-  if (zip.has("Index/Document.iwa")) refuse(name, "an Apple Numbers, Pages or Keynote file", "export it as .xlsx or CSV");
-  if (zip.has("word/document.xml")) refuse(name, "a Word document, not an item list", choose);
-  if (zip.has("ppt/presentation.xml")) refuse(name, "a PowerPoint presentation, not an item list", choose);
-  refuse(name, "a zip archive, not an item list", "unpack it and choose the CSV or .xlsx file inside");
+  if (zip.has("Index/Document.iwa")) refuse(name, kind::list_is_apple_file);
+  if (zip.has("word/document.xml")) refuse(name, kind::list_is_document, "Word");
+  if (zip.has("ppt/presentation.xml")) refuse(name, kind::list_is_presentation, "PowerPoint");
+  refuse(name, kind::list_is_archive, "zip");
 }
 
 }  // namespace items

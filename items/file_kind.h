@@ -8,6 +8,7 @@
 #include <string>
 
 #include "items/byte_source.h"
+#include "items/error.h"
 #include "items/zip_archive.h"
 
 namespace items {
@@ -27,6 +28,6 @@ file_kind identify(byte_source& source);
 workbook_kind require_workbook(const zip_archive& zip);
 
 // For text that turns out to hold NUL bytes past its first bytes.
-std::string binary_file_message(const std::string& name);
+error binary_file(const std::string& name);
 
 }  // namespace items

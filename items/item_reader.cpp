@@ -4,7 +4,6 @@
 #include <cstring>
 #include <deque>
 
-#include "items/bound_messages.h"
 #include "items/byte_source.h"
 #include "items/csv_parser.h"
 #include "items/encoding_detector.h"
@@ -50,7 +49,7 @@ class held_sheet final : public record_source {
 };
 
 // The names of an OpenDocument spreadsheet's tables: a pass of their own.
-std::vector<std::string> ods_tables(const zip_archive& zip, const limits& bounds, const std::string& too_large) {
+std::vector<std::string> ods_tables(const zip_archive& zip, const limits& bounds, const findings::finding& too_large) {
   zip_archive::entry part = zip.open(ods_sheet::part, bounds.input_bytes, too_large);
   ods_sheet all(part, std::nullopt, bounds.field_bytes, xml_bounds{bounds.input_bytes, bounds.xml_tag_bytes},
                 zip.name());
@@ -81,7 +80,7 @@ class text_only_source final : public chunk_source {
   explicit text_only_source(byte_source& in) : in_(in) {}
   std::string_view next_chunk() override {
     const std::string_view piece = in_.next_chunk();
-    if (piece.find('\0') != std::string_view::npos) throw error(binary_file_message(in_.name()));
+    if (piece.find('\0') != std::string_view::npos) throw binary_file(in_.name());
     return piece;
   }
 
@@ -91,7 +90,7 @@ class text_only_source final : public chunk_source {
 
 // A record with nothing in it, such as ",,," or a sheet row of formatted
 // but empty cells, is skipped like an empty line.
-bool is_row(const raw_record& r) noexcept { return !r.blank || !r.fault.empty(); }
+bool is_row(const raw_record& r) noexcept { return !r.blank || r.fault; }
 
 // A first row that reads as keyword,gid: an ID cell with a digit.
 bool looks_like_item(const raw_record& r) {
@@ -116,7 +115,7 @@ std::optional<raw_record> first_row(record_source& records, const column_filter&
     }
   };
   std::optional<raw_record> first = next();
-  while (first && first->fault.empty() && non_empty_fields(*first) == 1 && !is_header_row(*first, assigned) &&
+  while (first && !first->fault && non_empty_fields(*first) == 1 && !is_header_row(*first, assigned) &&
          titles.size() < most_title_rows) {
     titles.push_back(std::move(*first));
     first = next();
@@ -140,7 +139,7 @@ std::vector<std::string> cell_names(const raw_record& r, std::size_t bytes) {
 
 // Whether a record repeats the header (lists joined together).
 bool repeats(const raw_record& r, const std::vector<std::string>& header, std::size_t bytes) {
-  if (!r.fault.empty() || header.empty()) return false;
+  if (r.fault || header.empty()) return false;
   for (std::size_t i = 0; i < header.size(); ++i) {
     if (cell_name(r, i, bytes) != header[i]) return false;
   }
@@ -166,7 +165,7 @@ record_count count_records(record_source& source, std::uint64_t limit, const col
     if (++count.records > limit) break;
     if (header) {
       count.header_repeats += repeats(*r, *header, name_bytes) ? 1 : 0;
-    } else if (r->fault.empty() && non_empty_fields(*r) == 1 && !is_header_row(*r, assigned) &&
+    } else if (!r->fault && non_empty_fields(*r) == 1 && !is_header_row(*r, assigned) &&
                titles < most_title_rows) {
       ++titles;
     } else {
@@ -197,7 +196,7 @@ struct item_reader::state {
   column_choice columns;
   column_filter keep;
   std::deque<raw_record> pending;
-  std::vector<std::string> notices;
+  std::vector<findings::finding> notices;
   std::optional<std::uint64_t> row_count;
   std::uint64_t ordinal = 0;
   // The header again inside the list (lists joined with cat): skipped, and
@@ -223,7 +222,12 @@ struct item_reader::state {
   std::uint64_t open_xls();
   std::uint64_t open_book();
   std::unique_ptr<record_source> open_sheet(std::size_t index) const;
-  std::string too_large() const { return too_large_unpacked_message(name(), options.limits.input_bytes); }
+  findings::finding too_large() const {
+    return bound_finding(findings::kind::list_unpacks_too_large, name(), options.limits.input_bytes);
+  }
+  findings::finding too_many_rows() const {
+    return bound_finding(findings::kind::list_too_many_rows, name(), options.limits.rows);
+  }
   void choose_columns_from_first_rows(std::uint64_t records);
   column_filter first_rows_filter() const;
   column_error with_sheet_hint(column_error e) const;
@@ -246,20 +250,22 @@ void item_reader::state::open() {
       records = open_csv();
       break;
   }
-  if (records > record_limit()) throw error(too_many_rows_message(name(), options.limits.rows));
+  if (records > record_limit()) throw error(too_many_rows());
   choose_columns_from_first_rows(records);
 }
 
 void item_reader::state::choose_separator(std::string_view head) {
   separator = options.separator != '\0' ? options.separator : find_separator(head);
   if (options.separator == '\0' && separator != ',')
-    notices.push_back("fields separated by " + std::string(separator == '\t' ? "tabs" : "semicolons"));
+    notices.push_back(list_finding(separator == '\t' ? findings::kind::list_separated_by_tabs
+                                                      : findings::kind::list_separated_by_semicolons,
+                                   {}));
 }
 
 // UTF-16 with a byte-order mark (Excel's "Unicode Text"): the mark says
 // what it is, whatever the encoding chosen.
 std::uint64_t item_reader::state::open_utf16(bool big_endian) {
-  notices.push_back("read as UTF-16 (Excel's \"Unicode Text\")");
+  notices.push_back(list_finding(findings::kind::list_read_as_utf16, {}));
   text_name = "UTF-16";
   choose_separator(utf16_to_utf8(bytes.head(separator_look_ahead), big_endian));
   std::uint64_t records = 0;
@@ -307,19 +313,19 @@ std::uint64_t item_reader::state::open_csv() {
   } else {
     detector.feed(bytes.head(pipe_look_ahead));
   }
-  if (detector.first_nul()) throw error(binary_file_message(name()));
+  if (detector.first_nul()) throw binary_file(name());
   // Two lists joined, one UTF-8 and one GB18030: read as one, the rows of
   // the other would silently become other characters.
   if (options.encoding == encoding_choice::automatic && detector.mixed())
-    throw error(name() + ": the list mixes UTF-8 text (line" + (detector.utf8_lines().count() > 1 ? "s " : " ") +
-                detector.utf8_lines().text() + ") and GB18030 text (line" +
-                (detector.gb18030_lines().count() > 1 ? "s " : " ") + detector.gb18030_lines().text() +
-                "), as lists joined together do, and cannot be read as one; save each as CSV UTF-8 before joining "
-                "them, or give --encoding utf-8 to read the UTF-8 rows and refuse the others");
+  {
+    findings::finding f = list_finding(findings::kind::list_mixed_encodings, name(), detector.utf8_lines().text());
+    f.text = detector.gb18030_lines().text();
+    throw error(std::move(f));
+  }
   switch (options.encoding) {
     case encoding_choice::automatic:
       encoding = detector.decision();
-      if (encoding == text_encoding::gb18030) notices.push_back("read as GB18030");
+      if (encoding == text_encoding::gb18030) notices.push_back(list_finding(findings::kind::list_read_as_gb18030, {}));
       break;
     case encoding_choice::utf8:
       encoding = text_encoding::utf8;
@@ -354,11 +360,12 @@ std::uint64_t item_reader::state::open_csv() {
 }
 
 std::uint64_t item_reader::state::open_zip() {
-  if (!bytes.can_rewind()) throw error(name() + ": a workbook can be read from a file only, not from a pipe");
+  if (!bytes.can_rewind()) throw error(list_finding(findings::kind::workbook_from_pipe, name()));
   zip = std::make_unique<zip_archive>(bytes);
   if (require_workbook(*zip) == workbook_kind::ods) {
     format = list_format::ods;
-    if (!zip->has(ods_sheet::part)) throw error(name() + " is damaged: it has no " + std::string(ods_sheet::part));
+    if (!zip->has(ods_sheet::part))
+      throw error(list_finding(findings::kind::workbook_part_missing, name(), std::string(ods_sheet::part)));
     for (const std::string& table : ods_tables(*zip, options.limits, too_large()))
       sheets.push_back({table, "", true, false});
     return open_book();
@@ -378,7 +385,7 @@ std::uint64_t item_reader::state::open_zip() {
 
 std::uint64_t item_reader::state::open_xls() {
   format = list_format::xls;
-  if (!bytes.can_rewind()) throw error(name() + ": a workbook can be read from a file only, not from a pipe");
+  if (!bytes.can_rewind()) throw error(list_finding(findings::kind::workbook_from_pipe, name()));
   const xls_book book(bytes);
   for (const std::string& sheet : book.sheet_names()) sheets.push_back({sheet, "", true, false});
   return open_book();
@@ -392,7 +399,7 @@ std::uint64_t item_reader::state::open_book() {
   const std::size_t index = static_cast<std::size_t>(&sheet - sheets.data());
   std::size_t worksheets = 0;
   for (const sheet_entry& s : sheets) worksheets += s.worksheet ? 1 : 0;
-  if (worksheets > 1 && options.sheet.empty()) notices.push_back("read the sheet \"" + sheet.name + "\"");
+  if (worksheets > 1 && options.sheet.empty()) notices.push_back(list_finding(findings::kind::list_read_sheet, {}, sheet.name));
   this->records = open_sheet(index);
   return 0;
 }
@@ -404,7 +411,7 @@ std::unique_ptr<record_source> item_reader::state::open_sheet(std::size_t index)
   switch (format) {
     case list_format::xlsx: {
       const std::string& part = sheets[index].part;
-      if (!zip->has(part)) throw error(name() + " is damaged: it has no " + part);
+      if (!zip->has(part)) throw error(list_finding(findings::kind::workbook_part_missing, name(), part));
       held->part = std::make_unique<zip_archive::entry>(zip->open(part, limit - strings_read, too_large()));
       held->rows = std::make_unique<sheet_parser>(*held->part, strings, field,
                                                   xml_bounds{limit - strings_read, options.limits.xml_tag_bytes}, name(), part);
@@ -437,10 +444,10 @@ std::optional<raw_record> item_reader::state::next_record(const column_filter& f
 bool item_reader::state::repeats_header(const raw_record& r) {
   if (!columns.has_header || !repeats(r, header_names, name_bytes())) return false;
   repeated_headers.add(r.source);
-  std::string notice = std::string("skipped the header row repeated inside the list (lists joined together?) at ") +
-                       (format == list_format::csv ? "line " : "sheet row ");
-  if (repeated_headers.count() > 1) notice.replace(notice.size() - 1, 1, "s ");
-  notice += repeated_headers.text();
+  findings::finding notice = list_finding(
+      format == list_format::csv ? findings::kind::list_header_repeated : findings::kind::sheet_header_repeated, {});
+  notice.text = repeated_headers.text();
+  notice.count = repeated_headers.count();
   if (repeated_headers.count() == 1) {
     repeated_notice = notices.size();
     notices.push_back(std::move(notice));
@@ -482,13 +489,10 @@ column_error item_reader::state::with_sheet_hint(column_error e) const {
     } catch (const std::exception&) {
       continue;
     }
-    std::string found;
-    for (const std::string& f : e.found) found += (found.empty() ? "" : ", ") + f;
-    column_error hinted(name() + ": the first sheet, \"" + sheet_name + "\", " +
-                            (found.empty() ? std::string("is empty")
-                                           : "has no header with a keyword and an item ID column (found: " + found + ")") +
-                            "; the sheet \"" + s.name + "\" has one: choose it with --worksheet \"" + s.name + "\"",
-                        e.found, e.suggestion);
+    findings::finding f = list_finding(findings::kind::sheet_without_header, name(), sheet_name);
+    for (const std::string& cell : e.cells) f.text += (f.text.empty() ? "" : "\n") + cell;
+    f.other = s.name;
+    column_error hinted(std::move(f), e.cells, e.suggestion);
     hinted.sheet = s.name;
     return hinted;
   }
@@ -513,36 +517,44 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
           if (!f.text.empty()) cells.emplace_back(trimmed_header(f.text));
         }
       }
-      column_error e = with_sheet_hint(column_error("", std::move(cells), ""));
+      column_error e = with_sheet_hint(column_error(list_finding(findings::kind::sheet_without_header, name()),
+                                                    std::move(cells), ""));
       if (!e.sheet.empty()) throw e;
     }
   } catch (const column_error& e) {
     if (!e.sheet.empty()) throw;
-    column_error named(name() + ": " + e.what(), e.found, e.suggestion);
+    findings::finding f = e.found();
+    f.file = name();
+    column_error named(std::move(f), e.cells, e.suggestion);
     named.keyword_found = e.keyword_found;
     named.gid_found = e.gid_found;
     if (format != list_format::csv && options.sheet.empty()) named = with_sheet_hint(std::move(named));
     throw named;
   } catch (const error& e) {
-    throw error(name() + ": " + e.what());
+    findings::finding f = e.found();
+    f.file = name();
+    throw error(std::move(f));
   }
   // Columns past a spreadsheet's last are not read: a header whose names
   // lie there is not found, and its row is no list by position either.
-  if (!columns.has_header && first && first->width > column_filter::max_columns)
-    throw error(name() + ": its first row has " + grouped(first->width) + " columns, and only the first " +
-                grouped(column_filter::max_columns) +
-                " are read, as many as a spreadsheet has; move the keyword and ID columns to the front");
+  if (!columns.has_header && first && first->width > column_filter::max_columns) {
+    findings::finding f = bound_finding(findings::kind::list_too_wide, name(), column_filter::max_columns);
+    f.count = first->width;
+    throw error(std::move(f));
+  }
   if (columns.has_header) {
     pending.clear();
     header_names = cell_names(*first, name_bytes());
     if (row_count) *row_count = records - titles - 1 - header_repeats;
-    if (titles > 0)
-      notices.push_back(titles == 1 ? "skipped the title row above the header"
-                                    : "skipped the " + std::to_string(titles) + " title rows above the header");
+    if (titles > 0) {
+      findings::finding notice = list_finding(findings::kind::list_title_rows, {});
+      notice.count = titles;
+      notices.push_back(std::move(notice));
+    }
   } else if (first) {
     pending.push_back(std::move(*first));
   }
-  if (row_count && *row_count > options.limits.rows) throw error(too_many_rows_message(name(), options.limits.rows));
+  if (row_count && *row_count > options.limits.rows) throw error(too_many_rows());
 
   // The header's cells are kept short, to tell its repeats.
   keep.caps.assign(header_names.size(), header_cell);
@@ -576,47 +588,52 @@ item_row item_reader::state::make_row(const raw_record& r) {
   if (columns.level && !text(columns.level).empty()) row.level = text(columns.level);
   if (columns.caption && !text(columns.caption).empty()) row.caption = text(columns.caption);
 
-  if (!r.fault.empty()) {
-    row.fault = r.fault;
+  // The row's fault, placed where the row is.
+  const auto failed = [&](findings::finding f) {
+    f.row = row.ordinal;
+    if (f.line == 0) f.line = row.source;
+    row.fault = std::move(f);
     return row;
-  }
+  };
+  if (r.fault) return failed(*r.fault);
   if (columns.by_position && (r.width < 2 || r.width > 3)) {
-    row.fault = "expected keyword,gid or keyword,gid,level, found " + std::to_string(r.width) +
-                (r.width == 1 ? " field" : " fields");
-    row.fault_kind = r.width == 1 ? row.fault : "expected keyword,gid or keyword,gid,level, found more fields";
-    return row;
+    findings::finding f;
+    f.what = r.width == 1 ? findings::kind::row_one_field : findings::kind::row_many_fields;
+    f.count = r.width;
+    return failed(std::move(f));
   }
   for (const column_role role : all_roles) {
     const std::optional<std::size_t> column = columns.of(role);
     if (!column) continue;
     const raw_field& f = cell(column);
     if (f.too_long) {
-      row.fault = columns.label(*column) + ": longer than " + grouped(options.limits.field_bytes) +
-                  " bytes, more than any QR code holds";
-      return row;
+      findings::finding fault = columns.in_column(findings::kind::cell_too_long, *column);
+      fault.limit = options.limits.field_bytes;
+      return failed(std::move(fault));
     }
     if (!is_utf8(f.text)) {
-      row.fault = columns.label(*column) + ": the text is not valid " + text_name + "; save the list as CSV UTF-8";
-      return row;
+      findings::finding fault = columns.in_column(findings::kind::cell_not_text, *column);
+      fault.detail = text_name;
+      return failed(std::move(fault));
     }
     if (f.error_value) {
-      row.fault = columns.label(*column) + ": the cell shows the error " + f.text;
-      row.fault_kind = columns.label(*column) + ": cells that show an error such as #N/A";
-      return row;
+      findings::finding fault = columns.in_column(findings::kind::cell_error_value, *column);
+      fault.text = f.text;
+      return failed(std::move(fault));
     }
   }
   for (const column_role role : {column_role::keyword, column_role::gid}) {
-    const std::optional<std::size_t> column = columns.of(role);
+    const std::size_t column = *columns.of(role);
     const std::string& value = role == column_role::keyword ? row.keyword : row.gid;
-    if (std::optional<std::string> fault = item_text_fault(columns.label(*column), value, "every row")) {
-      row.fault = std::move(*fault);
-      return row;
+    if (std::optional<findings::finding> fault = cell_text_fault(value)) {
+      columns.name_column(*fault, column);
+      return failed(std::move(*fault));
     }
   }
-  if (const std::optional<id_damage> damage = excel_damage(row.gid)) {
-    row.fault = columns.label(*columns.gid) + ": " + damage->text;
-    row.fault_kind = columns.label(*columns.gid) + ": " + damage->kind;
-    return row;
+  if (const std::optional<findings::kind> damage = excel_damage(row.gid)) {
+    findings::finding fault = columns.in_column(*damage, *columns.gid);
+    fault.text = row.gid;
+    return failed(std::move(fault));
   }
   return row;
 }
@@ -652,7 +669,7 @@ std::optional<item_row> item_reader::next() {
     }
     if (!r) return std::nullopt;
   } while (s.repeats_header(*r));
-  if (s.ordinal >= s.options.limits.rows) throw error(too_many_rows_message(s.name(), s.options.limits.rows));
+  if (s.ordinal >= s.options.limits.rows) throw error(s.too_many_rows());
   return s.make_row(*r);
 }
 
@@ -670,7 +687,7 @@ std::vector<std::string> item_reader::worksheets(const std::string& path) {
       case file_kind::zip: {
         const zip_archive zip(bytes);
         if (require_workbook(zip) == workbook_kind::ods)
-          return ods_tables(zip, bounds, too_large_unpacked_message(path, bounds.input_bytes));
+          return ods_tables(zip, bounds, bound_finding(findings::kind::list_unpacks_too_large, path, bounds.input_bytes));
         const workbook book(zip);
         for (const sheet_entry& s : book.sheets()) {
           if (s.worksheet) names.push_back(s.name);
@@ -685,7 +702,7 @@ std::vector<std::string> item_reader::worksheets(const std::string& path) {
 }
 
 list_format item_reader::format() const noexcept { return s_->format; }
-const std::vector<std::string>& item_reader::notices() const noexcept { return s_->notices; }
+const std::vector<findings::finding>& item_reader::notices() const noexcept { return s_->notices; }
 const column_choice& item_reader::columns() const noexcept { return s_->columns; }
 std::optional<std::uint64_t> item_reader::row_count() const noexcept { return s_->row_count; }
 std::size_t item_reader::unread_lines() const noexcept { return s_->records->unread_lines(); }

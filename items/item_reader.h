@@ -2,9 +2,9 @@
 // An item list, CSV or XLSX, read one row at a time with bounded memory.
 //
 //   items::item_reader list = items::item_reader::open_file(path, options);
-//   for (const std::string& n : list.notices()) ...   // "read as GB18030"
+//   for (const findings::finding& n : list.notices()) ...   // list_read_as_gb18030
 //   while (std::optional<items::item_row> row = list.next()) {
-//     if (!row->usable()) report(where(*row) + ": " + row->fault);
+//     if (!row->usable()) report(where(*row), *row->fault);
 //     ...
 //   }
 //   list.unread_lines()   // lines lost to a quote never closed
@@ -13,8 +13,8 @@
 // Opening decides what the file is from its bytes, how its text is
 // encoded, and which columns hold what; what cannot be read at all (an old
 // .xls, an image, a header without a keyword column, a list past its
-// bounds) throws items::error with a message to show as it is. A row that
-// cannot be used still comes out, with its fault.
+// bounds) throws items::error with what was found. A row that cannot be
+// used still comes out, with its fault.
 
 #include <cstdint>
 #include <memory>
@@ -62,10 +62,10 @@ class item_reader {
   static std::vector<std::string> worksheets(const std::string& path);
 
   list_format format() const noexcept;
-  // Things the user should hear once, such as "read as GB18030". Most are
+  // Things the user should hear once, such as list_read_as_gb18030. Most are
   // known when the list is opened; one is added while it is read (a header
   // repeated inside the list, skipped) and then grows with its lines.
-  const std::vector<std::string>& notices() const noexcept;
+  const std::vector<findings::finding>& notices() const noexcept;
   const column_choice& columns() const noexcept;
   // The number of rows next() will give, when known before reading them
   // (a CSV file; not a pipe, nor a workbook, whose sheet is read once).

@@ -2,9 +2,12 @@
 
 namespace items {
 
-std::string where(const item_row& row) {
-  return "row " + std::to_string(row.ordinal) + (row.format == list_format::csv ? " (line " : " (sheet row ") +
-         std::to_string(row.source) + ")";
+findings::finding where(const item_row& row) {
+  findings::finding f;
+  f.what = row.format == list_format::csv ? findings::kind::row_place : findings::kind::sheet_row_place;
+  f.row = row.ordinal;
+  f.line = row.source;
+  return f;
 }
 
 }  // namespace items

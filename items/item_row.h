@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "findings/finding.h"
+
 namespace items {
 
 enum class list_format { csv, xlsx, xls, ods };
@@ -18,16 +20,14 @@ struct item_row {
   std::string gid;
   std::optional<std::string> level;    // when the list has a level column and the cell is not empty
   std::optional<std::string> caption;  // likewise
-  // Why the row cannot be used ("column B (宝贝ID): ..."); empty when it can.
-  std::string fault;
-  // The fault without this row's own values, shared by the rows that fail
-  // alike, to tell them together; empty when it is the fault itself.
-  std::string fault_kind;
+  // Why the row cannot be used, with its row and line; nothing when it can.
+  std::optional<findings::finding> fault;
 
-  bool usable() const noexcept { return fault.empty(); }
+  bool usable() const noexcept { return !fault; }
 };
 
-// "row 5 (line 7)" or "row 5 (sheet row 7)", to put before a row's fault.
-std::string where(const item_row& row);
+// Where the row is, to put before its fault: row_place ("row 5 (line 7)")
+// or, in a workbook, sheet_row_place ("row 5 (sheet row 7)").
+findings::finding where(const item_row& row);
 
 }  // namespace items

@@ -87,12 +87,33 @@ std::string character_description(char32_t code) {
   return code_point_text(code) + " (" + what + ")";
 }
 
-std::optional<std::string> item_text_fault(std::string_view label, std::string_view text, std::string_view needer) {
-  if (is_blank(text)) return std::string(label) + " is empty; " + std::string(needer) + " needs a keyword and an item ID";
-  if (const std::optional<found_character> c = first_control_character(text))
-    return std::string(label) + " holds " + character_description(c->code) + " at character " +
-           std::to_string(c->position) + ", which cannot go into an address; remove it";
+namespace {
+
+std::optional<findings::finding> text_fault(std::string_view text, findings::kind empty, findings::kind control) {
+  findings::finding f;
+  if (is_blank(text)) {
+    f.what = empty;
+    return f;
+  }
+  if (const std::optional<found_character> c = first_control_character(text)) {
+    f.what = control;
+    f.code_point = c->code;
+    f.count = c->position;
+    return f;
+  }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<findings::finding> cell_text_fault(std::string_view text) {
+  return text_fault(text, findings::kind::cell_empty, findings::kind::cell_control_character);
+}
+
+std::optional<findings::finding> option_text_fault(std::string_view option, std::string_view text) {
+  std::optional<findings::finding> f = text_fault(text, findings::kind::option_empty, findings::kind::option_control_character);
+  if (f) f->part = option;
+  return f;
 }
 
 }  // namespace items

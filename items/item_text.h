@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "findings/finding.h"
+
 namespace items {
 
 struct found_character {
@@ -36,9 +38,12 @@ std::string code_point_text(char32_t code);
 // "U+0009 (a tab)", "U+202E (a direction-changing character)".
 std::string character_description(char32_t code);
 
-// The fault of a keyword or ID, labelled "column B (gid)" or "--gid",
-// that is blank or holds a control character; nothing when it holds
-// neither. needer: "every row" or "a code", for "... needs a keyword".
-std::optional<std::string> item_text_fault(std::string_view label, std::string_view text, std::string_view needer);
+// Why a keyword or ID of a list cannot go into an address: it is blank
+// (cell_empty) or holds a control character (cell_control_character, with
+// the character and its place); nothing when it can. The caller names the
+// column.
+std::optional<findings::finding> cell_text_fault(std::string_view text);
+// The same for an option's value (option_empty, option_control_character).
+std::optional<findings::finding> option_text_fault(std::string_view option, std::string_view text);
 
 }  // namespace items

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "findings/finding.h"
+
 namespace items {
 
 struct raw_field {
@@ -21,9 +23,9 @@ struct raw_record {
   std::vector<raw_field> fields;  // by column; only the kept columns hold text
   std::size_t width = 0;  // columns up to the last field (CSV) or non-empty cell (sheet)
   bool blank = true;      // every field empty, kept or not
-  // Not empty when the record breaks the format; its fields are then
-  // whatever was read before the fault.
-  std::string fault;
+  // Set when the record breaks the format; its fields are then whatever
+  // was read before the fault.
+  std::optional<findings::finding> fault;
 
   const raw_field* field(std::size_t column) const {
     return column < fields.size() ? &fields[column] : nullptr;

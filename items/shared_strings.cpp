@@ -1,6 +1,6 @@
 #include "items/shared_strings.h"
 
-#include "items/bound_messages.h"
+#include "items/error.h"
 #include "items/expat_parser.h"
 
 namespace items {
@@ -9,7 +9,7 @@ namespace {
 
 class table_reader final : public bounded_xml::handler {
  public:
-  table_reader(shared_strings& table, std::size_t keep, std::uint64_t most_strings, std::string too_many)
+  table_reader(shared_strings& table, std::size_t keep, std::uint64_t most_strings, findings::finding too_many)
       : table_(table), keep_(keep), most_strings_(most_strings), too_many_(std::move(too_many)) {}
 
   void attach(bounded_xml& xml) { xml_ = &xml; }
@@ -43,7 +43,7 @@ class table_reader final : public bounded_xml::handler {
   shared_strings& table_;
   std::size_t keep_;
   std::uint64_t most_strings_;
-  std::string too_many_;
+  findings::finding too_many_;
   bounded_xml* xml_ = nullptr;
   bool in_item_ = false;
   std::string item_;
@@ -58,7 +58,7 @@ shared_strings::shared_strings(chunk_source& part, std::size_t keep, const xml_b
   // would, so a table of millions of empty strings is refused as soon as it
   // passes the budget, not after hundreds of megabytes of markup.
   table_reader reader(*this, keep, bounds.output_bytes / string_cost,
-                      too_large_unpacked_message(workbook, bounds.output_bytes));
+                      bound_finding(findings::kind::list_unpacks_too_large, workbook, bounds.output_bytes));
   bounded_xml xml(part, reader, bounds, workbook, part_name);
   reader.attach(xml);
   while (xml.parse()) {

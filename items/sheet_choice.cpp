@@ -15,7 +15,7 @@ const sheet_entry& choose_sheet(const std::vector<sheet_entry>& sheets, const st
       if (!first) first = &s;
     }
     if (first) return *first;
-    throw error(name + " has no sheet with a table");
+    throw error(list_finding(findings::kind::sheet_none, name));
   }
   const sheet_entry* match = nullptr;
   for (const sheet_entry& s : sheets) {
@@ -24,15 +24,14 @@ const sheet_entry& choose_sheet(const std::vector<sheet_entry>& sheets, const st
   for (const sheet_entry& s : sheets) {
     if (!match && normalised_header(s.name) == normalised_header(wanted)) match = &s;
   }
-  if (match && !match->worksheet) throw error(name + ": the sheet \"" + wanted + "\" is a chart, not a table");
+  if (match && !match->worksheet) throw error(list_finding(findings::kind::sheet_is_chart, name, wanted));
   if (match) return *match;
   // A workbook of thousands of sheets is named by its first few.
   constexpr std::size_t most_named = 20;
-  std::string names;
-  for (std::size_t i = 0; i < sheets.size() && i < most_named; ++i)
-    names += (names.empty() ? "\"" : ", \"") + sheets[i].name + "\"";
-  if (sheets.size() > most_named) names += " and " + std::to_string(sheets.size() - most_named) + " more";
-  throw error(name + " has no sheet named \"" + wanted + "\"; its sheets are " + names);
+  findings::finding f = list_finding(findings::kind::sheet_not_found, name, wanted);
+  for (std::size_t i = 0; i < sheets.size() && i < most_named; ++i) f.text += (i == 0 ? "" : "\n") + sheets[i].name;
+  if (sheets.size() > most_named) f.count = sheets.size() - most_named;
+  throw error(std::move(f));
 }
 
 }  // namespace items

@@ -104,7 +104,7 @@ std::string sheet_parser::cell_text(bool& error_value) {
     const std::optional<std::size_t> index = whole_number(value_);
     if (!index && value_.empty()) return {};
     if (!index || *index >= strings_.size()) {
-      xml_.fail(name_ + " is damaged: cell " + cell_ + " refers to a shared string that is not there");
+      xml_.fail(list_finding(findings::kind::workbook_missing_string, name_, cell_));
       return {};
     }
     return std::string(strings_.at(*index));

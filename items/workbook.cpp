@@ -5,7 +5,6 @@
 #include <map>
 #include <string_view>
 
-#include "items/bound_messages.h"
 #include "items/column_names.h"
 #include "items/error.h"
 
@@ -61,18 +60,21 @@ std::string part_path(std::string_view target) {
 pugi::xml_document load(const zip_archive& zip, const std::string& part, bool required) {
   pugi::xml_document doc;
   const std::optional<std::string> text =
-      zip.read_whole(part, small_part, zip.name() + " is damaged: its part " + part + " is too large");
+      zip.read_whole(part, small_part, list_finding(findings::kind::workbook_part_too_large, zip.name(), part));
   if (!text) {
-    if (required) throw error(zip.name() + " is damaged: it has no " + part);
+    if (required) throw error(list_finding(findings::kind::workbook_part_missing, zip.name(), part));
     return doc;
   }
   const pugi::xml_parse_result result = doc.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_doctype);
-  if (!result)
-    throw error(zip.name() + " is damaged: its part " + part + " is not valid XML (" + result.description() + ")");
+  if (!result) {
+    findings::finding f = list_finding(findings::kind::workbook_invalid_xml, zip.name(), part);
+    f.detail = result.description();
+    throw error(std::move(f));
+  }
   // pugixml expands no entities, but a workbook part with a document type
   // is refused alike whichever parser reads it.
   for (pugi::xml_node n : doc.children()) {
-    if (n.type() == pugi::node_doctype) throw error(document_type_message(zip.name(), part));
+    if (n.type() == pugi::node_doctype) throw error(list_finding(findings::kind::workbook_document_type, zip.name(), part));
   }
   return doc;
 }

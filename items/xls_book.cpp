@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "items/bound_messages.h"
 #include "items/error.h"
 #include "items/number_text.h"
 #include "items/xls_dimensions.h"
@@ -17,19 +16,19 @@ namespace items {
 
 namespace {
 
-std::string why(int code) {
+findings::kind why(int code) {
   switch (code) {
     case FREEXL_INSUFFICIENT_MEMORY:
-      return "there is not enough memory to read it";
+      return findings::kind::xls_out_of_memory;
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
-      return "it holds no workbook";
+      return findings::kind::xls_no_workbook;
     case FREEXL_CRAFTED_FILE:
-      return "its parts do not hold together";
+      return findings::kind::xls_parts_disagree;
     case FREEXL_INVALID_CHARACTER:
     case FREEXL_UNSUPPORTED_CHARSET:
-      return "its text is in a character set that cannot be read";
+      return findings::kind::xls_character_set;
     default:
-      return "it is damaged; libfreexl error " + std::to_string(code);
+      return findings::kind::xls_damaged;
   }
 }
 
@@ -38,8 +37,9 @@ std::string why(int code) {
 constexpr std::uint64_t most_cells = 2'000'000;
 
 [[noreturn]] void damaged(const std::string& name, int code) {
-  throw error(name + ": this Excel 97-2003 workbook cannot be read (" + why(code) +
-              "); open it in Excel and save it as .xlsx or CSV");
+  findings::finding f = list_finding(why(code), name);
+  if (f.what == findings::kind::xls_damaged) f.text = std::to_string(code);
+  throw error(std::move(f));
 }
 
 // A number as Excel stores it: whole, or with 17 significant digits for
@@ -107,10 +107,13 @@ xls_book::xls_book(const byte_source& source) : name_(source.name()) {
   if (!sizes) damaged(name_, FREEXL_CRAFTED_FILE);
   for (const sheet_dimensions& size : *sizes) {
     const std::uint64_t cells = std::uint64_t{size.rows} * size.columns;
-    if (cells > most_cells)
-      throw error(name_ + ": its sheet \"" + size.name + "\" is laid out as " + grouped(size.rows) + " rows by " +
-                  grouped(size.columns) + " columns, more cells than this tool reads from an Excel 97-2003 workbook (" +
-                  grouped(most_cells) + "); save it as .xlsx or CSV");
+    if (cells > most_cells) {
+      findings::finding f = list_finding(findings::kind::xls_sheet_too_large, name_, size.name);
+      f.row = size.rows;
+      f.count = size.columns;
+      f.limit = most_cells;
+      throw error(std::move(f));
+    }
   }
   // libfreexl reads a file by its path: an open file through its
   // descriptor, bytes in memory through a temporary file, gone once read.
@@ -120,7 +123,7 @@ xls_book::xls_book(const byte_source& source) : name_(source.name()) {
     const char* dir = std::getenv("TMPDIR");
     std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/quorvane-xls-XXXXXX";
     const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) throw error(name_ + ": cannot make a temporary file to read the workbook from");
+    if (fd < 0) throw error(list_finding(findings::kind::xls_temporary_unmade, name_));
     const std::string_view bytes = source.memory();
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -132,7 +135,7 @@ xls_book::xls_book(const byte_source& source) : name_(source.name()) {
     temporary = pattern;
     if (written < bytes.size()) {
       ::unlink(pattern.c_str());
-      throw error(name_ + ": cannot write a temporary file to read the workbook from");
+      throw error(list_finding(findings::kind::xls_temporary_unwritten, name_));
     }
     path = pattern;
   } else {

@@ -45,8 +45,12 @@ zip_archive::zip_archive(const byte_source& source) : name_(source.name()) {
   // A workbook cut short (a download or a copy that stopped) starts as one
   // but has lost the directory at its end.
   if (!z && code == ZIP_ER_NOZIP && source.read_at(0, 4) == std::string_view("PK\x03\x04", 4))
-    throw error(name_ + " is cut short: it starts as a workbook but its end is missing; copy or download it again");
-  if (!z) throw error(name_ + " is not a readable zip file: " + zip_message(code));
+    throw error(list_finding(findings::kind::workbook_cut_short, name_));
+  if (!z) {
+    findings::finding f = list_finding(findings::kind::workbook_not_zip, name_);
+    f.detail = zip_message(code);
+    throw error(std::move(f));
+  }
   zip_.reset(z);
 }
 
@@ -62,13 +66,16 @@ std::vector<std::string> zip_archive::names(std::size_t most) const {
 }
 
 zip_archive::entry zip_archive::open(const std::string& entry_name, std::uint64_t budget,
-                                     const std::string& too_large) const {
+                                     const findings::finding& too_large) const {
   entry e;
   e.file_.reset(zip_fopen(zip_.get(), entry_name.c_str(), 0));
   if (!e.file_ && zip_error_code_zip(zip_get_error(zip_.get())) == ZIP_ER_NOPASSWD)
-    throw error(name_ + ": this is a workbook locked with a password; remove the password in Excel or save it as CSV");
-  if (!e.file_)
-    throw error(name_ + " is damaged: cannot read its part " + entry_name + " (" + zip_strerror(zip_.get()) + ")");
+    throw error(list_finding(findings::kind::workbook_locked, name_));
+  if (!e.file_) {
+    findings::finding f = list_finding(findings::kind::workbook_part_unreadable, name_, entry_name);
+    f.detail = zip_strerror(zip_.get());
+    throw error(std::move(f));
+  }
   e.archive_ = name_;
   e.entry_name_ = entry_name;
   e.budget_ = budget;
@@ -79,16 +86,18 @@ zip_archive::entry zip_archive::open(const std::string& entry_name, std::uint64_
 
 std::string_view zip_archive::entry::next_chunk() {
   const zip_int64_t got = zip_fread(file_.get(), buffer_.data(), buffer_.size());
-  if (got < 0)
-    throw error(archive_ + " is damaged: cannot read its part " + entry_name_ + " (" + zip_file_strerror(file_.get()) +
-                ")");
+  if (got < 0) {
+    findings::finding f = list_finding(findings::kind::workbook_part_unreadable, archive_, entry_name_);
+    f.detail = zip_file_strerror(file_.get());
+    throw error(std::move(f));
+  }
   read_ += static_cast<std::uint64_t>(got);
   if (read_ > budget_) throw error(too_large_);
   return std::string_view(buffer_.data(), static_cast<std::size_t>(got));
 }
 
 std::optional<std::string> zip_archive::read_whole(const std::string& entry_name, std::uint64_t budget,
-                                                   const std::string& too_large) const {
+                                                   const findings::finding& too_large) const {
   if (!has(entry_name)) return std::nullopt;
   entry e = open(entry_name, budget, too_large);
   std::string out;

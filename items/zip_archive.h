@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "findings/finding.h"
 #include "items/byte_source.h"
 #include "items/chunk_source.h"
 
@@ -27,7 +28,7 @@ class zip_archive {
   const std::string& name() const noexcept { return name_; }
 
   // An entry read in pieces; reading more than budget bytes throws the
-  // error too_large, so a small archive cannot unpack without bound.
+  // finding too_large, so a small archive cannot unpack without bound.
   class entry final : public chunk_source {
    public:
     std::string_view next_chunk() override;
@@ -42,15 +43,15 @@ class zip_archive {
     std::string archive_;
     std::string entry_name_;
     std::uint64_t budget_ = 0;
-    std::string too_large_;
+    findings::finding too_large_;
     std::uint64_t read_ = 0;
     std::vector<char> buffer_;
   };
 
-  entry open(const std::string& entry_name, std::uint64_t budget, const std::string& too_large) const;
+  entry open(const std::string& entry_name, std::uint64_t budget, const findings::finding& too_large) const;
   // A whole entry; nothing when it is not there.
   std::optional<std::string> read_whole(const std::string& entry_name, std::uint64_t budget,
-                                        const std::string& too_large) const;
+                                        const findings::finding& too_large) const;
 
  private:
   struct closer {

@@ -55,9 +55,10 @@ TEST_F(批量对话框测试, AChineseHeaderWithMoreColumnsIsRecognisedAndShown)
   EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("雨靴"));
   EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("600123"));
   EXPECT_TRUE(格(*对话框, 0, 4).isEmpty());
-  // Excel's damage is shown before the batch, with the column.
+  // Excel's damage is shown before the batch, with the column, in Chinese.
   EXPECT_EQ(格(*对话框, 2, 0), QStringLiteral("3"));
-  EXPECT_TRUE(格(*对话框, 2, 4).startsWith(QStringLiteral("column C (宝贝ID)"))) << utf8(格(*对话框, 2, 4));
+  EXPECT_EQ(格(*对话框, 2, 4), QStringLiteral("C 列（宝贝ID）：6.00123E+11 是被 Excel 缩成科学计数法的宝贝ID，后面几位已经丢了；"
+                                              "请把这一列设为文本格式，重新输入宝贝ID"));
   // The codes go beside the list unless another folder is chosen.
   EXPECT_EQ(对话框->文件夹框.text(), 文件夹.filePath(QStringLiteral("宝贝-二维码")));
   EXPECT_TRUE(对话框->地址说明.text().contains(QStringLiteral("用 M 级")));
@@ -208,6 +209,38 @@ TEST_F(批量对话框测试, AFileThatIsNoListIsNamedAndCannotBeRun) {
   对话框->accept();
   EXPECT_EQ(对话框->result(), QDialog::Rejected);
   EXPECT_EQ(对话框->错误说明.text(), QStringLiteral("这个清单无法读取，见上面的说明。"));
+}
+
+// Files that are no list, or a list broken or hostile, are refused in the
+// window's words, named as the seller named them.
+TEST_F(批量对话框测试, HostileAndDamagedListsAreRefusedInChinese) {
+  struct hostile {
+    const char* name;
+    QByteArray bytes;
+    QString said;  // after "无法读取这个清单："
+  };
+  const std::string doctype =
+      "<!DOCTYPE w [<!ENTITY a \"aaaaaaaaaa\">]><worksheet xmlns=\"http://schemas.openxmlformats.org/"
+      "spreadsheetml/2006/main\"><sheetData/></worksheet>";
+  const hostile cases[] = {
+      {"photo.csv", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+       QStringLiteral("photo.csv 是 PNG 图片，不是商品清单；请选择 CSV 或 .xlsx 文件")},
+      {"page.xls", QByteArray("<!DOCTYPE html><html><table><tr><td>1</td></tr></table></html>"),
+       QStringLiteral("page.xls 是网页（HTML），不是 CSV；请在 Excel 中打开它，另存为 .xlsx 或 CSV")},
+      {"cut.xlsx", QByteArray::fromStdString(make_xlsx({{"S", "<worksheet/>"}}).substr(0, 100)),
+       QStringLiteral("cut.xlsx 不完整：开头是工作簿，结尾却缺了；请重新复制或下载")},
+      {"entities.xlsx", QByteArray::fromStdString(make_xlsx({{"S", doctype}})),
+       QStringLiteral("entities.xlsx：其中的 xl/worksheets/sheet1.xml 声明了文档类型（<!DOCTYPE>），电子表格从不需要它，"
+                      "它还能让小文件解压成几个 GB；不予读取。请在 Excel 或 WPS 中打开它，重新另存为 .xlsx，或把清单导出为 CSV")},
+      {"joined.csv", QByteArray::fromStdString("关键词,宝贝ID\n雨靴,1\n" + to_gb18030("拖鞋,2\n")),
+       QStringLiteral("joined.csv：清单里既有 UTF-8 文本（第 1-2 行）又有 GB18030 文本（第 3 行），像是几个清单拼在一起，"
+                      "不能当作一个清单读；请先把每个清单另存为 CSV UTF-8 再拼接，或把编码指定为 UTF-8（命令行：--encoding UTF-8），"
+                      "只读 UTF-8 的行、不读其余的行")},
+  };
+  for (const hostile& c : cases) {
+    const auto 对话框 = 打开(写文件(QString::fromUtf8(c.name), c.bytes));
+    EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("无法读取这个清单：") + c.said) << c.name;
+  }
 }
 
 TEST_F(批量对话框测试, NothingRunsWithoutAListOrAFolder) {

@@ -265,8 +265,7 @@ TEST_F(批量运行测试, InvisibleCharactersAreNotedAndControlCharactersRefuse
       << utf8(所见.说明);
   EXPECT_FALSE(所见.说明.contains(QStringLiteral("开启转义"))) << "escaping changes nothing for them";
   ASSERT_EQ(所见.失败.size(), 1);
-  EXPECT_TRUE(所见.失败[0].startsWith(QStringLiteral("row 2 (line 3): column B (gid) holds U+0009 (a tab)")))
-      << utf8(所见.失败[0]);
+  EXPECT_EQ(所见.失败[0], QStringLiteral("第 2 行（文件第 3 行）：B 列（gid）第 2 个字符是 U+0009（制表符），不能放进网址；请删掉它"));
   EXPECT_EQ(文件().size(), 2u);
 }
 
@@ -276,8 +275,8 @@ TEST_F(批量运行测试, FailedRowsAreListedWithTheirReasons) {
       运行(写清单(QStringLiteral("bad.csv"), "keyword,gid,level\nboots,1,L\nshoes,2,X\n" + 长 + ",3,H\nsocks,4,M\n"));
   EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 2 个二维码文件，2 行没有生成。"));
   ASSERT_EQ(所见.失败.size(), 2);
-  EXPECT_TRUE(所见.失败[0].startsWith(QStringLiteral("row 2 (line 3): "))) << utf8(所见.失败[0]);
-  EXPECT_TRUE(所见.失败[1].startsWith(QStringLiteral("row 3 (line 4): "))) << utf8(所见.失败[1]);
+  EXPECT_TRUE(所见.失败[0].startsWith(QStringLiteral("第 2 行（文件第 3 行）："))) << utf8(所见.失败[0]);
+  EXPECT_TRUE(所见.失败[1].startsWith(QStringLiteral("第 3 行（文件第 4 行）："))) << utf8(所见.失败[1]);
   EXPECT_EQ(文件().size(), 2u);
 }
 
@@ -290,12 +289,11 @@ TEST_F(批量运行测试, RowsThatFailAlikeAreListedOnce) {
   const 所见结果 所见 = 运行(写清单(QStringLiteral("joined.csv"), 清单));
   EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 2 个二维码文件，68 行没有生成。"));
   ASSERT_EQ(所见.失败.size(), 2) << utf8(所见.失败.join(u'\n'));
-  EXPECT_EQ(所见.失败[0], QStringLiteral("第 1-67 行（67 行）：column B (宝贝ID): IDs that Excel shortened to numbers in "
-                                         "scientific notation, their last digits lost; format the column as Text and "
-                                         "enter the IDs again"));
-  EXPECT_TRUE(所见.失败[1].startsWith(QStringLiteral("row 68 (line 69): column B (宝贝ID): 600123456789.0 ")))
-      << utf8(所见.失败[1]);
-  EXPECT_TRUE(所见.说明.contains(QStringLiteral("跳过了清单中间重复的表头（几个清单拼在一起了？）：第 71 行")))
+  EXPECT_EQ(所见.失败[0], QStringLiteral("第 1-67 行（共 67 行）：B 列（宝贝ID）：宝贝ID被 Excel 缩成科学计数法，后面几位已经丢了；"
+                                         "请把这一列设为文本格式，重新输入宝贝ID"));
+  EXPECT_EQ(所见.失败[1], QStringLiteral("第 68 行（文件第 69 行）：B 列（宝贝ID）：600123456789.0 是变成了小数的宝贝ID；"
+                                         "请去掉“.0”，或把这一列设为文本格式"));
+  EXPECT_TRUE(所见.说明.contains(QStringLiteral("跳过了清单中间重复的表头（几个清单拼在一起了？）：文件第 71 行")))
       << utf8(所见.说明);
   EXPECT_EQ(文件().size(), 2u);
 }

@@ -65,12 +65,12 @@ TEST(Bounds, AFieldLongerThanAnyQrCodeRefusesItsRowOnly) {
   const std::vector<items::item_row> rows = read_all("keyword,gid,description\n" + fits + ",1," + description +
                                                      "\nboots,\"" + too_long + "\",x\nhat,3,y\n");
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0].fault, "");
+  EXPECT_EQ(said(rows[0].fault), "");
   EXPECT_EQ(rows[0].keyword, fits);
-  EXPECT_EQ(items::where(rows[1]) + ": " + rows[1].fault,
+  EXPECT_EQ(said(items::where(rows[1])) + ": " + said(rows[1].fault),
             "row 2 (line 3): column B (gid): longer than 7,089 bytes, more than any QR code holds");
   EXPECT_LE(rows[1].gid.size(), 7089u);
-  EXPECT_EQ(rows[2].fault, "");
+  EXPECT_EQ(said(rows[2].fault), "");
   EXPECT_EQ(rows[2].gid, "3");
 }
 
@@ -106,7 +106,7 @@ TEST_F(Pipe, RowsAreReadAndCountedAsTheyCome) {
   write_in_background(to_gb18030("关键词,宝贝ID\n雨靴,1\n毛衣,2\n"));
   items::item_reader r = items::item_reader::open_file(path);
   EXPECT_EQ(r.row_count(), std::nullopt);
-  EXPECT_EQ(r.notices(), std::vector<std::string>{"read as GB18030"});
+  EXPECT_EQ(said(r.notices()), std::vector<std::string>{"read as GB18030"});
   const std::vector<items::item_row> rows = read_all(r);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].keyword, "毛衣");

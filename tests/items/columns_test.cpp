@@ -41,7 +41,7 @@ TEST(Header, NamesInEitherLanguageAnyCaseAndSpacesFindTheirColumns) {
   EXPECT_EQ(rows[0].gid, "600123456789");
   EXPECT_EQ(rows[0].level, "h");
   EXPECT_EQ(rows[0].caption, "雨靴 红色");
-  EXPECT_EQ(rows[0].fault, "");
+  EXPECT_EQ(said(rows[0].fault), "");
   for (const char* header : {"KEYWORD,Item ID", "关键字,商品ID", "关键词,ID", "keyword,GID", "Keyword\u3000,\u00A0gid"}) {
     items::item_reader r = items::item_reader::from_memory(std::string(header) + "\nboots,7\n", "items.csv");
     EXPECT_EQ(r.columns().keyword, 0u) << header;
@@ -53,10 +53,10 @@ TEST(Header, NamesInEitherLanguageAnyCaseAndSpacesFindTheirColumns) {
 TEST(Header, WithoutOneRowsAreKeywordGidLevelByPosition) {
   const std::vector<items::item_row> rows = read_all("boots,1\nhat,2,Q\nscarf\nsocks,4,L,extra\n");
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[0].fault, "");
+  EXPECT_EQ(said(rows[0].fault), "");
   EXPECT_EQ(rows[1].level, "Q");
-  EXPECT_EQ(rows[2].fault, "expected keyword,gid or keyword,gid,level, found 1 field");
-  EXPECT_EQ(rows[3].fault, "expected keyword,gid or keyword,gid,level, found 4 fields");
+  EXPECT_EQ(said(rows[2].fault), "expected keyword,gid or keyword,gid,level, found 1 field");
+  EXPECT_EQ(said(rows[3].fault), "expected keyword,gid or keyword,gid,level, found 4 fields");
   EXPECT_EQ(items::item_reader::from_memory("boots,1\n", "x.csv").columns().describe(),
             "keyword: A, item ID: B, level: C (no header row: by position)");
 }
@@ -80,11 +80,11 @@ TEST(Header, ThatNamesNoKeywordOrIdIsAnErrorNamingWhatItFoundAndTheChoiceToMake)
     items::item_reader::from_memory("宝贝名称,价格,库存,商家编码\n雨靴,19.9,5,A-1\n", "export.csv");
     ADD_FAILURE() << "no error";
   } catch (const items::column_error& e) {
-    EXPECT_STREQ(e.what(),
+    EXPECT_EQ(said(e.found()),
                  "export.csv: the header row has no item ID column (gid, item id, 宝贝id or 商品id); found: 宝贝名称, "
                  "价格, 库存, 商家编码; if column D (商家编码) holds the item IDs, choose the columns: --columns "
                  "keyword=A,gid=D");
-    EXPECT_EQ(e.found, (std::vector<std::string>{"宝贝名称", "价格", "库存", "商家编码"}));
+    EXPECT_EQ(e.cells, (std::vector<std::string>{"宝贝名称", "价格", "库存", "商家编码"}));
     EXPECT_EQ(e.suggestion, "keyword=A,gid=D");
     // The choice it offers reads the list.
     const std::vector<items::item_row> rows =
@@ -126,13 +126,15 @@ TEST(Header, ShopExportsAreReadAsTheyCome) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].keyword, "雨靴 男款");
   EXPECT_EQ(rows[0].gid, "600123456789");
-  EXPECT_EQ(rows[0].fault, "");
+  EXPECT_EQ(said(rows[0].fault), "");
 }
 
 TEST(Header, APlainIdBesideAnItemIdIsTakenForARowNumber) {
   for (const char* header : {"ID,关键词,宝贝ID", "关键词,宝贝ID,id"}) {
     items::item_reader r = items::item_reader::from_memory(std::string(header) + "\n", "items.csv");
-    EXPECT_EQ(r.columns().label(*r.columns().gid), "column " + std::string(header[0] == 'I' ? "C" : "B") + " (宝贝ID)");
+    const findings::finding gid = r.columns().in_column(findings::kind::cell_empty, *r.columns().gid);
+    EXPECT_EQ(gid.part, header[0] == 'I' ? "C" : "B");
+    EXPECT_EQ(gid.other, "宝贝ID");
   }
 }
 
@@ -150,7 +152,7 @@ TEST(Header, ARepeatedHeaderRowIsSkippedAndSaid) {
   EXPECT_EQ(rows[2].keyword, "雨靴");
   EXPECT_EQ(rows[2].gid, "3");
   EXPECT_EQ(first_fault(rows), "");
-  EXPECT_EQ(r.notices(),
+  EXPECT_EQ(said(r.notices()),
             std::vector<std::string>{"skipped the header row repeated inside the list (lists joined together?) at lines 3, 5"});
   // The rows announced before reading are the rows given.
   EXPECT_EQ(items::item_reader::from_memory(bom + "关键词,宝贝ID\nboots,1\n" + bom + "关键词,宝贝ID\nhat,2\n", "j.csv").row_count(),
@@ -170,7 +172,7 @@ TEST(Header, ARepeatedHeaderRowIsSkippedAndSaid) {
   const std::vector<items::item_row> others =
       read_all("关键词,宝贝ID,价格\n" + bom + ",1,2\n关键词,宝贝ID,9.9\n");
   ASSERT_EQ(others.size(), 2u);
-  EXPECT_EQ(others[0].fault, "column A (关键词) is empty; every row needs a keyword and an item ID");
+  EXPECT_EQ(said(others[0].fault), "column A (关键词) is empty; every row needs a keyword and an item ID");
   EXPECT_EQ(others[1].keyword, "关键词");
   // In a workbook too.
   const std::string sheet = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
@@ -180,22 +182,22 @@ TEST(Header, ARepeatedHeaderRowIsSkippedAndSaid) {
                             "</sheetData></worksheet>";
   items::item_reader book = items::item_reader::from_memory(make_xlsx({{"S", sheet}}), "j.xlsx");
   EXPECT_EQ(read_all(book).size(), 1u);
-  EXPECT_EQ(book.notices(), std::vector<std::string>{
+  EXPECT_EQ(said(book.notices()), std::vector<std::string>{
                                 "skipped the header row repeated inside the list (lists joined together?) at sheet row 3"});
 }
 
 TEST(Header, ATitleRowAboveItIsSkipped) {
   items::item_reader r = items::item_reader::from_memory("2024 春季商品,,,\n,,,\n关键词,宝贝ID\n雨靴,1\n", "items.csv");
-  EXPECT_EQ(r.notices(), std::vector<std::string>{"skipped the title row above the header"});
+  EXPECT_EQ(said(r.notices()), std::vector<std::string>{"skipped the title row above the header"});
   EXPECT_EQ(r.row_count(), 1u);
   const std::vector<items::item_row> rows = read_all(r);
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(items::where(rows[0]), "row 1 (line 4)");
+  EXPECT_EQ(said(items::where(rows[0])), "row 1 (line 4)");
   EXPECT_EQ(rows[0].keyword, "雨靴");
   // Without a header after it, a one-field first row is a row like any other.
   const std::vector<items::item_row> plain = read_all("boots\nhat,2\n");
   ASSERT_EQ(plain.size(), 2u);
-  EXPECT_EQ(plain[0].fault, "expected keyword,gid or keyword,gid,level, found 1 field");
+  EXPECT_EQ(said(plain[0].fault), "expected keyword,gid or keyword,gid,level, found 1 field");
 }
 
 TEST(ColumnChoice, ByLettersOrHeaderNames) {
@@ -224,8 +226,8 @@ TEST(ColumnChoice, AColumnPastTheHeadersLastCellIsRead) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].keyword, "boots");
   EXPECT_EQ(rows[0].gid, "7");
-  EXPECT_EQ(rows[0].fault, "");
-  EXPECT_EQ(rows[1].fault, "column B is empty; every row needs a keyword and an item ID");
+  EXPECT_EQ(said(rows[0].fault), "");
+  EXPECT_EQ(said(rows[1].fault), "column B is empty; every row needs a keyword and an item ID");
 }
 
 TEST(ColumnChoice, MistakesAreNamed) {
@@ -252,27 +254,27 @@ TEST(ExcelDamage, IdsThatExcelTurnedIntoNumbersAreRefusedWithRowAndColumn) {
       "ok,7,A-1.0\n"
       "ok,8,12.5\n");
   ASSERT_EQ(rows.size(), 8u);
-  EXPECT_EQ(items::where(rows[0]) + ": " + rows[0].fault,
+  EXPECT_EQ(said(items::where(rows[0])) + ": " + said(rows[0].fault),
             "row 1 (line 2): column C (宝贝ID): 6.00123E+11 is an ID that Excel shortened to a number in scientific "
             "notation, its last digits lost; format the column as Text and enter the IDs again");
-  EXPECT_EQ(items::where(rows[1]) + ": " + rows[1].fault,
+  EXPECT_EQ(said(items::where(rows[1])) + ": " + said(rows[1].fault),
             "row 2 (line 3): column C (宝贝ID): 600123456789.0 is an ID turned into a decimal number; remove the "
             "\".0\" or format the column as Text");
-  EXPECT_EQ(rows[2].fault,
+  EXPECT_EQ(said(rows[2].fault),
             "column C (宝贝ID): 600,123,456,789 is an ID with digit grouping added; remove the commas or format the "
             "column as Text");
-  EXPECT_NE(rows[3].fault, "");
-  for (std::size_t i = 4; i < rows.size(); ++i) EXPECT_EQ(rows[i].fault, "") << rows[i].gid;
+  EXPECT_NE(said(rows[3].fault), "");
+  for (std::size_t i = 4; i < rows.size(); ++i) EXPECT_EQ(said(rows[i].fault), "") << rows[i].gid;
 }
 
 TEST(Rows, EmptyKeywordOrIdIsRefusedAndEmptyRowsAreSkipped) {
   const std::vector<items::item_row> rows = read_all("关键词,宝贝ID,价格\n,1,2\nboots,,3\n,,\n,,4\nhat,5,\n");
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[0].fault, "column A (关键词) is empty; every row needs a keyword and an item ID");
-  EXPECT_EQ(rows[1].fault, "column B (宝贝ID) is empty; every row needs a keyword and an item ID");
-  EXPECT_EQ(items::where(rows[2]), "row 3 (line 5)");
-  EXPECT_EQ(items::where(rows[3]), "row 4 (line 6)");
-  EXPECT_EQ(rows[3].fault, "");
+  EXPECT_EQ(said(rows[0].fault), "column A (关键词) is empty; every row needs a keyword and an item ID");
+  EXPECT_EQ(said(rows[1].fault), "column B (宝贝ID) is empty; every row needs a keyword and an item ID");
+  EXPECT_EQ(said(items::where(rows[2])), "row 3 (line 5)");
+  EXPECT_EQ(said(items::where(rows[3])), "row 4 (line 6)");
+  EXPECT_EQ(said(rows[3].fault), "");
 }
 
 TEST(Rows, AnUnclosedQuoteIsReportedWithItsLineAndTheLinesLost) {
@@ -280,8 +282,8 @@ TEST(Rows, AnUnclosedQuoteIsReportedWithItsLineAndTheLinesLost) {
       items::item_reader::from_memory("关键词,宝贝ID\nboots,1\n\"hat,2\nscarf,3\nsocks,4\n", "items.csv");
   const std::vector<items::item_row> rows = read_all(r);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].fault, "");
-  EXPECT_EQ(items::where(rows[1]) + ": " + rows[1].fault,
+  EXPECT_EQ(said(rows[0].fault), "");
+  EXPECT_EQ(said(items::where(rows[1])) + ": " + said(rows[1].fault),
             "row 2 (line 3): a quote opened on line 3 is never closed, so the 2 lines after it could not be read");
   EXPECT_EQ(r.unread_lines(), 2u);
 }

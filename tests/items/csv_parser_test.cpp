@@ -8,6 +8,7 @@
 
 #include <limits>
 
+#include "item_files.h"
 #include "items/byte_source.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_P(CsvParser, ReadsTheRecordsWholeAndInPieces) {
     ASSERT_EQ(records.size(), c.records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
       EXPECT_EQ(texts(records[i]), c.records[i]) << "record " << i;
-      EXPECT_EQ(records[i].fault, "") << "record " << i;
+      EXPECT_EQ(said(records[i].fault), "") << "record " << i;
       EXPECT_EQ(records[i].source, c.lines[i]) << "record " << i;
     }
   }
@@ -91,15 +92,15 @@ TEST(CsvParserFaults, ABrokenRecordIsMarkedAndReadingGoesOn) {
        {items::parse_csv("a\"b,c\nok,1\n\"x\"y,2\nok,2\n\"open,3\nlost,4\n\nlost,5\n"),
         parse_in_bytes("a\"b,c\nok,1\n\"x\"y,2\nok,2\n\"open,3\nlost,4\n\nlost,5\n")}) {
     ASSERT_EQ(records.size(), 5u);
-    EXPECT_EQ(records[0].fault, "a double quote inside a field that does not start with one");
+    EXPECT_EQ(said(records[0].fault), "a double quote inside a field that does not start with one");
     EXPECT_EQ(texts(records[1]), (fields{"ok", "1"}));
     EXPECT_EQ(records[1].source, 2u);
-    EXPECT_EQ(records[2].fault, "text after the closing quote of a field");
+    EXPECT_EQ(said(records[2].fault), "text after the closing quote of a field");
     EXPECT_EQ(texts(records[3]), (fields{"ok", "2"}));
     EXPECT_EQ(records[3].source, 4u);
     // An open quote swallows the rest of the text, as RFC 4180 reads it;
     // the report names the line where it opened and the lines lost.
-    EXPECT_EQ(records[4].fault, "a quote opened on line 5 is never closed, so the 2 lines after it could not be read");
+    EXPECT_EQ(said(records[4].fault), "a quote opened on line 5 is never closed, so the 2 lines after it could not be read");
     EXPECT_EQ(records[4].source, 5u);
   }
 }
@@ -110,7 +111,7 @@ TEST(CsvParserFaults, TheQuoteLineIsWhereItOpensNotWhereTheRecordStarts) {
   const std::optional<items::raw_record> r = parser.next(items::column_filter{});
   ASSERT_TRUE(r);
   EXPECT_EQ(r->source, 1u);
-  EXPECT_EQ(r->fault, "a quote opened on line 2 is never closed, so the line after it could not be read");
+  EXPECT_EQ(said(r->fault), "a quote opened on line 2 is never closed, so the line after it could not be read");
   EXPECT_EQ(parser.unread_lines(), 1u);
   EXPECT_FALSE(parser.next(items::column_filter{}));
 }

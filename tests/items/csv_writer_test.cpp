@@ -44,7 +44,7 @@ TEST(CsvWriter, RandomRecordsReadBackEqual) {
       record fields;
       for (const items::raw_field& f : read[i].fields) fields.push_back(f.text);
       EXPECT_EQ(fields, written[i]) << testing::PrintToString(text);
-      EXPECT_EQ(read[i].fault, "");
+      EXPECT_EQ(said(read[i].fault), "");
     }
   }
 }
@@ -78,7 +78,7 @@ TEST(CsvWriter, AnIndexFileReadsBackAsAnItemList) {
     EXPECT_EQ(read[i].keyword, rows[i][2]);
     EXPECT_EQ(read[i].gid, rows[i][3]);
     EXPECT_EQ(read[i].level, rows[i][4]);
-    EXPECT_EQ(read[i].fault, "");
+    EXPECT_EQ(said(read[i].fault), "");
   }
 }
 

@@ -120,7 +120,7 @@ TEST(HostileWorkbook, LongTextIsBoundedByTheFieldNotTheTag) {
   p.sheet.replace(p.sheet.find("boots"), 5, std::string(300'000, 'k'));
   const std::vector<items::item_row> rows = read_all(zip_of(p), small, "h.xlsx");
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].fault, "column A (keyword): longer than 7,089 bytes, more than any QR code holds");
+  EXPECT_EQ(said(rows[0].fault), "column A (keyword): longer than 7,089 bytes, more than any QR code holds");
 }
 
 TEST(HostileWorkbook, ElementsNestedDeeperThanAnySheetAreRefused) {
@@ -235,7 +235,7 @@ TEST(HostileWorkbook, AnOpenDocumentSpreadsheetIsHeldToTheSameBounds) {
   const std::vector<items::item_row> rows =
       read_all(ods_of(head + row("", std::string(300'000, 'k')) + row("", "boots") + tail), small, "h.ods");
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].fault, "column A (keyword): longer than 7,089 bytes, more than any QR code holds");
+  EXPECT_EQ(said(rows[0].fault), "column A (keyword): longer than 7,089 bytes, more than any QR code holds");
   EXPECT_EQ(rows[1].keyword, "boots");
 }
 

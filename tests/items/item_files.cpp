@@ -13,6 +13,7 @@
 
 #include "items/column_names.h"
 #include "platform/encoding.h"
+#include "wording/say.h"
 
 scratch::scratch() {
   std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-items-XXXXXX").string();
@@ -98,9 +99,19 @@ std::vector<items::item_row> read_all(const std::string& bytes, const items::rea
   return read_all(reader);
 }
 
+std::string said(const findings::finding& found) { return wording::english(found); }
+
+std::string said(const std::optional<findings::finding>& found) { return found ? said(*found) : std::string(); }
+
+std::vector<std::string> said(const std::vector<findings::finding>& found) {
+  std::vector<std::string> out;
+  for (const findings::finding& f : found) out.push_back(said(f));
+  return out;
+}
+
 std::string first_fault(const std::vector<items::item_row>& rows) {
   for (const items::item_row& r : rows) {
-    if (!r.fault.empty()) return items::where(r) + ": " + r.fault;
+    if (r.fault) return said(items::where(r)) + ": " + said(r.fault);
   }
   return "";
 }
@@ -203,7 +214,7 @@ std::vector<items::item_row> fifty_item_rows() {
 
 std::vector<row_view> views(const std::vector<items::item_row>& rows) {
   std::vector<row_view> out;
-  for (const items::item_row& r : rows) out.push_back({r.ordinal, r.keyword, r.gid, r.level, r.caption, r.fault});
+  for (const items::item_row& r : rows) out.push_back({r.ordinal, r.keyword, r.gid, r.level, r.caption, said(r.fault)});
   return out;
 }
 

@@ -43,18 +43,23 @@ std::vector<items::item_row> read_all(items::item_reader& reader);
 std::vector<items::item_row> read_all(const std::string& bytes, const items::read_options& options = {},
                                       const std::string& name = "items.csv");
 
-// The message of the items::error that the action throws, or "(no error)".
+// A finding in the English words quorvane-cli prints; "" for none.
+std::string said(const findings::finding& found);
+std::string said(const std::optional<findings::finding>& found);
+std::vector<std::string> said(const std::vector<findings::finding>& found);
+
+// The items::error that the action throws, in English, or "(no error)".
 template <typename Action>
 std::string error_of(Action action) {
   try {
     action();
   } catch (const items::error& e) {
-    return e.what();
+    return said(e.found());
   }
   return "(no error)";
 }
 
-// The fault of the first row that has one, or "".
+// The fault of the first row that has one, where it is first, or "".
 std::string first_fault(const std::vector<items::item_row>& rows);
 
 struct sample_item {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "item_files.h"
+#include "items/column_choice.h"
 #include "items/item_text.h"
+#include "wording/values.h"
 
 namespace {
 
@@ -34,8 +36,13 @@ TEST(ItemText, ControlCharactersAndBlankFieldsAreFaults) {
       {"1\xE2\x80\x8B" "2", ""},  // invisible, warned of elsewhere
       {"\xC2\xA0", ""},           // a no-break space is a character, not a blank
   };
+  items::column_choice columns;
+  columns.header = {"keyword", "gid"};
   for (const text_case& c : cases) {
-    EXPECT_EQ(items::item_text_fault("column B (gid)", c.text, "every row").value_or(""), c.fault) << c.text;
+    // Named as the reader names it: by the column's letters and header.
+    std::optional<findings::finding> fault = items::cell_text_fault(c.text);
+    if (fault) columns.name_column(*fault, 1);
+    EXPECT_EQ(said(fault), c.fault) << c.text;
   }
 }
 
@@ -47,6 +54,10 @@ TEST(ItemText, InvisibleAndDirectionChangingCharactersAreFoundOnce) {
   EXPECT_EQ(items::character_description(0x202E), "U+202E (a direction-changing character)");
   EXPECT_EQ(items::character_description(0x2060), "U+2060 (an invisible character)");
   EXPECT_EQ(items::character_description(0xFEFF), "U+FEFF (a byte-order mark)");
+  // The tables say the same of each.
+  for (const char32_t c : {U'\t', U'\x7F', U'\x85', U'\u200B', U'\u202E', U'\u2060', U'\uFEFF'})
+    EXPECT_EQ(wording::character_words(c, wording::language::english), items::character_description(c))
+        << static_cast<std::uint32_t>(c);
 }
 
 // The rows of a list: each fault names its row, the rest are read.
@@ -54,12 +65,12 @@ TEST(ItemText, RowsWithControlCharactersAreRefusedByRow) {
   const std::vector<items::item_row> rows =
       read_all("keyword,gid\nboots,\t\n\"two\nlines\",9\nhat,\"1\x01\"\ncap,8\n");
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(items::where(rows[0]) + ": " + rows[0].fault,
+  EXPECT_EQ(said(items::where(rows[0])) + ": " + said(rows[0].fault),
             "row 1 (line 2): column B (gid) is empty; every row needs a keyword and an item ID");
-  EXPECT_EQ(items::where(rows[1]) + ": " + rows[1].fault,
+  EXPECT_EQ(said(items::where(rows[1])) + ": " + said(rows[1].fault),
             "row 2 (line 3): column A (keyword) holds U+000A (a line feed) at character 4, which cannot go into an "
             "address; remove it");
-  EXPECT_EQ(items::where(rows[2]) + ": " + rows[2].fault,
+  EXPECT_EQ(said(items::where(rows[2])) + ": " + said(rows[2].fault),
             "row 3 (line 5): column B (gid) holds U+0001 (a control character) at character 2, which cannot go into "
             "an address; remove it");
   EXPECT_TRUE(rows[3].usable());

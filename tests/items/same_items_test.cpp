@@ -18,7 +18,7 @@ struct saved_list {
 
 void expect_fifty(const saved_list& list, const std::string& path) {
   items::item_reader reader = items::item_reader::open_file(path);
-  EXPECT_EQ(reader.notices(), list.notices) << list.name;
+  EXPECT_EQ(said(reader.notices()), list.notices) << list.name;
   // A workbook's sheet is parsed once, as it is read: its rows are not
   // known beforehand.
   const bool workbook = reader.format() != items::list_format::csv;
@@ -59,7 +59,7 @@ TEST(SameItems, TheColumnsFoundAreNamed) {
             "keyword: A (关键词), item ID: B (宝贝ID), level: E (容错等级), caption: F (标题)");
   const std::optional<items::item_row> first = sheet.next();
   ASSERT_TRUE(first);
-  EXPECT_EQ(items::where(*first), "row 1 (sheet row 3)");
+  EXPECT_EQ(said(items::where(*first)), "row 1 (sheet row 3)");
 }
 
 }  // namespace

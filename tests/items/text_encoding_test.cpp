@@ -71,7 +71,7 @@ TEST(Gb18030Decoder, DecodesInAnyPiecesAndMarksWhatIsNotText) {
 TEST(CsvEncoding, Gb18030IsReportedOnceAndCanBeChosen) {
   const std::string gb = to_gb18030("关键词,宝贝ID\n雨靴,1\n毛衣,2\n");
   items::item_reader automatic = items::item_reader::from_memory(gb, "items.csv");
-  EXPECT_EQ(automatic.notices(), std::vector<std::string>{"read as GB18030"});
+  EXPECT_EQ(said(automatic.notices()), std::vector<std::string>{"read as GB18030"});
   const std::vector<items::item_row> rows = read_all(automatic);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].keyword, "雨靴");
@@ -88,7 +88,7 @@ TEST(CsvEncoding, Gb18030IsReportedOnceAndCanBeChosen) {
   utf8.encoding = items::encoding_choice::utf8;
   const std::vector<items::item_row> refused = read_all("keyword,gid\n" + to_gb18030("雨靴,1\n毛衣,2\n"), utf8);
   ASSERT_EQ(refused.size(), 2u);
-  EXPECT_EQ(refused[0].fault, "column A (keyword): the text is not valid UTF-8; save the list as CSV UTF-8");
+  EXPECT_EQ(said(refused[0].fault), "column A (keyword): the text is not valid UTF-8; save the list as CSV UTF-8");
   EXPECT_EQ(refused[0].gid, "1");
 }
 
@@ -136,7 +136,7 @@ TEST(CsvEncoding, AListMixingUtf8AndGb18030IsRefusedWithTheLinesOfEach) {
   const std::vector<items::item_row> rows = read_all(utf8_part + gb_part, o);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].keyword, "靴子");
-  EXPECT_EQ(rows[2].fault, "column A (关键词): the text is not valid UTF-8; save the list as CSV UTF-8");
+  EXPECT_EQ(said(rows[2].fault), "column A (关键词): the text is not valid UTF-8; save the list as CSV UTF-8");
   // One kind only, lines of one character that read as either included.
   std::string list = "关键词,宝贝ID\n";
   for (const char* keyword : {"靴", "衫", "裤", "帽", "鞋", "袜", "运动鞋 男款"}) list += std::string(keyword) + ",1\n";
@@ -151,8 +151,8 @@ TEST(CsvEncoding, AListMixingUtf8AndGb18030IsRefusedWithTheLinesOfEach) {
 TEST(CsvEncoding, AStrayByteRefusesOnlyItsRow) {
   const std::vector<items::item_row> rows = read_all("keyword,gid\n雨靴,1\nbad\xFF,2\n毛衣,3\n");
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0].fault, "");
-  EXPECT_EQ(items::where(rows[1]) + ": " + rows[1].fault,
+  EXPECT_EQ(said(rows[0].fault), "");
+  EXPECT_EQ(said(items::where(rows[1])) + ": " + said(rows[1].fault),
             "row 2 (line 3): column A (keyword): the text is not valid UTF-8; save the list as CSV UTF-8");
   EXPECT_EQ(rows[2].keyword, "毛衣");
 }

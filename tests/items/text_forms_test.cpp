@@ -31,7 +31,7 @@ TEST(Separator, FoundFromTheFirstLines) {
 TEST(Separator, FoundOrChosenTheRowsReadAlike) {
   const std::string tabs = "关键词\t宝贝ID\t价格\n雨靴\t1\t19,9\n\"靴子\t蓝\"\t2\t9\n";
   items::item_reader found = items::item_reader::from_memory(tabs, "tabs.txt");
-  EXPECT_EQ(found.notices(), std::vector<std::string>{"fields separated by tabs"});
+  EXPECT_EQ(said(found.notices()), std::vector<std::string>{"fields separated by tabs"});
   const std::vector<items::item_row> rows = read_all(found);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].keyword, "靴子\t蓝");
@@ -86,7 +86,7 @@ TEST(Utf16, ExcelsUnicodeTextIsReadWithItsRowsAndFaults) {
   EXPECT_EQ(r.row_count(), 2u);
   const std::vector<items::item_row> rows = read_all(r);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(items::where(rows[0]) + ": " + rows[0].fault,
+  EXPECT_EQ(said(items::where(rows[0])) + ": " + said(rows[0].fault),
             "row 1 (line 2): column B (宝贝ID): 6.00123E+11 is an ID that Excel shortened to a number in scientific "
             "notation, its last digits lost; format the column as Text and enter the IDs again");
   EXPECT_EQ(rows[1].keyword, "靴子");
@@ -95,8 +95,8 @@ TEST(Utf16, ExcelsUnicodeTextIsReadWithItsRowsAndFaults) {
   broken += std::string("\x00\xD8", 2) + to_utf16("\t2\n").substr(2);
   const std::vector<items::item_row> read = read_all(broken);
   ASSERT_EQ(read.size(), 2u);
-  EXPECT_EQ(read[0].fault, "");
-  EXPECT_EQ(read[1].fault, "column A (关键词): the text is not valid UTF-16; save the list as CSV UTF-8");
+  EXPECT_EQ(said(read[0].fault), "");
+  EXPECT_EQ(said(read[1].fault), "column A (关键词): the text is not valid UTF-16; save the list as CSV UTF-8");
 }
 
 }  // namespace

@@ -24,11 +24,11 @@ TEST(Ods, AShopExportsSheetChosenByName) {
   EXPECT_TRUE(r.columns().shop_export);
   const std::vector<items::item_row> rows = read_all(r);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(items::where(rows[0]) + ": " + rows[0].fault,
+  EXPECT_EQ(said(items::where(rows[0])) + ": " + said(rows[0].fault),
             "row 1 (sheet row 2): column B (商品ID): 6.00123E+11 is an ID that Excel shortened to a number in "
             "scientific notation, its last digits lost; format the column as Text and enter the IDs again");
   // A row repeated is given as often as it repeats, each where it is.
-  EXPECT_EQ(items::where(rows[2]), "row 3 (sheet row 4)");
+  EXPECT_EQ(said(items::where(rows[2])), "row 3 (sheet row 4)");
   EXPECT_EQ(rows[2].gid, "600123456789");
   o.sheet = "价格";
   EXPECT_EQ(error_of([&] { items::item_reader::from_memory(book, "shop.ods", o); }),
@@ -94,7 +94,7 @@ TEST(Xls, ASheetByNameTheColumnsChosenAndItsSheetsListed) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].keyword, "not");
   EXPECT_EQ(rows[0].gid, "these");
-  EXPECT_EQ(items::where(rows[0]), "row 1 (sheet row 1)");
+  EXPECT_EQ(said(items::where(rows[0])), "row 1 (sheet row 1)");
   write_file(dir / "old.xls", book);
   EXPECT_EQ(items::item_reader::worksheets(dir / "old.xls"), (std::vector<std::string>{"商品", "其他"}));
   items::item_reader r = items::item_reader::open_file(dir / "old.xls");

@@ -52,11 +52,11 @@ TEST(Workbook, CellsAsASellerSeesThem) {
   EXPECT_EQ(read[0].gid, "TRUE");
   EXPECT_EQ(read[0].caption, "FALSE");
   EXPECT_EQ(read[1].gid, "formulax");
-  EXPECT_EQ(items::where(read[2]) + ": " + read[2].fault, "row 3 (sheet row 4): column B (gid): the cell shows the error #N/A");
-  EXPECT_EQ(read[3].fault,
+  EXPECT_EQ(said(items::where(read[2])) + ": " + said(read[2].fault), "row 3 (sheet row 4): column B (gid): the cell shows the error #N/A");
+  EXPECT_EQ(said(read[3].fault),
             "column B (gid): 6.00123456789123E+18 is an ID that Excel shortened to a number in scientific notation, "
             "its last digits lost; format the column as Text and enter the IDs again");
-  EXPECT_EQ(read[4].fault, "column B (gid) is empty; every row needs a keyword and an item ID");
+  EXPECT_EQ(said(read[4].fault), "column B (gid) is empty; every row needs a keyword and an item ID");
 }
 
 TEST(Workbook, TheFirstVisibleSheetOrOneByName) {
@@ -87,7 +87,7 @@ TEST(Workbook, AFirstSheetWithoutAHeaderNamesTheSheetThatHasOne) {
     items::item_reader::from_memory(book, "b.xlsx");
     ADD_FAILURE() << "no error";
   } catch (const items::column_error& e) {
-    EXPECT_STREQ(e.what(),
+    EXPECT_EQ(said(e.found()),
                  "b.xlsx: the first sheet, \"说明\", has no header with a keyword and an item ID column (found: 说明, "
                  "见下一页); the sheet \"商品 列表\" has one: choose it with --worksheet \"商品 列表\"");
     EXPECT_EQ(e.sheet, "商品 列表");
@@ -144,7 +144,7 @@ TEST(Workbook, SharedStringsOfAnyLengthReadBackByNumber) {
   for (std::size_t r = 0; r < read.size(); ++r) {
     const std::string& text = texts[texts.size() - 1 - r];
     if (text.empty()) {
-      EXPECT_EQ(read[r].fault, "column A (keyword) is empty; every row needs a keyword and an item ID") << r;
+      EXPECT_EQ(said(read[r].fault), "column A (keyword) is empty; every row needs a keyword and an item ID") << r;
     } else {
       EXPECT_EQ(read[r].keyword, text) << r;
     }
@@ -173,7 +173,7 @@ TEST(Workbook, BoundsHoldForWhatItUnpacksTo) {
   f.limits.field_bytes = 99;
   const std::vector<items::item_row> read = read_all(book, f, "long.xlsx");
   ASSERT_EQ(read.size(), 399u);
-  EXPECT_EQ(read[0].fault, "column A (keyword): longer than 99 bytes, more than any QR code holds");
+  EXPECT_EQ(said(read[0].fault), "column A (keyword): longer than 99 bytes, more than any QR code holds");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/readers.h"
 #include "support/decoders.h"
 #include "support/scratch_folder.h"
+#include "wording/say.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(BatchJob, MakesOneRowACallWithAResultForEach) {
   ASSERT_TRUE(first);
   EXPECT_EQ(first->row, 1u);
   EXPECT_EQ(first->line, 2u);
-  EXPECT_EQ(first->where, "row 1 (line 2)");
+  EXPECT_EQ(wording::english(first->where), "row 1 (line 2)");
   EXPECT_EQ(first->error, "");
   EXPECT_EQ(first->path, dir / "out/0001-1.png");
   EXPECT_EQ(first->version, 4);
@@ -63,8 +64,11 @@ TEST(BatchJob, MakesOneRowACallWithAResultForEach) {
 
   const std::optional<output::row_result> third = job.next();
   ASSERT_TRUE(third);
-  EXPECT_EQ(third->where, "row 3 (line 4)");
-  EXPECT_EQ(third->error, "a quote opened on line 4 is never closed, so the line after it could not be read");
+  EXPECT_EQ(wording::english(third->where), "row 3 (line 4)");
+  ASSERT_TRUE(third->fault);
+  EXPECT_EQ(wording::english(*third->fault),
+            "a quote opened on line 4 is never closed, so the line after it could not be read");
+  EXPECT_EQ(third->error, "");
 
   EXPECT_FALSE(job.next());
   job.finish();

@@ -106,21 +106,23 @@ TEST(LabelSheet, EveryGoodRowInOrderWithoutGaps) {
   items.insert(items.begin() + 4, item("bad level", "1"));
   items[4].level = "Z";
   items.insert(items.begin() + 9, item("broken", "2"));
-  items[9].fault = "a quoted field is not closed before the end of the file";
+  items[9].fault.emplace();
+  items[9].fault->what = findings::kind::row_quote_unclosed;
 
   output::batch_job job(sheet_settings(pdf), std::make_unique<listed_rows>(items));
   const std::vector<output::row_result> results = run(job);
   ASSERT_EQ(results.size(), 30u);
   EXPECT_EQ(job.made(), 28u);
   EXPECT_NE(results[4].error.find(utf8(u8"容错等级必须为L、M、Q、H四个之一。")), std::string::npos);
-  EXPECT_EQ(results[9].error, "a quoted field is not closed before the end of the file");
+  ASSERT_TRUE(results[9].fault);
+  EXPECT_EQ(results[9].fault->what, findings::kind::row_quote_unclosed);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"labels.pdf"}) << "no temporary file is left";
   EXPECT_EQ(read_pdf_info(pdf).pages, 2);
 
   const output::sheet_template sheet = *output::builtin_sheet("a4-3x8");
   std::size_t good = 0;
   for (const output::row_result& r : results) {
-    if (!r.error.empty()) continue;
+    if (r.failed()) continue;
     EXPECT_EQ(r.page, good / 24 + 1) << "row " << r.row;
     EXPECT_EQ(r.place, good % 24 + 1) << "row " << r.row;
     EXPECT_EQ(r.path, pdf);
@@ -140,7 +142,7 @@ TEST(LabelSheet, EveryGoodRowInOrderWithoutGaps) {
         continue;
       }
       const auto row = std::find_if(results.begin(), results.end(), [&](const output::row_result& r) {
-        return r.error.empty() && r.page == static_cast<std::size_t>(page) && r.place == place + 1;
+        return !r.failed() && r.page == static_cast<std::size_t>(page) && r.place == place + 1;
       });
       ASSERT_NE(row, results.end());
       const items::item_row& it = items[row->row - 1];

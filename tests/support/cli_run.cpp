@@ -15,6 +15,14 @@
 
 namespace {
 
+// The program speaks the language of the locale; the tests read English
+// unless a test sets a locale of its own (LANG in env).
+void speak_english() {
+  ::unsetenv("LC_ALL");
+  ::unsetenv("LC_MESSAGES");
+  ::setenv("LANG", "C.UTF-8", 1);
+}
+
 struct pipe_pair {
   int fd[2] = {-1, -1};
   pipe_pair() {
@@ -58,6 +66,7 @@ cli_result run(const std::string& program, const std::vector<std::string>& args,
     ::dup2(out.fd[1], STDOUT_FILENO);
     ::dup2(err.fd[1], STDERR_FILENO);
     ::unsetenv("NO_COLOR");
+    speak_english();
     for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
     ::execv(argv[0], argv.data());
     ::_exit(127);
@@ -164,6 +173,7 @@ cli_result run_cli_on_terminal(const std::vector<std::string>& args) {
     ::dup2(slave, STDERR_FILENO);
     ::close(master);
     ::unsetenv("NO_COLOR");
+    speak_english();
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
