@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "app/qt_text.h"
+#include "app/wording.h"
 #include "items/separator.h"
 #include "output/error.h"
 #include "print/sheet_template.h"
@@ -436,7 +437,7 @@ void 批量对话框::列出工作表(const QString& 清单, const QString& 想�
     框 = output::lay_out_label(output::label_box(*模板, 0), 行数, output::default_quiet_zone, true);
   } catch (const output::option_error& 错误) {
     结果.状况 = 大小结果::状态::不可用;
-    结果.说明 = QString::fromUtf8(错误.what());
+    结果.说明 = 中文(错误);
     return 结果;
   }
   结果.说明 = QStringLiteral("每张标签上的二维码最大 %1 毫米").arg(QString::fromStdString(output::mm_text(框.code.width, 1)));

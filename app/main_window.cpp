@@ -43,6 +43,7 @@
 #include "app/save_dialog.h"
 #include "app/settings_dialog.h"
 #include "app/wording.h"
+#include "batch/batch_job.h"
 #include "image/code_maker.h"
 #include "containers/byte_array.h"
 #include "platform/text.h"
@@ -308,7 +309,7 @@ QString 主窗口类::补充说明(const platform::failure_report& 报告, const
   if (!是文本过长报告(报告)) return {};
   const std::optional<output::capacity_shortfall> 不足 = output::shortfall_of({请求内容.内容, 请求内容.级别});
   if (!不足) return {};
-  return 容量说明(不足->capacity, 到界面文本(不足->level), 不足->fits_at_l());
+  return 中文(output::capacity_finding(*不足));
 }
 
 void 主窗口类::复制图片() {
@@ -337,7 +338,7 @@ void 主窗口类::保存图片() {
     写入文件(对话框.路径(), 二维码文件(所示_->符号, 对话框.格式(), 对话框.选项(), 对话框.标题()));
   } catch (const std::exception& 错误) {
     说明失败(this, QStringLiteral("保存图片"), QStringLiteral("图片没有保存：%1").arg(QDir::toNativeSeparators(对话框.路径())),
-             QString::fromUtf8(错误.what()));
+             失败原因(错误));
   }
 }
 
@@ -368,7 +369,7 @@ void 主窗口类::打印() {
   try {
     打印标签(打印机(), 标签(所示_->符号, 选项页->边长(), 标题行(*所示_, 选项页->带标题())));
   } catch (const std::exception& 错误) {
-    说明失败(this, QStringLiteral("打印"), 没有打印, QString::fromUtf8(错误.what()));
+    说明失败(this, QStringLiteral("打印"), 没有打印, 失败原因(错误));
   }
 }
 
@@ -442,7 +443,7 @@ void 主窗口类::批量生成() {
   try {
     任务 = 创建批量任务(选择, 设置_, 级别);
   } catch (const std::exception& 错误) {
-    说明失败(this, QStringLiteral("批量生成"), QStringLiteral("批量生成没有开始。"), QString::fromUtf8(错误.what()));
+    说明失败(this, QStringLiteral("批量生成"), QStringLiteral("批量生成没有开始。"), 失败原因(错误));
     return;
   }
   std::optional<std::size_t> 总数;
@@ -532,7 +533,8 @@ void 主窗口类::刷新提示() {
         设置_.转义 ? std::vector<改变地址的字符>() : 查找改变地址的字符(到GBK(框.text()));
     警告.setVisible(!找到.empty());
     if (找到.empty()) return {};
-    const QString 说明 = 字符作用(找到.front().字符, 在关键词中);
+    const QString 说明 = 中文(output::character_finding(output::address_character{static_cast<char32_t>(static_cast<unsigned char>(找到.front().字符)),
+                                                         在关键词中 ? output::item_field::keyword : output::item_field::gid}));
     警告.setToolTip(说明 + QStringLiteral("点一下即开启转义。"));
     return 说明;
   };

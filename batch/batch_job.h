@@ -69,11 +69,14 @@ struct row_result {
   std::size_t line = 0;  // where the row starts in its list
   std::string where;     // "row 5 (line 7)", for messages
   std::string path;      // the file made (or the sheet); empty when the row failed
-  // Why the row failed: one line, or "the code could not be made:" and the
-  // module's report below it. Empty when the file was made.
+  // Why the row failed, when its code could not be made or written (the
+  // module's report, a size too small, a text not UTF-8).
+  std::optional<findings::failure> failure;
+  // The list's own fault for the row (a cell that cannot be used), one
+  // line; empty when there is none.
   std::string error;
-  // The error without this row's own values: rows with the same one failed
-  // alike and are told together. Set with error.
+  // That fault without this row's own values: rows with the same one
+  // failed alike and are told together. Set with error.
   std::string error_kind;
   std::int32_t version = 0;  // of the code made
   std::string level;         // the level it was made at: "L", "M", "Q" or "H"
@@ -85,6 +88,8 @@ struct row_result {
   // Characters of the keyword and ID that change the address, unless the
   // batch escapes them.
   std::vector<address_character> characters;
+
+  bool failed() const noexcept { return failure.has_value() || !error.empty(); }
 };
 
 class batch_job {
@@ -153,5 +158,17 @@ class batch_job {
 // ID (UTF-8 texts) once, as the tally counts them: the keyword's before
 // the ID's, each in the order found.
 std::vector<address_character> invisible_characters(std::string_view keyword, std::string_view gid);
+
+// A character of the keyword or ID as the finding the front ends word; for
+// a batch with the rows that have it.
+findings::finding character_finding(const address_character& c);
+findings::finding character_finding(const address_character_tally::kind& kind);
+
+// An item ID that is not all digits; for a batch, the rows that have one.
+findings::finding item_id_finding(std::string_view gid);
+findings::finding item_id_finding(const row_tally& rows);
+
+// The built-in example host, which opens no shop (UTF-8).
+findings::finding example_host_finding(std::string_view host);
 
 }  // namespace output

@@ -11,7 +11,7 @@ items::item_reader open_list(const std::string& path, const items::read_options&
   try {
     return items::item_reader::open_file(path, options);
   } catch (const items::error& e) {
-    throw error(e.what());
+    throw error({.what = findings::kind::items_sentence, .detail = e.what()});
   }
 }
 
@@ -26,7 +26,7 @@ std::optional<items::item_row> item_rows::next() {
   try {
     return reader_.next();
   } catch (const items::error& e) {
-    throw error(e.what());
+    throw error({.what = findings::kind::items_sentence, .detail = e.what()});
   }
 }
 

@@ -26,29 +26,12 @@ output::colour colour_of(std::string_view option, const std::string& text) {
   return *c;
 }
 
-std::string why_not_a_host(主机问题 problem) {
-  switch (problem) {
-    case 主机问题::空: return "give the shop's host, such as m.shop.example";
-    case 主机问题::方案不支持: return "only http:// or https:// may come before the host";
-    case 主机问题::含用户信息: return "a host holds no user name or password (\"@\")";
-    case 主机问题::含路径:
-      return "give the host alone, without a path, \"?\" or \"#\"; the tool adds the search page's path";
-    case 主机问题::含空白: return "a host holds no spaces";
-    case 主机问题::端口无效: return "a port is a number from 1 to 65535";
-    case 主机问题::名称无效:
-      return "a host name is ASCII letters, digits, \"-\" and \".\", in labels of 1 to 63 characters (an "
-             "international name in its xn-- form)";
-    case 主机问题::IPv4无效: return "an IPv4 address is four numbers from 0 to 255, such as 192.0.2.7";
-    case 主机问题::IPv6无效: return "an IPv6 address goes in brackets, such as [2001:db8::1]";
-  }
-  return {};
-}
-
 主机地址 host_of(const std::string& text) {
   const std::optional<std::string> gbk = platform::utf8_to_gbk(text);
   if (!gbk) throw usage_error("--host is not valid UTF-8");
   主机解析结果 parsed = 解析主机(*gbk);
-  if (!parsed.地址) throw usage_error("--host \"" + text + "\" is not a host: " + why_not_a_host(parsed.问题));
+  if (!parsed.地址)
+    throw usage_error(words({.what = findings::kind::host_refused, .text = text, .detail = words({.what = 问题种类(parsed.问题)})}));
   return std::move(*parsed.地址);
 }
 
@@ -151,7 +134,7 @@ void check_combination(const arguments& a, const given& g) {
   try {
     output::check_options(format, a.image);
   } catch (const output::option_error& e) {
-    throw usage_error(e.what());
+    throw usage_error(words(e));
   }
 }
 

@@ -16,6 +16,7 @@
 #include "print/label_layout.h"
 #include "print/sheet_writer.h"
 #include "address/request.h"
+#include "cli/messages.h"
 
 namespace cli {
 
@@ -62,7 +63,9 @@ auto named(std::string_view option, F read) {
   try {
     return read();
   } catch (const output::option_error& e) {
-    throw usage_error(std::string(option) + " " + e.what());
+    findings::finding named = e.found();
+    named.part = std::string(option);
+    throw usage_error(words(named));
   }
 }
 

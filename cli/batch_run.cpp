@@ -58,11 +58,10 @@ class interrupt_stops_batch {
 void tell_unfinished_sheet(const arguments& args, const output::batch_job& job, bool sheet_existed) {
   if (!args.sheet || !args.output) return;
   const std::string& sheet = *args.output;
-  const std::string unfinished = job.unfinished();
-  std::string line = unfinished.empty() ? "no labels were made, so no sheet was written"
-                                        : "the labels made so far are in " + unfinished + ", an unfinished sheet";
-  line += sheet_existed ? "; " + sheet + " was left as it was" : "; " + sheet + " was not written";
-  complain(line);
+  complain({.what = findings::kind::sheet_unfinished,
+            .file = job.unfinished(),
+            .text = sheet,
+            .limit = sheet_existed ? 1u : 0u});
 }
 
 // What the reader wants said once ("read as GB18030"), and options that
@@ -118,26 +117,33 @@ void summarise(const arguments& args, const output::batch_job& job, const seen_r
   const std::string folder = args.out_dir.value_or("");
   tell_failures(seen.faults);
   if (const std::size_t n = job.removed_temporaries(); n > 0)
-    complain("removed " + plural(n, "temporary file", "temporary files") + " that an interrupted batch left in " +
-             folder);
+    complain({.what = findings::kind::temporaries_removed, .file = folder, .count = n});
   if (const std::size_t n = job.earlier_files(); n > 0)
-    complain(plural(n, "file", "files") + " of an earlier batch in " + folder + (n == 1 ? " was" : " were") +
-             " left as " + (n == 1 ? "it was" : "they were") + " (this batch did not make " +
-             (n == 1 ? "it" : "them") + ")");
-  for (const auto& kind : job.characters().kinds()) std::fputs(address_warning(kind).c_str(), stderr);
-  if (job.ids_not_all_digits().rows > 0) std::fputs(item_id_warning(job.ids_not_all_digits()).c_str(), stderr);
+    complain({.what = findings::kind::earlier_files_left, .file = folder, .count = n});
+  for (const auto& kind : job.characters().kinds()) {
+    const findings::finding found = output::character_finding(kind);
+    // An invisible character stays one with --escape.
+    if (found.what == findings::kind::invisible_character) {
+      warn(found);
+    } else {
+      warn({.what = findings::kind::address_characters_escapable, .detail = words(found), .count = 1});
+    }
+  }
+  if (job.ids_not_all_digits().rows > 0) warn(output::item_id_finding(job.ids_not_all_digits()));
   if (seen.small > 0)
-    std::fputs(small_modules_warning(seen.small, job.made(), seen.smallest_mm,
-                                     args.sheet ? "larger labels" : "a larger --size")
-                   .c_str(),
-               stderr);
-  if (seen.boxes > 0) std::fputs(unknown_glyphs_warning(seen.boxes, seen.first_boxes).c_str(), stderr);
+    warn({.what = findings::kind::modules_small_batch,
+          .part = args.sheet ? "labels" : "size",
+          .text = output::mm_text(output::smallest_module_mm),
+          .detail = output::mm_text(seen.smallest_mm),
+          .limit = job.made(),
+          .count = seen.small});
+  if (seen.boxes > 0) warn({.what = findings::kind::unknown_glyphs_batch, .row = seen.first_boxes, .count = seen.boxes});
   if (job.failed() == 0) return;
-  std::string line = std::to_string(job.failed()) + " of " + plural(job.rows(), "row", "rows") + " failed";
-  if (const std::size_t unread = job.unread_lines(); unread > 0)
-    line += ", and " + plural(unread, "line", "lines") + " after row " + std::to_string(seen.last_row) +
-            " could not be read at all (a quote that is never closed)";
-  complain(line);
+  complain({.what = findings::kind::rows_failed,
+            .row = seen.last_row,
+            .line = job.unread_lines(),
+            .limit = job.rows(),
+            .count = job.failed()});
 }
 
 }  // namespace
@@ -156,8 +162,7 @@ int run_batch(const arguments& args) {
 
   output::batch_settings settings;
   if (args.host) settings.host = *args.host;
-  if (settings.host.主机 == 默认主机)
-    std::fputs(example_host_warning(output::utf8_text(settings.host.主机)).c_str(), stderr);
+  if (settings.host.主机 == 默认主机) warn(output::example_host_finding(output::utf8_text(settings.host.主机)));
   settings.escape = args.escape;
   settings.level = args.level;
   settings.format = args.format;
@@ -180,7 +185,11 @@ int run_batch(const arguments& args) {
       const std::optional<output::row_result> r = job.next();
       if (!r) break;
       seen.last_row = r->row;
-      if (!r->error.empty()) {
+      if (r->failure) {
+        // Rows that failed alike read alike.
+        const std::string reason = words(*r->failure);
+        seen.faults.add(r->row, r->where, reason, reason);
+      } else if (!r->error.empty()) {
         seen.faults.add(r->row, r->where, r->error, r->error_kind);
       } else {
         if (physical && r->module_mm < output::smallest_module_mm)
@@ -202,11 +211,11 @@ int run_batch(const arguments& args) {
   if (interrupted != 0) {
     job.finish_stopped();
     tell_failures(seen.faults);
-    complain("interrupted after " + plural(job.rows(), "row", "rows") + " (" + std::to_string(job.made()) + " made)");
+    complain({.what = findings::kind::batch_interrupted, .limit = job.made(), .count = job.rows()});
     if (args.sheet) {
       tell_unfinished_sheet(args, job, sheet_existed);
     } else if (job.made() > 0) {
-      complain("the files made so far are in " + args.out_dir.value_or(".") + ", each listed in index.csv");
+      complain({.what = findings::kind::files_kept, .file = args.out_dir.value_or(".")});
     }
     return exit_interrupted;
   }

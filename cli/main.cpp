@@ -43,12 +43,14 @@ int run(const cli::arguments& args, [[maybe_unused]] char** argv) {
     return with_module([&] { return cli::run_single(args); });
 #endif
   } catch (const output::module_failure& f) {
+    // The module's report as it writes it, and what is known about it.
     std::fputs(f.text().c_str(), stderr);
     std::fputc('\n', stderr);
+    if (f.explanation()) std::fputs((cli::words(*f.explanation()) + "\n").c_str(), stderr);
   } catch (const output::error& e) {
-    cli::complain(e.what());
+    cli::complain(e);
   } catch (const std::bad_alloc&) {
-    cli::complain("out of memory");
+    cli::complain(findings::finding{.what = findings::kind::out_of_memory});
   }
   return exit_failure;
 }
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
       default: break;
     }
   } catch (const output::error& e) {
-    cli::complain(e.what());
+    cli::complain(e);
     return exit_failure;
   }
   output::remove_temporary_files_on_signals();

@@ -66,7 +66,7 @@ void read_print_options(const print_options_given& g, arguments& a) {
     try {
       output::lay_out_pdf_page(a.image, lines);
     } catch (const output::option_error& e) {
-      throw usage_error(std::string("--size: ") + e.what());
+      throw usage_error("--size: " + words(e));
     }
     return;
   }
@@ -84,7 +84,7 @@ void read_print_options(const print_options_given& g, arguments& a) {
     output::check_sheet(s.sheet);
     output::lay_out_label(output::label_box(s.sheet, 0), lines, a.image.quiet_zone, true);
   } catch (const output::option_error& e) {
-    throw usage_error(e.what());
+    throw usage_error(words(e));
   }
   if (!a.caption) a.caption = a.text ? output::caption_choice::none : output::caption_choice::both;
   a.sheet = std::move(s);

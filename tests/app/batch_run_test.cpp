@@ -216,7 +216,9 @@ TEST_F(批量运行测试, AFolderAnotherBatchHoldsIsRefusedBeforeAnyRow) {
   ASSERT_TRUE(所见.出现);
   EXPECT_EQ(所见.标题, QStringLiteral("批量生成"));
   EXPECT_EQ(所见.文本, QStringLiteral("批量生成没有开始。"));
-  EXPECT_TRUE(所见.补充.contains(QStringLiteral("another batch"))) << utf8(所见.补充);
+  EXPECT_EQ(所见.补充, QStringLiteral("另一个批量生成（进程 %1）正在写入 %2；请等它结束，或换一个文件夹")
+                         .arg(QCoreApplication::applicationPid())
+                         .arg(输出));
   EXPECT_EQ(窗口.批量(), nullptr);
   EXPECT_TRUE(窗口.按钮1.isEnabled());
   // Nothing but the other batch's lock.

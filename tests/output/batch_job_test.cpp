@@ -15,6 +15,7 @@
 #include "support/readers.h"
 #include "support/decoders.h"
 #include "support/scratch_folder.h"
+#include "wording/say.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(BatchJob, MakesOneRowACallWithAResultForEach) {
   EXPECT_EQ(first->row, 1u);
   EXPECT_EQ(first->line, 2u);
   EXPECT_EQ(first->where, "row 1 (line 2)");
-  EXPECT_EQ(first->error, "");
+  EXPECT_FALSE(first->failed());
   EXPECT_EQ(first->path, dir / "out/0001-1.png");
   EXPECT_EQ(first->version, 4);
   EXPECT_NEAR(first->module_mm, 5 * 25.4 / 96, 1e-9);  // 200 pixels over 37 modules: 5 a module at 96 dpi
@@ -57,7 +58,8 @@ TEST(BatchJob, MakesOneRowACallWithAResultForEach) {
   ASSERT_TRUE(second);
   EXPECT_EQ(second->row, 2u);
   EXPECT_EQ(second->path, "");
-  EXPECT_EQ(second->error,
+  ASSERT_TRUE(second->failure);
+  EXPECT_EQ(wording::say(*second->failure, wording::language::english),
             "the code could not be made:\n" + utf8(u8"异常来源：[二维码模块]\n方法名称：创建二维码()\n") +
                 utf8(u8"异常信息：容错等级必须为L、M、Q、H四个之一。"));
 
@@ -122,7 +124,7 @@ TEST(BatchJob, AFileThatCannotBeWrittenStopsTheBatch) {
     job.next();
     ADD_FAILURE() << "no error";
   } catch (const output::error& e) {
-    EXPECT_EQ(std::string(e.what()),
+    EXPECT_EQ(wording::say(e, wording::language::english),
               "cannot write " + (dir / "out/0002-2.png") +
                   ": Is a directory (the batch stops at row 2; the one code made before it is in the folder and in "
                   "index.csv; make room or fix the folder, and run the batch again)");
@@ -147,7 +149,7 @@ TEST(BatchJob, SettingsAreCheckedBeforeAnyRow) {
     output::batch_job job(s, rows_of(dir, "a,1\n"));
     ADD_FAILURE() << "no error";
   } catch (const output::error& e) {
-    EXPECT_EQ(std::string(e.what()), "the level is not valid UTF-8");
+    EXPECT_EQ(wording::say(e, wording::language::english), "the level is not valid UTF-8");
   }
   EXPECT_EQ(dir.names(), std::vector<std::string>{"items.csv"});
 }

@@ -26,6 +26,7 @@
 #include "qrcode/shared_record.h"
 #include "support/scratch_folder.h"
 #include "support/decoders.h"
+#include "wording/say.h"
 
 namespace {
 
@@ -112,7 +113,8 @@ TEST(LabelSheet, EveryGoodRowInOrderWithoutGaps) {
   const std::vector<output::row_result> results = run(job);
   ASSERT_EQ(results.size(), 30u);
   EXPECT_EQ(job.made(), 28u);
-  EXPECT_NE(results[4].error.find(utf8(u8"容错等级必须为L、M、Q、H四个之一。")), std::string::npos);
+  ASSERT_TRUE(results[4].failure);
+  EXPECT_NE(wording::say(*results[4].failure, wording::language::english).find(utf8(u8"容错等级必须为L、M、Q、H四个之一。")), std::string::npos);
   EXPECT_EQ(results[9].error, "a quoted field is not closed before the end of the file");
   EXPECT_EQ(dir.names(), std::vector<std::string>{"labels.pdf"}) << "no temporary file is left";
   EXPECT_EQ(read_pdf_info(pdf).pages, 2);
@@ -120,7 +122,7 @@ TEST(LabelSheet, EveryGoodRowInOrderWithoutGaps) {
   const output::sheet_template sheet = *output::builtin_sheet("a4-3x8");
   std::size_t good = 0;
   for (const output::row_result& r : results) {
-    if (!r.error.empty()) continue;
+    if (r.failed()) continue;
     EXPECT_EQ(r.page, good / 24 + 1) << "row " << r.row;
     EXPECT_EQ(r.place, good % 24 + 1) << "row " << r.row;
     EXPECT_EQ(r.path, pdf);
@@ -140,7 +142,7 @@ TEST(LabelSheet, EveryGoodRowInOrderWithoutGaps) {
         continue;
       }
       const auto row = std::find_if(results.begin(), results.end(), [&](const output::row_result& r) {
-        return r.error.empty() && r.page == static_cast<std::size_t>(page) && r.place == place + 1;
+        return !r.failed() && r.page == static_cast<std::size_t>(page) && r.place == place + 1;
       });
       ASSERT_NE(row, results.end());
       const items::item_row& it = items[row->row - 1];
