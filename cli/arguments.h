@@ -49,9 +49,11 @@ struct arguments {
 };
 
 // A command line that cannot be carried out as written; exits with 2.
+// what() is its words, in the language the tool speaks.
 class usage_error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  explicit usage_error(const findings::finding& found) : std::runtime_error(words(found)) {}
 };
 
 arguments parse_arguments(const std::vector<std::string_view>& args);

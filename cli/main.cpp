@@ -1,5 +1,6 @@
 // quorvane-cli: the window's QR codes without a window.
 
+#include <clocale>
 #include <cstdio>
 #include <new>
 #include <string_view>
@@ -58,6 +59,9 @@ int run(const cli::arguments& args, [[maybe_unused]] char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The system's reasons (a disk full, a folder not writable) in the
+  // language of the locale, as the tool's own words around them.
+  std::setlocale(LC_MESSAGES, "");
   const std::vector<std::string_view> words(argv + 1, argv + argc);
   cli::arguments args;
   try {

@@ -101,4 +101,41 @@
   X(batch_interrupted)       /* count (rows), limit (made) */                          \
   X(files_kept)              /* file (the folder) */                                   \
   X(sheet_unfinished)        /* file (the unfinished sheet, or empty), text (the sheet), limit (1 when it was there before) */ \
+  X(colour_unusable)         /* part (option), text */                                 \
+  X(host_not_utf8)           /* nothing */                                             \
+  X(batch_needs_out_dir)     /* nothing */                                             \
+  X(out_dir_empty)           /* nothing */                                             \
+  X(batch_with_request)      /* nothing */                                             \
+  X(sheet_with_out_dir)      /* nothing */                                             \
+  X(batch_with_output)       /* nothing */                                             \
+  X(batch_with_info)         /* nothing */                                             \
+  X(no_color_with_batch)     /* nothing */                                             \
+  X(out_dir_without_batch)   /* nothing */                                             \
+  X(format_without_batch)    /* nothing */                                             \
+  X(text_and_request)        /* nothing */                                             \
+  X(nothing_to_encode)       /* nothing */                                             \
+  X(gid_without_keyword)     /* nothing */                                             \
+  X(keyword_without_gid)     /* nothing */                                             \
+  X(host_without_request)    /* nothing */                                             \
+  X(escape_without_request)  /* nothing */                                             \
+  X(output_format_unknown)   /* file */                                                \
+  X(no_color_with_output)    /* nothing */                                             \
+  X(colours_in_terminal)     /* nothing */                                             \
+  X(physical_in_terminal)    /* nothing */                                             \
+  X(option_twice)            /* part (option) */                                       \
+  X(option_takes_no_value)   /* part */                                                \
+  X(option_unknown)          /* part */                                                \
+  X(argument_unexpected)     /* text */                                                \
+  X(option_needs_value)      /* part */                                                \
+  X(format_unknown)          /* text */                                                \
+  X(custom_options_without_custom)/* part ("--sheet custom") */                        \
+  X(sheet_name_unknown)      /* text (the name given), detail (the names there are, "a4-3x8, custom") */ \
+  X(custom_sheet_incomplete) /* part ("--sheet custom") */                             \
+  X(cut_marks_without_sheet) /* nothing */                                             \
+  X(caption_unknown)         /* text, detail (the names it takes, "none, keyword") */  \
+  X(caption_without_pdf)     /* nothing */                                             \
+  X(caption_with_text)       /* text (the caption) */                                  \
+  X(sheet_without_output)    /* nothing */                                             \
+  X(sheet_not_pdf)           /* file */                                                \
+  X(size_with_sheet)         /* nothing */                                             \
   /* end of cli/ */

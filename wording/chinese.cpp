@@ -247,6 +247,80 @@ std::string chinese(const findings::finding& f) {
       return (f.file.empty() ? std::string("一张标签也没有生成，所以没有写出标签页")
                              : "已生成的标签在未完成的标签页 " + f.file + " 中") +
              "；" + f.text + (f.limit > 0 ? " 原样保留" : " 没有写出");
+    case kind::colour_unusable:
+      return f.part + " 要的是十六进制的 RRGGBB 颜色，例如 1A237E；现在是“" + f.text + "”";
+    case kind::host_not_utf8:
+      return "--host 不是有效的 UTF-8 文字";
+    case kind::batch_needs_out_dir:
+      return "--batch 需要 --out-dir";
+    case kind::out_dir_empty:
+      return "--out-dir 是空的；请给出放二维码的文件夹（没有的话会新建）";
+    case kind::batch_with_request:
+      return "--batch 从清单文件中读取关键词和宝贝ID，不能再给 --keyword、--gid 或 --text";
+    case kind::sheet_with_out_dir:
+      return "--sheet 把批量生成的标签放进一个 PDF（由 -o 命名）；--out-dir 和 --format 不适用";
+    case kind::batch_with_output:
+      return "--batch 写入 --out-dir；-o 不适用";
+    case kind::batch_with_info:
+      return "--info 只说明单个二维码，不适用于 --batch";
+    case kind::no_color_with_batch:
+      return "--no-color 只用于在终端里画二维码，不适用于 --batch";
+    case kind::out_dir_without_batch:
+      return "--out-dir 只能和 --batch 一起用";
+    case kind::format_without_batch:
+      return "--format 只能和 --batch 一起用；用 -o 时由扩展名决定格式";
+    case kind::text_and_request:
+      return "--text 和 --keyword 加 --gid 只能用其中一种";
+    case kind::nothing_to_encode:
+      return "没有要编码的内容：请给出 --keyword 和 --gid、--text 或 --batch";
+    case kind::gid_without_keyword:
+      return "--gid 需要 --keyword";
+    case kind::keyword_without_gid:
+      return "--keyword 需要 --gid";
+    case kind::host_without_request:
+      return "--host 只能和 --keyword、--gid 一起用";
+    case kind::escape_without_request:
+      return "--escape 只能和 --keyword、--gid 一起用；--text 按原样编码";
+    case kind::output_format_unknown:
+      return "看不出“" + f.file + "”是什么格式：请以 .bmp、.png、.svg 或 .pdf 结尾";
+    case kind::no_color_with_output:
+      return "--no-color 只用于在终端里画二维码，不适用于 -o";
+    case kind::colours_in_terminal:
+      return "--dark 和 --light 用于图片文件（.png、.svg）；终端里的二维码只有白底黑码";
+    case kind::physical_in_terminal:
+      return "--dpi 和以毫米计的尺寸用于图片文件（.png、.svg）；终端里的二维码没有实际尺寸";
+    case kind::option_twice:
+      return f.part + " 给了两次";
+    case kind::option_takes_no_value:
+      return f.part + " 不带值";
+    case kind::option_unknown:
+      return "没有“" + f.part + "”这个选项";
+    case kind::argument_unexpected:
+      return "多余的参数“" + f.text + "”";
+    case kind::option_needs_value:
+      return f.part + " 需要一个值";
+    case kind::format_unknown:
+      return "--format 只能是 PNG、BMP、SVG 或 PDF；现在是“" + f.text + "”";
+    case kind::custom_options_without_custom:
+      return "--grid、--label 和 --margins 用于自定义标签纸：请和 " + f.part + " 一起用";
+    case kind::sheet_name_unknown:
+      return "--sheet 只能是以下之一：" + f.detail + "；现在是“" + f.text + "”";
+    case kind::custom_sheet_incomplete:
+      return f.part + " 需要 --grid、--label 和 --margins";
+    case kind::cut_marks_without_sheet:
+      return "--cut-marks 只能和 --sheet 一起用";
+    case kind::caption_unknown:
+      return "--caption 只能是以下之一：" + f.detail + "；现在是“" + f.text + "”";
+    case kind::caption_without_pdf:
+      return "--caption 只用于 PDF 和标签纸（-o 写 PDF 文件、--format 选 PDF，或用 --sheet）";
+    case kind::caption_with_text:
+      return "--caption " + f.text + " 显示关键词或宝贝ID，而 --text 没有这些";
+    case kind::sheet_without_output:
+      return "--sheet 写出一个 PDF：请用 -o FILE.pdf 给它命名";
+    case kind::sheet_not_pdf:
+      return "--sheet 写出的是 PDF：文件名请以 .pdf 结尾，而不是“" + f.file + "”";
+    case kind::size_with_sheet:
+      return "--size 和 --dpi 不适用于 --sheet：二维码的大小由标签决定";
     // end of cli/
   }
   return std::string(findings::name(f.what));

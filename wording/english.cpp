@@ -88,6 +88,12 @@ std::string labels_do_not_fit(const findings::finding& f, const char* way, const
          " mm";
 }
 
+// "a, b, c" as "a, b or c".
+std::string one_of(std::string names) {
+  if (const std::size_t last = names.rfind(", "); last != std::string::npos) names.replace(last, 2, " or ");
+  return names;
+}
+
 std::string option(const findings::finding& f) { return f.part.empty() ? std::string() : f.part + " "; }
 
 }  // namespace
@@ -297,6 +303,80 @@ std::string english(const findings::finding& f) {
       return (f.file.empty() ? std::string("no labels were made, so no sheet was written")
                              : "the labels made so far are in " + f.file + ", an unfinished sheet") +
              "; " + f.text + (f.limit > 0 ? " was left as it was" : " was not written");
+    case kind::colour_unusable:
+      return f.part + " wants a colour as RRGGBB in hex, e.g. 1A237E; got \"" + f.text + "\"";
+    case kind::host_not_utf8:
+      return "--host is not valid UTF-8";
+    case kind::batch_needs_out_dir:
+      return "--batch needs --out-dir";
+    case kind::out_dir_empty:
+      return "--out-dir is empty; give the folder for the codes (it is made when missing)";
+    case kind::batch_with_request:
+      return "--batch takes its keywords and IDs from the file, not from --keyword, --gid or --text";
+    case kind::sheet_with_out_dir:
+      return "--sheet puts the batch's labels into one PDF, named by -o; --out-dir and --format do not apply";
+    case kind::batch_with_output:
+      return "--batch writes into --out-dir; -o does not apply";
+    case kind::batch_with_info:
+      return "--info describes one code; it does not apply to --batch";
+    case kind::no_color_with_batch:
+      return "--no-color is for drawing in the terminal; it does not apply to --batch";
+    case kind::out_dir_without_batch:
+      return "--out-dir belongs to --batch";
+    case kind::format_without_batch:
+      return "--format belongs to --batch; with -o the extension names the format";
+    case kind::text_and_request:
+      return "use either --text or --keyword with --gid, not both";
+    case kind::nothing_to_encode:
+      return "nothing to encode: give --keyword and --gid, --text, or --batch";
+    case kind::gid_without_keyword:
+      return "--gid needs --keyword";
+    case kind::keyword_without_gid:
+      return "--keyword needs --gid";
+    case kind::host_without_request:
+      return "--host belongs to --keyword and --gid";
+    case kind::escape_without_request:
+      return "--escape belongs to --keyword and --gid; --text is encoded as it is given";
+    case kind::output_format_unknown:
+      return "cannot tell the format of \"" + f.file + "\": name it .bmp, .png, .svg or .pdf";
+    case kind::no_color_with_output:
+      return "--no-color is for drawing in the terminal; it does not apply to -o";
+    case kind::colours_in_terminal:
+      return "--dark and --light colour image files (.png, .svg); the terminal drawing is black on white";
+    case kind::physical_in_terminal:
+      return "--dpi and sizes in millimetres are for image files (.png, .svg); the terminal drawing has no physical size";
+    case kind::option_twice:
+      return f.part + " is given twice";
+    case kind::option_takes_no_value:
+      return f.part + " takes no value";
+    case kind::option_unknown:
+      return "unknown option \"" + f.part + "\"";
+    case kind::argument_unexpected:
+      return "unexpected argument \"" + f.text + "\"";
+    case kind::option_needs_value:
+      return f.part + " needs a value";
+    case kind::format_unknown:
+      return "--format wants png, bmp, svg or pdf; got \"" + f.text + "\"";
+    case kind::custom_options_without_custom:
+      return "--grid, --label and --margins describe a custom sheet: use them with " + f.part;
+    case kind::sheet_name_unknown:
+      return "--sheet wants " + one_of(f.detail) + "; got \"" + f.text + "\"";
+    case kind::custom_sheet_incomplete:
+      return f.part + " needs --grid, --label and --margins";
+    case kind::cut_marks_without_sheet:
+      return "--cut-marks belongs to --sheet";
+    case kind::caption_unknown:
+      return "--caption wants " + one_of(f.detail) + "; got \"" + f.text + "\"";
+    case kind::caption_without_pdf:
+      return "--caption is for PDFs and label sheets (-o FILE.pdf, --format pdf, --sheet)";
+    case kind::caption_with_text:
+      return "--caption " + f.text + " shows the keyword or item ID, which --text does not have";
+    case kind::sheet_without_output:
+      return "--sheet writes one PDF: name it with -o FILE.pdf";
+    case kind::sheet_not_pdf:
+      return "--sheet writes a PDF: name the file .pdf, not \"" + f.file + "\"";
+    case kind::size_with_sheet:
+      return "--size and --dpi do not apply to --sheet: the labels' size decides the code's";
     // end of cli/
   }
   return std::string(findings::name(f.what));
