@@ -147,7 +147,7 @@ std::string chinese(const findings::finding& f) {
       const auto size = [&](const std::string& pixels, const std::string& mm) {
         return mm.empty() ? pixels + " 像素" : pixels + " 像素（" + number(f.limit) + " DPI 下 " + mm + " 毫米）";
       };
-      return "尺寸 " + size(f.text, f.part) + " 放不下这个二维码（版本 " + number(f.count) + "，" + number(f.line) +
+      return "尺寸 " + size(f.text, f.part) + "放不下这个二维码（版本 " + number(f.count) + "，" + number(f.line) +
              " 个模块，四周各留白 " + number(f.row) + " 个模块）；至少要 " + size(f.detail, f.file);
     }
     case kind::pdf_not_a_picture: return "PDF 不能当作图片写出";
