@@ -94,8 +94,7 @@ TEST_F(窗口测试, RestoreDefaultsInTheDialog) {
   自定.地址.方案已写明 = false;
   自定.转义 = true;
   {
-    QSettings 存储;
-    保存商店设置(存储, 自定);
+    窗口设置().存(自定);
   }
   主窗口类 窗口2;
   ASSERT_EQ(窗口2.设置(), 自定);
@@ -104,7 +103,7 @@ TEST_F(窗口测试, RestoreDefaultsInTheDialog) {
     对话框.按钮组.button(QDialogButtonBox::Ok)->click();
   }));
   EXPECT_EQ(窗口2.设置(), 商店设置{});
-  EXPECT_EQ(读取商店设置(QSettings()), 商店设置{});
+  EXPECT_EQ(窗口设置().商店(), 商店设置{});
 }
 
 TEST_F(窗口测试, AStoredHostThatNoLongerPassesGivesTheDefault) {
