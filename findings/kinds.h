@@ -98,6 +98,7 @@
   X(temporaries_removed)     /* count, file (the folder) */                            \
   X(earlier_files_left)      /* count, file (the folder) */                            \
   X(rows_failed)             /* count (failed), limit (rows), line (lines unread after row), row */ \
+  X(rows_done)                /* count (rows read so far, of a list not counted ahead) */ \
   X(batch_interrupted)       /* count (rows), limit (made) */                          \
   X(files_kept)              /* file (the folder) */                                   \
   X(sheet_unfinished)        /* file (the unfinished sheet, or empty), text (the sheet), limit (1 when it was there before) */ \

@@ -240,6 +240,7 @@ std::string chinese(const findings::finding& f) {
         line += "，第 " + number(f.row) + " 行之后还有 " + number(f.line) + " 行根本没能读出（有个引号没有闭合）";
       return line;
     }
+    case kind::rows_done: return "已处理 " + number(f.count) + " 行";
     case kind::batch_interrupted:
       return "处理了 " + number(f.count) + " 行后被中断（生成了 " + number(f.limit) + " 个）";
     case kind::files_kept: return "已生成的文件都在 " + f.file + " 中，也都记在索引文件里";

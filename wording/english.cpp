@@ -296,6 +296,7 @@ std::string english(const findings::finding& f) {
                 " could not be read at all (a quote that is never closed)";
       return line;
     }
+    case kind::rows_done: return plural(f.count, "row", "rows");
     case kind::batch_interrupted:
       return "interrupted after " + plural(f.count, "row", "rows") + " (" + number(f.limit) + " made)";
     case kind::files_kept: return "the files made so far are in " + f.file + ", each listed in index.csv";
