@@ -48,7 +48,7 @@
   X(pdf_not_a_picture)       /* nothing */                                             \
   X(png_not_started)         /* nothing */                                             \
   X(png_failed)              /* nothing */                                             \
-  X(print_module_missing)    /* text (the paths looked at), detail (why those found could not be used) */ \
+  X(print_module_missing)    /* text (paths looked at), detail (the loader's reasons), file (one of another version) */ \
   X(print_failed)            /* detail (the print module's own reason) */              \
   X(printer_not_started)     /* nothing (the window's printer) */                      \
   X(printer_refused_page)    /* nothing */                                             \

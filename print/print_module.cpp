@@ -25,7 +25,8 @@ std::string program_folder() {
 }
 
 const qv_print_api* load() {
-  std::string reasons;
+  std::string reasons;  // the loader's own, "; " before each
+  std::string other_version;
   for (const std::string& path : print_module_paths()) {
     if (::access(path.c_str(), F_OK) != 0) continue;
     // Never unloaded: cairo, Pango and glib keep state for the process.
@@ -37,14 +38,14 @@ const qv_print_api* load() {
     const auto entry = reinterpret_cast<qv_print_entry_fn>(::dlsym(handle, QUORVANE_PRINT_ENTRY));
     const qv_print_api* api = entry != nullptr ? entry() : nullptr;
     if (api == nullptr || api->abi != QUORVANE_PRINT_ABI) {
-      reasons += "; " + path + " belongs to another version of Quorvane";
+      other_version = path;
       continue;
     }
     return api;
   }
   std::string looked;
   for (const std::string& path : print_module_paths()) looked += (looked.empty() ? "" : ", ") + path;
-  throw error({.what = findings::kind::print_module_missing, .text = looked, .detail = reasons});
+  throw error({.what = findings::kind::print_module_missing, .file = other_version, .text = looked, .detail = reasons});
 }
 
 }  // namespace

@@ -154,7 +154,8 @@ std::string chinese(const findings::finding& f) {
     case kind::png_not_started: return "无法启动 PNG 编码器";
     case kind::png_failed: return "PNG 编码失败";
     case kind::print_module_missing:
-      return "生成 PDF 需要 Quorvane 的打印模块，但它没有随本程序安装（找过：" + f.text + "）" + f.detail;
+      return "生成 PDF 需要 Quorvane 的打印模块，但它没有随本程序安装（找过：" + f.text + "）" + f.detail +
+             (f.file.empty() ? std::string() : "；" + f.file + " 属于另一个版本的 Quorvane");
     case kind::print_failed: return "无法生成 PDF：" + f.detail;
     case kind::printer_not_started: return "无法启动打印机";
     case kind::printer_refused_page: return "打印机没有接受这一页";

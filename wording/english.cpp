@@ -184,7 +184,8 @@ std::string english(const findings::finding& f) {
     case kind::png_failed: return "the PNG encoder failed";
     case kind::print_module_missing:
       return "PDF output needs Quorvane's print module, which is not installed with this program (looked for " +
-             f.text + ")" + f.detail;
+             f.text + ")" + f.detail +
+             (f.file.empty() ? std::string() : "; " + f.file + " belongs to another version of Quorvane");
     case kind::print_failed: return f.detail;
     case kind::printer_not_started: return "the printer could not be started";
     case kind::printer_refused_page: return "the printer did not take the page";
