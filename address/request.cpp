@@ -72,6 +72,21 @@ std::optional<主机问题> 检查主机名(std::string_view 名) {
 
 }  // namespace
 
+findings::kind 问题种类(主机问题 问题) {
+  switch (问题) {
+    case 主机问题::空: return findings::kind::host_empty;
+    case 主机问题::方案不支持: return findings::kind::host_scheme;
+    case 主机问题::含用户信息: return findings::kind::host_user;
+    case 主机问题::含路径: return findings::kind::host_path;
+    case 主机问题::含空白: return findings::kind::host_space;
+    case 主机问题::端口无效: return findings::kind::host_port;
+    case 主机问题::名称无效: return findings::kind::host_name;
+    case 主机问题::IPv4无效: return findings::kind::host_ipv4;
+    case 主机问题::IPv6无效: return findings::kind::host_ipv6;
+  }
+  return findings::kind::host_empty;
+}
+
 主机解析结果 解析主机(std::string_view 输入) {
   std::string_view s = 去掉两端空白(输入);
   主机地址 地址;

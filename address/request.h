@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "findings/finding.h"
+
 inline constexpr std::string_view 默认主机 = "m.example.com";
 inline constexpr std::string_view 宝贝ID键 = "&gid=";
 
@@ -39,6 +41,9 @@ enum class 主机问题 {
   IPv4无效,    // all digits and dots, but not four numbers 0 to 255
   IPv6无效,    // a colon address without brackets, or not a valid one inside them
 };
+
+// The problem as a finding the front ends word.
+findings::kind 问题种类(主机问题 问题);
 
 struct 主机解析结果 {
   std::optional<主机地址> 地址;  // set when the host is accepted

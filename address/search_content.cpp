@@ -9,7 +9,7 @@ namespace {
 
 std::string escaped(std::string_view text, std::string_view what) {
   std::optional<std::string> out = 百分号编码(text);
-  if (!out) throw error(std::string(what) + " cannot be percent-encoded: it is not valid text");
+  if (!out) throw error({.what = findings::kind::text_not_escapable, .part = std::string(what)});
   return std::move(*out);
 }
 

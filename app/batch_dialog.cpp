@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalBlocker>
-#include <QUrl>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -16,7 +15,7 @@
 #include <iterator>
 #include <utility>
 
-#include "app/finding_text.h"
+#include "app/wording.h"
 #include "app/qt_text.h"
 #include "items/separator.h"
 #include "output/error.h"
@@ -25,19 +24,9 @@
 
 namespace {
 
-const QString 格式键 = QStringLiteral("batch/format");
-const QString 模板键 = QStringLiteral("batch/template");
-const QString 标题键 = QStringLiteral("batch/caption");
-const QString 裁切线键 = QStringLiteral("batch/cutmarks");
-const QString 编码键 = QStringLiteral("batch/encoding");
-const QString 清单文件夹键 = QStringLiteral("batch/listfolder");
+using 项 = 窗口设置::项;
+using 清单项 = 窗口设置::清单项;
 const QString 大小组 = QStringLiteral("batch");
-// Each list's own: "lists/<its path, percent-encoded>/sheet".
-const QString 清单组 = QStringLiteral("lists/");
-
-QString 清单键(const QString& 清单, const QString& 项) {
-  return 清单组 + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(清单).absoluteFilePath())) + u'/' + 项;
-}
 
 // The caption choices in the order of their list, and their stored names.
 constexpr output::caption_choice 标题选项[] = {output::caption_choice::both, output::caption_choice::keyword,
@@ -79,46 +68,45 @@ QString 格式名(items::list_format 格式) {
 
 }  // namespace
 
-批量选择 读取批量选择(const QSettings& 存储) {
+批量选择 读取批量选择(const 窗口设置& 设置) {
   批量选择 选择;
   for (const 批量格式 格式 : {批量格式::png, 批量格式::svg, 批量格式::标签页})
-    if (存储.value(格式键).toString() == 格式值(格式)) 选择.格式 = 格式;
-  const std::string 模板 = 存储.value(模板键).toString().toStdString();
+    if (设置.值(项::批量格式).toString() == 格式值(格式)) 选择.格式 = 格式;
+  const std::string 模板 = 设置.值(项::批量模板).toString().toStdString();
   if (output::builtin_sheet(模板)) 选择.模板 = 模板;
   for (std::size_t i = 0; i < std::size(标题名); ++i)
-    if (存储.value(标题键).toString() == QLatin1String(标题名[i])) 选择.标题 = 标题选项[i];
-  选择.裁切线 = 存储.value(裁切线键, false).toBool();
-  const QString 编码 = 存储.value(编码键).toString();
+    if (设置.值(项::批量标题).toString() == QLatin1String(标题名[i])) 选择.标题 = 标题选项[i];
+  选择.裁切线 = 设置.值(项::批量裁切线, false).toBool();
+  const QString 编码 = 设置.值(项::批量编码).toString();
   选择.编码 = 编码 == QStringLiteral("utf-8")     ? items::encoding_choice::utf8
               : 编码 == QStringLiteral("gb18030") ? items::encoding_choice::gb18030
                                                    : items::encoding_choice::automatic;
-  选择.大小 = 读取图片大小(存储, 大小组);
+  选择.大小 = 读取图片大小(设置, 大小组);
   return 选择;
 }
 
-void 保存批量选择(QSettings& 存储, const 批量选择& 选择) {
-  存储.setValue(格式键, 格式值(选择.格式));
-  存储.setValue(模板键, QString::fromStdString(选择.模板));
+void 保存批量选择(窗口设置& 设置, const 批量选择& 选择) {
+  设置.存(项::批量格式, 格式值(选择.格式));
+  设置.存(项::批量模板, QString::fromStdString(选择.模板));
   for (std::size_t i = 0; i < std::size(标题名); ++i)
-    if (选择.标题 == 标题选项[i]) 存储.setValue(标题键, QLatin1String(标题名[i]));
-  存储.setValue(裁切线键, 选择.裁切线);
-  存储.setValue(编码键, 选择.编码 == items::encoding_choice::utf8      ? QStringLiteral("utf-8")
+    if (选择.标题 == 标题选项[i]) 设置.存(项::批量标题, QLatin1String(标题名[i]));
+  设置.存(项::批量裁切线, 选择.裁切线);
+  设置.存(项::批量编码, 选择.编码 == items::encoding_choice::utf8      ? QStringLiteral("utf-8")
                         : 选择.编码 == items::encoding_choice::gb18030 ? QStringLiteral("gb18030")
                                                                        : QStringLiteral("auto"));
   if (!选择.清单.isEmpty()) {
-    存储.setValue(清单文件夹键, QFileInfo(选择.清单).absolutePath());
-    存储.setValue(清单键(选择.清单, QStringLiteral("sheet")), 选择.工作表);
-    存储.setValue(清单键(选择.清单, QStringLiteral("columns")), 选择.指定列);
-    存储.setValue(清单键(选择.清单, QStringLiteral("separator")), QString(QChar::fromLatin1(选择.分隔符)));
+    设置.存(项::清单文件夹, QFileInfo(选择.清单).absolutePath());
+    设置.存(选择.清单, 清单项::工作表, 选择.工作表);
+    设置.存(选择.清单, 清单项::指定列, 选择.指定列);
+    设置.存(选择.清单, 清单项::分隔符, QString(QChar::fromLatin1(选择.分隔符)));
   }
-  保存图片大小(存储, 大小组, 选择.大小);
+  保存图片大小(设置, 大小组, 选择.大小);
 }
 
-std::optional<清单读法> 读取清单读法(const QSettings& 存储, const QString& 清单) {
-  const QString 列键 = 清单键(清单, QStringLiteral("columns"));
-  if (!存储.contains(列键)) return std::nullopt;
-  清单读法 读法{存储.value(清单键(清单, QStringLiteral("sheet"))).toString(), 存储.value(列键).toString()};
-  const QString 分隔符 = 存储.value(清单键(清单, QStringLiteral("separator"))).toString();
+std::optional<清单读法> 读取清单读法(const 窗口设置& 设置, const QString& 清单) {
+  if (!设置.有(清单, 清单项::指定列)) return std::nullopt;
+  清单读法 读法{设置.值(清单, 清单项::工作表).toString(), 设置.值(清单, 清单项::指定列).toString()};
+  const QString 分隔符 = 设置.值(清单, 清单项::分隔符).toString();
   for (const char 可选 : items::separators)
     if (分隔符 == QString(QChar::fromLatin1(可选))) 读法.分隔符 = 可选;
   return 读法;
@@ -295,7 +283,7 @@ items::read_options 批量对话框::读法() const {
 void 批量对话框::选清单() {
   QString 起点 = QFileInfo(清单框.text()).absolutePath();
   if (清单框.text().isEmpty() || !QFileInfo(起点).isDir())
-    起点 = QSettings().value(清单文件夹键, QDir::homePath()).toString();
+    起点 = 窗口设置().值(项::清单文件夹, QDir::homePath()).toString();
   const QString 路径 = QFileDialog::getOpenFileName(
       this, QStringLiteral("选择清单"), 起点,
       QStringLiteral("表格 (*.csv *.txt *.xlsx *.xls *.ods);;CSV 文件 (*.csv *.txt);;Excel 工作簿 (*.xlsx *.xls);;"
@@ -338,7 +326,7 @@ void 批量对话框::查看() {
   if (路径 != 上次清单_) {
     // A list read before is read as it was then.
     QString 工作表 = 工作表框.currentData().toString();
-    if (const std::optional<清单读法> 上回 = 读取清单读法(QSettings(), 路径)) {
+    if (const std::optional<清单读法> 上回 = 读取清单读法(窗口设置(), 路径)) {
       工作表 = 上回->工作表;
       指定列框.setText(上回->指定列);
       const QSignalBlocker 不响应(分隔符框);
@@ -369,7 +357,7 @@ void 批量对话框::查看() {
     const items::item_row& 行 = 概况_.开头[static_cast<std::size_t>(i)];
     const QString 格[] = {QString::number(行.ordinal), QString::fromStdString(行.keyword),
                           QString::fromStdString(行.gid), QString::fromStdString(行.level.value_or(std::string())),
-                          行.fault ? 说法(*行.fault) : QString()};
+                          行.fault ? 中文(*行.fault) : QString()};
     for (int j = 0; j < 5; ++j) {
       auto* const 项 = new QTableWidgetItem(格[j]);  // the table owns it
       项->setToolTip(格[j]);
@@ -417,7 +405,7 @@ void 批量对话框::列出工作表(const QString& 清单, const QString& 想�
     框 = output::lay_out_label(output::label_box(*模板, 0), 行数, output::default_quiet_zone, true);
   } catch (const output::option_error& 错误) {
     结果.状况 = 大小结果::状态::不可用;
-    结果.说明 = QString::fromUtf8(错误.what());
+    结果.说明 = 中文(错误);
     return 结果;
   }
   结果.说明 = QStringLiteral("每张标签上的二维码最大 %1 毫米").arg(QString::fromStdString(output::mm_text(框.code.width, 1)));

@@ -50,8 +50,8 @@ struct 批量选择 {
 // The sheet PDF of a batch of labels: in its folder, named after the list.
 QString 标签页文件(const 批量选择& 选择);
 
-批量选择 读取批量选择(const QSettings& 存储);
-void 保存批量选择(QSettings& 存储, const 批量选择& 选择);
+批量选择 读取批量选择(const 窗口设置& 设置);
+void 保存批量选择(窗口设置& 设置, const 批量选择& 选择);
 
 // How one list was read last: its worksheet and column choice.
 struct 清单读法 {
@@ -59,7 +59,7 @@ struct 清单读法 {
   QString 指定列;
   char 分隔符 = '\0';
 };
-std::optional<清单读法> 读取清单读法(const QSettings& 存储, const QString& 清单);
+std::optional<清单读法> 读取清单读法(const 窗口设置& 设置, const QString& 清单);
 
 class 批量对话框 : public QDialog {
  public:

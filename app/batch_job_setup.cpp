@@ -1,5 +1,7 @@
 #include "app/batch_job_setup.h"
 
+#include <stdexcept>
+
 #include <QFile>
 
 #include "output/atomic_file.h"
@@ -15,7 +17,7 @@ std::unique_ptr<output::batch_job> 创建批量任务(const 批量选择& 选择
   设置.out_dir = QFile::encodeName(选择.文件夹).toStdString();
   if (选择.格式 == 批量格式::标签页) {
     const std::optional<output::sheet_template> 模板 = output::builtin_sheet(选择.模板);
-    if (!模板) throw output::option_error("no label sheet \"" + 选择.模板 + "\"");
+    if (!模板) throw output::option_error({.what = findings::kind::sheet_unknown, .text = 选择.模板});
     output::label_sheet_settings 标签页;
     标签页.sheet = *模板;
     标签页.cut_marks = 选择.裁切线;
@@ -28,7 +30,8 @@ std::unique_ptr<output::batch_job> 创建批量任务(const 批量选择& 选择
   } else {
     设置.format = 选择.格式 == 批量格式::svg ? output::image_format::svg : output::image_format::png;
     const 大小结果 大小 = 计算大小(选择.大小, 设置.format, nullptr);
-    if (大小.状况 == 大小结果::状态::不可用) throw output::option_error(大小.说明.toStdString());
+    // The size box's own words, already the window's.
+    if (大小.状况 == 大小结果::状态::不可用) throw std::runtime_error(大小.说明.toStdString());
     设置.image = 大小.选项;
   }
   items::read_options 读法;

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "app/batch_dialog.h"
-#include "app/finding_text.h"
 #include "app/wording.h"
 #include "output/error.h"
 
@@ -25,12 +24,6 @@ int 进度值(std::size_t 行数, std::optional<std::size_t> 总数) {
   return static_cast<int>(行数 * 10000 / *总数);
 }
 
-QString 行号(const std::vector<std::size_t>& 行, std::size_t 共) {
-  QStringList 号;
-  for (const std::size_t n : 行) 号 << QString::number(n);
-  return 号.join(QStringLiteral("、")) + (共 > 行.size() ? QStringLiteral(" 等") : QString());
-}
-
 // The failed rows, each kind once, the first 最多 kinds; 未列出 counts the
 // rows of the others.
 QStringList 失败说明(const items::fault_tally& 失败, std::size_t 最多, std::size_t& 未列出) {
@@ -41,7 +34,7 @@ QStringList 失败说明(const items::fault_tally& 失败, std::size_t 最多, s
       未列出 += 种.rows.count();
       continue;
     }
-    QString 原因 = 种.text.empty() ? 说法(种.rows.count() == 1 ? 种.first : 种.shared()) : QString::fromUtf8(种.text);
+    QString 原因 = 种.text.empty() ? 中文(种.rows.count() == 1 ? 种.first : 种.shared()) : QString::fromUtf8(种.text);
     原因.replace(u'\n', QStringLiteral(" "));
     findings::finding 哪些行 = 种.place;
     if (种.rows.count() > 1) {
@@ -50,7 +43,7 @@ QStringList 失败说明(const items::fault_tally& 失败, std::size_t 最多, s
       哪些行.text = 种.rows.text();
       哪些行.count = 种.rows.count();
     }
-    各行 << 说法(哪些行) + QStringLiteral("：") + 原因;
+    各行 << 中文(哪些行) + QStringLiteral("：") + 原因;
   }
   return 各行;
 }
@@ -69,18 +62,11 @@ QStringList 批量说明(const output::batch_job& 任务) {
   for (const output::address_character_tally::kind& 种 : 任务.characters().kinds()) {
     // Spaces reach the shop as spaces; the window warns of them nowhere.
     if (种.what.character == ' ') continue;
-    const bool 在关键词中 = 种.what.field == output::item_field::keyword;
-    const QString 行 = QStringLiteral("（%1 行：第 %2 行）").arg(种.rows).arg(行号(种.first_rows, 种.rows));
-    if (种.what.character >= 0x80) {
-      说明 << 不可见字符说明(种.what.character, 在关键词中) + 行;
-      continue;
-    }
-    说明 << 字符作用(static_cast<char>(种.what.character), 在关键词中) + 行;
-    有字符 = true;
+    说明 << 中文(output::character_finding(种));
+    有字符 = 有字符 || 种.what.character < 0x80;
   }
   if (有字符) 说明 << QStringLiteral("在“设置…”中开启转义，这些字符就会原样到达商店。");
-  if (const output::row_tally& 非数字 = 任务.ids_not_all_digits(); 非数字.rows > 0)
-    说明 << QStringLiteral("宝贝ID不全是数字（%1 行：第 %2 行），请核对。").arg(非数字.rows).arg(行号(非数字.first_rows, 非数字.rows));
+  if (任务.ids_not_all_digits().rows > 0) 说明 << 中文(output::item_id_finding(任务.ids_not_all_digits()));
   return 说明;
 }
 
@@ -168,8 +154,9 @@ void 批量运行器::记下(const output::row_result& 行) {
   结果_.页数 = std::max(结果_.页数, 行.page);
   if (行.fault) {
     失败_.add(行.where, *行.fault);
-  } else if (!行.error.empty()) {
-    失败_.add(行.where, 行.error);
+  } else if (行.failure) {
+    // Rows that failed alike read alike.
+    失败_.add(行.where, 中文(*行.failure).toStdString());
   }
 }
 
@@ -191,7 +178,7 @@ void 批量运行器::结束() {
   结果_.失败行 = 失败说明(失败_, 批量结果::最多列出, 结果_.未列出);
   // What the list's reader found while the rows were read.
   for (const findings::finding& 提示 : 任务_->list_notices()) {
-    const QString 这句 = 说法(提示);
+    const QString 这句 = 中文(提示);
     if (!结果_.说明.contains(这句)) 结果_.说明 << 这句;
   }
   if (const std::string 未完成 = 任务_->unfinished(); !未完成.empty()) 结果_.未完成标签页 = QFile::decodeName(未完成.c_str());

@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
-#include <QSettings>
 #include <QStringList>
 #include <QStyle>
 
@@ -35,7 +34,7 @@
 #include "app/code_file.h"
 #include "app/code_label.h"
 #include "app/failure_box.h"
-#include "app/finding_text.h"
+#include "app/wording.h"
 #include "app/fonts.h"
 #include "app/label_printer.h"
 #include "app/picture_size.h"
@@ -43,7 +42,7 @@
 #include "app/qt_text.h"
 #include "app/save_dialog.h"
 #include "app/settings_dialog.h"
-#include "app/wording.h"
+#include "batch/batch_job.h"
 #include "image/code_maker.h"
 #include "containers/byte_array.h"
 #include "platform/text.h"
@@ -57,11 +56,7 @@
 
 namespace {
 
-const QString 保存格式键 = QStringLiteral("save/format");
-const QString 保存文件夹键 = QStringLiteral("save/folder");
-const QString 保存标题键 = QStringLiteral("save/caption");
-const QString 打印边长键 = QStringLiteral("print/size");
-const QString 打印标题键 = QStringLiteral("print/caption");
+using 项 = 窗口设置::项;
 constexpr double 默认打印边长 = 30;  // mm: a code a phone reads at arm's length
 
 // What the two boxes hold when the window opens: text, not placeholders.
@@ -82,8 +77,8 @@ QString 默认文件夹() {
   return !图片.isEmpty() && QFileInfo(图片).isDir() ? 图片 : QDir::homePath();
 }
 
-output::image_format 读取保存格式(const QSettings& 存储) {
-  const QByteArray 名 = 存储.value(保存格式键).toString().toLatin1();
+output::image_format 读取保存格式(const 窗口设置& 设置) {
+  const QByteArray 名 = 设置.值(项::保存格式).toString().toLatin1();
   return output::format_from_name(std::string_view(名.constData(), static_cast<std::size_t>(名.size())))
       .value_or(output::image_format::png);
 }
@@ -152,7 +147,7 @@ QPixmap 淡化(const QImage& 图像) {
 
 }  // namespace
 
-主窗口类::主窗口类() : 设置_(读取商店设置(QSettings())) {
+主窗口类::主窗口类() : 设置_(窗口设置().商店()) {
   setWindowTitle(QStringLiteral("Quorvane"));
   move(50, 50);
   // The controls sit at fixed places; a larger window would only add space.
@@ -309,7 +304,7 @@ QString 主窗口类::补充说明(const platform::failure_report& 报告, const
   if (!是文本过长报告(报告)) return {};
   const std::optional<output::capacity_shortfall> 不足 = output::shortfall_of({请求内容.内容, 请求内容.级别});
   if (!不足) return {};
-  return 容量说明(不足->capacity, 到界面文本(不足->level), 不足->fits_at_l());
+  return 中文(output::capacity_finding(*不足));
 }
 
 void 主窗口类::复制图片() {
@@ -322,23 +317,23 @@ void 主窗口类::复制图片() {
 
 void 主窗口类::保存图片() {
   if (请求中_ || !二维码为当前()) return;
-  QSettings 存储;
-  QString 文件夹 = 存储.value(保存文件夹键).toString();
+  窗口设置 存储;
+  QString 文件夹 = 存储.值(项::保存文件夹).toString();
   if (文件夹.isEmpty() || !QFileInfo(文件夹).isDir()) 文件夹 = 默认文件夹();
   保存对话框 对话框(*所示_, 文件夹, 读取保存格式(存储), 读取图片大小(存储, QStringLiteral("save")),
-                    存储.value(保存标题键, true).toBool(), this);
+                    存储.值(项::保存标题, true).toBool(), this);
   if (对话框.exec() != QDialog::Accepted) return;
 
   const std::string_view 扩展名 = output::extension_of(对话框.格式()).substr(1);
-  存储.setValue(保存格式键, QString::fromLatin1(扩展名.data(), static_cast<qsizetype>(扩展名.size())));
-  存储.setValue(保存文件夹键, QFileInfo(对话框.路径()).absolutePath());
+  存储.存(项::保存格式, QString::fromLatin1(扩展名.data(), static_cast<qsizetype>(扩展名.size())));
+  存储.存(项::保存文件夹, QFileInfo(对话框.路径()).absolutePath());
   保存图片大小(存储, QStringLiteral("save"), 对话框.大小());
-  存储.setValue(保存标题键, 对话框.带标题());
+  存储.存(项::保存标题, 对话框.带标题());
   try {
     写入文件(对话框.路径(), 二维码文件(所示_->符号, 对话框.格式(), 对话框.选项(), 对话框.标题()));
   } catch (const std::exception& 错误) {
     说明失败(this, QStringLiteral("保存图片"), QStringLiteral("图片没有保存：%1").arg(QDir::toNativeSeparators(对话框.路径())),
-             QString::fromUtf8(错误.what()));
+             失败原因(错误));
   }
 }
 
@@ -349,17 +344,17 @@ QPrinter& 主窗口类::打印机() {
 
 void 主窗口类::打印() {
   if (请求中_ || !二维码为当前()) return;
-  QSettings 存储;
+  窗口设置 存储;
   // The dialog owns its tabs and deletes them with itself.
-  auto* const 选项页 = new 打印选项页(*所示_, 存储.value(打印边长键, 默认打印边长).toDouble(),
-                                      存储.value(打印标题键, true).toBool());
+  auto* const 选项页 = new 打印选项页(*所示_, 存储.值(项::打印边长, 默认打印边长).toDouble(),
+                                      存储.值(项::打印标题, true).toBool());
   QPrintDialog 对话框(&打印机(), this);
   对话框.setWindowTitle(QStringLiteral("打印"));
   对话框.setOptionTabs({选项页});
   展开标签选项(对话框, *选项页);
   if (对话框.exec() != QDialog::Accepted) return;
-  存储.setValue(打印边长键, 选项页->边长());
-  存储.setValue(打印标题键, 选项页->带标题());
+  存储.存(项::打印边长, 选项页->边长());
+  存储.存(项::打印标题, 选项页->带标题());
   const 大小结果 结果 = 选项页->结果();
   const QString 没有打印 = QStringLiteral("二维码没有打印。");
   if (结果.状况 == 大小结果::状态::不可用) {
@@ -369,7 +364,7 @@ void 主窗口类::打印() {
   try {
     打印标签(打印机(), 标签(所示_->符号, 选项页->边长(), 标题行(*所示_, 选项页->带标题())));
   } catch (const std::exception& 错误) {
-    说明失败(this, QStringLiteral("打印"), 没有打印, QString::fromUtf8(错误.what()));
+    说明失败(this, QStringLiteral("打印"), 没有打印, 失败原因(错误));
   }
 }
 
@@ -426,7 +421,7 @@ bool 主窗口类::拖动图片(QEvent* 事件) {
 
 void 主窗口类::批量生成() {
   if (请求中_ || 批量_) return;
-  QSettings 存储;
+  窗口设置 存储;
   const QString 级别 = 组合框1.currentText().left(1);
   批量对话框 对话框(读取批量选择(存储), 设置_, 级别, this);
   if (对话框.exec() != QDialog::Accepted) return;
@@ -500,8 +495,7 @@ void 主窗口类::开启转义() {
 
 void 主窗口类::应用设置(const 商店设置& 设置) {
   设置_ = 设置;
-  QSettings 存储;
-  保存商店设置(存储, 设置_);
+  窗口设置().存(设置_);
   编辑框3.setText(到界面文本(搜索前缀(设置_.地址)));
   刷新网址();
   刷新状态();
@@ -533,7 +527,8 @@ void 主窗口类::刷新提示() {
         设置_.转义 ? std::vector<改变地址的字符>() : 查找改变地址的字符(到GBK(框.text()));
     警告.setVisible(!找到.empty());
     if (找到.empty()) return {};
-    const QString 说明 = 字符作用(找到.front().字符, 在关键词中);
+    const QString 说明 = 中文(output::character_finding(output::address_character{static_cast<char32_t>(static_cast<unsigned char>(找到.front().字符)),
+                                                         在关键词中 ? output::item_field::keyword : output::item_field::gid}));
     警告.setToolTip(说明 + QStringLiteral("点一下即开启转义。"));
     return 说明;
   };

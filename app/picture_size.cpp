@@ -13,7 +13,6 @@ namespace {
 // A PDF page larger than this is no label any more.
 constexpr double 最大页边 = 1000;
 
-QString 键(const QString& 组, const char* 名) { return 组 + u'/' + QLatin1String(名); }
 
 QString 毫米(double mm) { return QString::fromStdString(output::mm_text(mm, 1)); }
 
@@ -117,20 +116,22 @@ QString 模块说明(double 模块) { return QString::fromStdString(output::mm_t
   return 带模块(std::move(结果), 说明, output::mm_from_pixels(图.scale(), dpi));
 }
 
-图片大小 读取图片大小(const QSettings& 存储, const QString& 组) {
+图片大小 读取图片大小(const 窗口设置& 设置, const QString& 组) {
+  using 大小项 = 窗口设置::大小项;
   图片大小 大小;
-  大小.单位 = 存储.value(键(组, "unit")).toString() == QStringLiteral("mm") ? 大小单位::毫米 : 大小单位::像素;
+  大小.单位 = 设置.值(组, 大小项::单位).toString() == QStringLiteral("mm") ? 大小单位::毫米 : 大小单位::像素;
   bool 可读 = false;
-  const double 边长 = 存储.value(键(组, "size")).toDouble(&可读);
+  const double 边长 = 设置.值(组, 大小项::边长).toDouble(&可读);
   if (可读 && 边长 > 0 && 边长 <= output::largest_size) 大小.边长 = 边长;
-  const int dpi = 存储.value(键(组, "dpi")).toInt(&可读);
+  const int dpi = 设置.值(组, 大小项::dpi).toInt(&可读);
   if (可读 && dpi >= 1 && dpi <= output::largest_dpi) 大小.dpi = dpi;
   if (大小.单位 == 大小单位::像素) 大小.边长 = std::round(大小.边长);
   return 大小;
 }
 
-void 保存图片大小(QSettings& 存储, const QString& 组, const 图片大小& 大小) {
-  存储.setValue(键(组, "size"), 大小.边长);
-  存储.setValue(键(组, "unit"), 大小.单位 == 大小单位::毫米 ? QStringLiteral("mm") : QStringLiteral("px"));
-  存储.setValue(键(组, "dpi"), 大小.dpi);
+void 保存图片大小(窗口设置& 设置, const QString& 组, const 图片大小& 大小) {
+  using 大小项 = 窗口设置::大小项;
+  设置.存(组, 大小项::边长, 大小.边长);
+  设置.存(组, 大小项::单位, 大小.单位 == 大小单位::毫米 ? QStringLiteral("mm") : QStringLiteral("px"));
+  设置.存(组, 大小项::dpi, 大小.dpi);
 }

@@ -4,11 +4,11 @@
 // the shown symbol (its pixels, printed size and module size), worded for
 // the save dialog. Kept between runs.
 
-#include <QSettings>
 #include <QString>
 
 #include <cstddef>
 
+#include "app/settings.h"
 #include "output/image_format.h"
 #include "output/image_options.h"
 #include "output/physical_size.h"
@@ -43,5 +43,5 @@ struct 大小结果 {
 
 // Kept under 组 ("save", "batch"); values that were never stored, or are
 // out of range, give the defaults.
-图片大小 读取图片大小(const QSettings& 存储, const QString& 组);
-void 保存图片大小(QSettings& 存储, const QString& 组, const 图片大小& 大小);
+图片大小 读取图片大小(const 窗口设置& 设置, const QString& 组);
+void 保存图片大小(窗口设置& 设置, const QString& 组, const 图片大小& 大小);

@@ -1,9 +1,11 @@
 #pragma once
-// What the window keeps between runs: the shop's host with its scheme, and
-// whether keyword and ID are percent-encoded. Kept with QSettings under the
-// program's name (on Linux ~/.config/Quorvane/quorvane.conf).
+// What the window keeps between runs, kept with QSettings under the
+// program's name (on Linux ~/.config/Quorvane/quorvane.conf). Every key
+// lives in 窗口设置; the dialogs read and write their values through it.
 
 #include <QSettings>
+#include <QString>
+#include <QVariant>
 
 #include "address/request.h"
 
@@ -17,7 +19,40 @@ struct 商店设置 {
 // The organisation and program name QSettings files the settings under.
 void 设置程序身份();
 
-// A stored host that no longer passes the check (an edited file) gives the
-// default host; the other values are kept.
-商店设置 读取商店设置(const QSettings& 存储);
-void 保存商店设置(QSettings& 存储, const 商店设置& 设置);
+class 窗口设置 {
+ public:
+  // The values the window keeps, each under its own key.
+  enum class 项 {
+    保存格式,    // the save dialog's last format, "png", "svg", ...
+    保存文件夹,  // and folder
+    保存标题,    // and whether a PDF carries the keyword and ID
+    打印边长,    // the print dialog's code size in mm
+    打印标题,
+    批量格式,  // the batch dialog's choices
+    批量模板,
+    批量标题,
+    批量裁切线,
+    批量编码,
+    清单文件夹,  // where the last list was chosen
+  };
+  // A picture's size as a dialog ("save", "batch") last had it.
+  enum class 大小项 { 边长, 单位, dpi };
+  // How a list was read last time, kept for each list.
+  enum class 清单项 { 工作表, 指定列, 分隔符 };
+
+  QVariant 值(项 哪项, const QVariant& 默认 = {}) const;
+  void 存(项 哪项, const QVariant& 值);
+  QVariant 值(const QString& 组, 大小项 哪项) const;
+  void 存(const QString& 组, 大小项 哪项, const QVariant& 值);
+  bool 有(const QString& 清单, 清单项 哪项) const;
+  QVariant 值(const QString& 清单, 清单项 哪项) const;
+  void 存(const QString& 清单, 清单项 哪项, const QVariant& 值);
+
+  // A stored host that no longer passes the check (an edited file) gives
+  // the default host; the other values are kept.
+  商店设置 商店() const;
+  void 存(const 商店设置& 设置);
+
+ private:
+  QSettings 存储_;
+};

@@ -15,7 +15,8 @@
   转义框.setToolTip(QStringLiteral("转义后，“#”“&”“+”“%”和空格不会改变地址。"
                                    "不转义时按原样放入，可以借关键词加上自己的参数。"));
 
-  说明.setText(可接受的主机());
+  说明.setText(QStringLiteral("可填域名、IPv4 地址或方括号中的 IPv6 地址，可带端口，也可以 http:// 或 https:// 开头，"
+                              "例如 shop.example.com、https://shop.example.com:8443、[2001:db8::1]。"));
   说明.setWordWrap(true);
   错误说明.setWordWrap(true);
   错误说明.setStyleSheet(QStringLiteral("color: #b00000"));
@@ -61,7 +62,7 @@ void 设置对话框::填入(const 商店设置& 设置) {
 void 设置对话框::accept() {
   const 主机解析结果 解析 = 解析主机(到GBK(主机框.text()));
   if (!解析.地址) {
-    错误说明.setText(主机问题说明(解析.问题));
+    错误说明.setText(中文({.what = 问题种类(解析.问题)}));
     错误说明.show();
     主机框.setFocus();
     主机框.selectAll();

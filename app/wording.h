@@ -1,27 +1,18 @@
 #pragma once
-// The window's own sentences about what the shared request and capacity
-// helpers find (the command-line tool words the same findings in English).
+// The window's words for what the libraries find: always Chinese, from
+// the Chinese table (wording/), turned into QString here at the edge.
 
 #include <QString>
 
-#include "qrcode/capacity.h"
-#include "address/request.h"
+#include <exception>
 
-// What the host field accepts, with examples.
-QString 可接受的主机();
+#include "findings/failure.h"
+#include "findings/finding.h"
 
-// Why a host was refused.
-QString 主机问题说明(主机问题 问题);
+QString 中文(const findings::finding& 发现);
+QString 中文(const findings::failure& 失败);
 
-// What the character does to the address when it goes in unescaped, said
-// of the keyword box or the item-ID box.
-QString 字符作用(char 字符, bool 在关键词中);
-
-// What an invisible or direction-changing character does to the text the
-// seller reads, said of the keyword column or the item-ID column.
-QString 不可见字符说明(char32_t 字符, bool 在关键词中);
-
-// The line under a text-too-long report: the text's length and the most
-// version 40 holds at this level; a lower level is suggested only when the
-// text would fit at level L.
-QString 容量说明(const 文本容量& 容量, const QString& 级别字母, bool L级能放下);
+// Why something failed, for a box or a summary: a finding in its words,
+// the module's report as the module writes it (with what is known about
+// it below), a shortage of memory.
+QString 失败原因(const std::exception& 错误);

@@ -26,7 +26,7 @@ bool before(const timespec& a, const timespec& b) noexcept {
 class folder_listing {
  public:
   explicit folder_listing(const std::string& folder) : dir_(::opendir(folder.c_str())) {
-    if (!dir_) throw error(system_message("cannot read the folder " + folder, errno));
+    if (!dir_) throw error(system_finding(findings::kind::folder_unreadable, folder, errno));
   }
   ~folder_listing() { ::closedir(dir_); }
   folder_listing(const folder_listing&) = delete;
@@ -86,8 +86,10 @@ void batch_folder::add(std::span<const std::uint8_t> bytes, const batch_index::r
     index_->add(line);
   } catch (const error& e) {
     ::unlink(path.c_str());
-    throw error(std::string(e.what()) + "; " + std::string(line.file) +
-                " was removed again, as index.csv could not list it");
+    findings::finding unlisted = e.found();
+    unlisted.what = findings::kind::index_unwritable;
+    unlisted.text = std::string(line.file);
+    throw error(std::move(unlisted));
   }
 }
 

@@ -48,7 +48,7 @@ void batch_index::add(const record& r) {
       if (done > 0) {
         [[maybe_unused]] const int ignored = ::ftruncate(fd_, static_cast<off_t>(size_));
       }
-      throw error(system_message("cannot write " + path_, e));
+      throw error(system_finding(findings::kind::file_unwritable, path_, e));
     }
     done += static_cast<std::size_t>(n);
   }

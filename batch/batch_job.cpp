@@ -59,11 +59,12 @@ row_result batch_job::make(const items::item_row& item) {
     output_->make(symbol, item, result);
     result.content = utf8_text(request.content);
   } catch (const module_failure& f) {
-    result.error = "the code could not be made:\n" + f.text();
+    const findings::finding report{.what = findings::kind::row_not_made, .detail = f.text()};
+    result.failure = f.explanation() ? findings::failure(report, *f.explanation()) : findings::failure(report);
   } catch (const error& e) {
-    result.error = e.what();
+    result.failure = e;
   } catch (const std::bad_alloc&) {
-    result.error = "out of memory";
+    result.failure = findings::failure({.what = findings::kind::out_of_memory});
   }
   return result;
 }
@@ -73,6 +74,43 @@ std::vector<address_character> invisible_characters(std::string_view keyword, st
   for (const char32_t c : items::invisible_characters(keyword)) out.push_back({c, item_field::keyword});
   for (const char32_t c : items::invisible_characters(gid)) out.push_back({c, item_field::gid});
   return out;
+}
+
+namespace {
+
+std::string rows_listed(const std::vector<std::size_t>& rows) {
+  std::string text;
+  for (const std::size_t row : rows) text += (text.empty() ? "" : ", ") + std::to_string(row);
+  return text;
+}
+
+}  // namespace
+
+findings::finding character_finding(const address_character& c) {
+  const bool invisible = c.character >= 0x80;
+  return {.what = invisible ? findings::kind::invisible_character : findings::kind::address_character,
+          .part = c.field == item_field::keyword ? "keyword" : "gid",
+          .line = invisible && items::changes_direction(c.character) ? 1u : 0u,
+          .code_point = c.character};
+}
+
+findings::finding character_finding(const address_character_tally::kind& kind) {
+  findings::finding f = character_finding(kind.what);
+  f.text = rows_listed(kind.first_rows);
+  f.count = kind.rows;
+  return f;
+}
+
+findings::finding item_id_finding(std::string_view gid) {
+  return {.what = findings::kind::item_id_not_digits, .text = std::string(gid)};
+}
+
+findings::finding item_id_finding(const row_tally& rows) {
+  return {.what = findings::kind::item_ids_not_digits, .text = rows_listed(rows.first_rows), .count = rows.rows};
+}
+
+findings::finding example_host_finding(std::string_view host) {
+  return {.what = findings::kind::example_host, .text = std::string(host)};
 }
 
 void batch_job::finish() { output_->finish(); }

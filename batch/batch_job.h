@@ -72,11 +72,11 @@ struct row_result {
   // Why the row failed when the list says so (an empty cell, an ID Excel
   // shortened, ...).
   std::optional<findings::finding> fault;
-  // Why the row failed otherwise: one line, or "the code could not be
-  // made:" and the module's report below it. Empty when the file was made.
-  std::string error;
+  // Why the row failed otherwise, when its code could not be made or
+  // written (the module's report, a size too small, a text not UTF-8).
+  std::optional<findings::failure> failure;
 
-  bool failed() const noexcept { return fault || !error.empty(); }
+  bool failed() const noexcept { return fault || failure; }
   std::int32_t version = 0;  // of the code made
   std::string level;         // the level it was made at: "L", "M", "Q" or "H"
   std::string content;       // the text it holds, UTF-8
@@ -155,5 +155,17 @@ class batch_job {
 // ID (UTF-8 texts) once, as the tally counts them: the keyword's before
 // the ID's, each in the order found.
 std::vector<address_character> invisible_characters(std::string_view keyword, std::string_view gid);
+
+// A character of the keyword or ID as the finding the front ends word; for
+// a batch with the rows that have it.
+findings::finding character_finding(const address_character& c);
+findings::finding character_finding(const address_character_tally::kind& kind);
+
+// An item ID that is not all digits; for a batch, the rows that have one.
+findings::finding item_id_finding(std::string_view gid);
+findings::finding item_id_finding(const row_tally& rows);
+
+// The built-in example host, which opens no shop (UTF-8).
+findings::finding example_host_finding(std::string_view host);
 
 }  // namespace output

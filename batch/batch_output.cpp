@@ -8,9 +8,12 @@
 
 namespace output {
 
-error stopped_at(const error& e, std::size_t row, const std::string& kept) {
-  return error(std::string(e.what()) + " (the batch stops at row " + std::to_string(row) +
-               (kept.empty() ? "" : "; " + kept) + ")");
+error stopped_at(const error& e, std::size_t row) {
+  return error(e.found(), {.what = findings::kind::batch_stopped, .row = row});
+}
+
+error stopped_at(const error& e, std::size_t row, std::size_t kept) {
+  return error(e.found(), {.what = findings::kind::batch_stopped_kept, .row = row, .count = kept});
 }
 
 std::unique_ptr<batch_output> make_batch_output(const batch_settings& settings) {

@@ -41,8 +41,9 @@ class batch_output {
 };
 
 // A file that cannot be written, as the error that stops the batch there;
-// kept says what the rows before it left, when that is known.
-error stopped_at(const error& e, std::size_t row, const std::string& kept = {});
+// kept counts the codes the rows before it left, when that is known.
+error stopped_at(const error& e, std::size_t row);
+error stopped_at(const error& e, std::size_t row, std::size_t kept);
 
 // The output the settings ask for. option_error when it cannot be made as
 // asked; error when the print module it needs is missing.

@@ -38,13 +38,7 @@ void file_output::put(const items::item_row& item, row_result& result) {
   try {
     folder_->add(file_, {result.row, name, item.keyword, item.gid, result.level, result.content, result.version});
   } catch (const error& e) {
-    const std::string what_to_do = "; make room or fix the folder, and run the batch again";
-    throw stopped_at(e, result.row,
-                     kept_ == 0   ? "no code was kept" + what_to_do
-                     : kept_ == 1 ? "the one code made before it is in the folder and in index.csv" + what_to_do
-                                  : "the " + std::to_string(kept_) +
-                                        " codes made before it are in the folder, each listed in index.csv" +
-                                        what_to_do);
+    throw stopped_at(e, result.row, kept_);
   }
   ++kept_;
   result.path = settings_.out_dir + "/" + name;

@@ -35,15 +35,14 @@ folder_lock::folder_lock(const std::string& folder) : path_(folder + "/" + file_
   // on a file that no longer has the name is no lock: try again.
   for (;;) {
     fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd_ < 0) throw error(system_message("cannot lock the folder " + folder, errno));
+    if (fd_ < 0) throw error(system_finding(findings::kind::folder_unlockable, folder, errno));
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
       const int e = errno;
       const std::string holder = e == EWOULDBLOCK ? holder_of(fd_) : std::string();
       ::close(fd_);
       fd_ = -1;
-      if (e != EWOULDBLOCK) throw error(system_message("cannot lock the folder " + folder, e));
-      throw error("another batch" + (holder.empty() ? std::string() : " (process " + holder + ")") +
-                  " is writing into " + folder + "; wait until it ends, or choose another folder");
+      if (e != EWOULDBLOCK) throw error(system_finding(findings::kind::folder_unlockable, folder, e));
+      throw error({.what = findings::kind::folder_busy, .file = folder, .text = holder});
     }
     struct stat held {}, named {};
     if (::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 && held.st_ino == named.st_ino &&

@@ -24,33 +24,16 @@ struct given {
 output::colour colour_of(std::string_view option, const std::string& text) {
   const auto c = output::parse_colour(text);
   if (!c)
-    throw usage_error(std::string(option) + " wants a colour as RRGGBB in hex, e.g. 1A237E; got \"" + text + "\"");
+    throw usage_error({.what = findings::kind::colour_unusable, .part = std::string(option), .text = text});
   return *c;
-}
-
-std::string why_not_a_host(主机问题 problem) {
-  switch (problem) {
-    case 主机问题::空: return "give the shop's host, such as m.shop.example";
-    case 主机问题::方案不支持: return "only http:// or https:// may come before the host";
-    case 主机问题::含用户信息: return "a host holds no user name or password (\"@\")";
-    case 主机问题::含路径:
-      return "give the host alone, without a path, \"?\" or \"#\"; the tool adds the search page's path";
-    case 主机问题::含空白: return "a host holds no spaces";
-    case 主机问题::端口无效: return "a port is a number from 1 to 65535";
-    case 主机问题::名称无效:
-      return "a host name is ASCII letters, digits, \"-\" and \".\", in labels of 1 to 63 characters (an "
-             "international name in its xn-- form)";
-    case 主机问题::IPv4无效: return "an IPv4 address is four numbers from 0 to 255, such as 192.0.2.7";
-    case 主机问题::IPv6无效: return "an IPv6 address goes in brackets, such as [2001:db8::1]";
-  }
-  return {};
 }
 
 主机地址 host_of(const std::string& text) {
   const std::optional<std::string> gbk = platform::utf8_to_gbk(text);
-  if (!gbk) throw usage_error("--host is not valid UTF-8");
+  if (!gbk) throw usage_error({.what = findings::kind::host_not_utf8});
   主机解析结果 parsed = 解析主机(*gbk);
-  if (!parsed.地址) throw usage_error("--host \"" + text + "\" is not a host: " + why_not_a_host(parsed.问题));
+  if (!parsed.地址)
+    throw usage_error(words({.what = findings::kind::host_refused, .text = text, .detail = words({.what = 问题种类(parsed.问题)})}));
   return std::move(*parsed.地址);
 }
 
@@ -117,43 +100,41 @@ void read_image_options(const given& g, arguments& a) {
 void check_combination(const arguments& a, const given& g) {
   const bool request = a.keyword || a.gid;
   if (a.what == arguments::action::batch) {
-    if (!a.out_dir && !g.print.sheet) throw usage_error("--batch needs --out-dir");
+    if (!a.out_dir && !g.print.sheet) throw usage_error({.what = findings::kind::batch_needs_out_dir});
     if (a.out_dir && a.out_dir->empty())
-      throw usage_error("--out-dir is empty; give the folder for the codes (it is made when missing)");
+      throw usage_error({.what = findings::kind::out_dir_empty});
     if (request || a.text)
-      throw usage_error("--batch takes its keywords and IDs from the file, not from --keyword, --gid or --text");
+      throw usage_error({.what = findings::kind::batch_with_request});
     if (g.print.sheet && (a.out_dir || g.format))
-      throw usage_error(
-          "--sheet puts the batch's labels into one PDF, named by -o; --out-dir and --format do not apply");
-    if (a.output && !g.print.sheet) throw usage_error("--batch writes into --out-dir; -o does not apply");
-    if (a.info) throw usage_error("--info describes one code; it does not apply to --batch");
-    if (a.no_color) throw usage_error("--no-color is for drawing in the terminal; it does not apply to --batch");
+      throw usage_error({.what = findings::kind::sheet_with_out_dir});
+    if (a.output && !g.print.sheet) throw usage_error({.what = findings::kind::batch_with_output});
+    if (a.info) throw usage_error({.what = findings::kind::batch_with_info});
+    if (a.no_color) throw usage_error({.what = findings::kind::no_color_with_batch});
   } else {
     for (const auto& [option, value] : {std::pair{"--encoding", &g.encoding}, std::pair{"--worksheet", &g.worksheet},
                                         std::pair{"--columns", &g.columns}, std::pair{"--delimiter", &g.delimiter}}) {
       if (*value) throw usage_error(std::string(option) + " belongs to --batch: it says how the item list is read");
     }
-    if (a.out_dir) throw usage_error("--out-dir belongs to --batch");
-    if (g.format) throw usage_error("--format belongs to --batch; with -o the extension names the format");
-    if (a.text && request) throw usage_error("use either --text or --keyword with --gid, not both");
-    if (!a.text && !request) throw usage_error("nothing to encode: give --keyword and --gid, --text, or --batch");
-    if (request && !a.keyword) throw usage_error("--gid needs --keyword");
-    if (request && !a.gid) throw usage_error("--keyword needs --gid");
-    if (a.host && !request) throw usage_error("--host belongs to --keyword and --gid");
+    if (a.out_dir) throw usage_error({.what = findings::kind::out_dir_without_batch});
+    if (g.format) throw usage_error({.what = findings::kind::format_without_batch});
+    if (a.text && request) throw usage_error({.what = findings::kind::text_and_request});
+    if (!a.text && !request) throw usage_error({.what = findings::kind::nothing_to_encode});
+    if (request && !a.keyword) throw usage_error({.what = findings::kind::gid_without_keyword});
+    if (request && !a.gid) throw usage_error({.what = findings::kind::keyword_without_gid});
+    if (a.host && !request) throw usage_error({.what = findings::kind::host_without_request});
     if (a.escape && !request)
-      throw usage_error("--escape belongs to --keyword and --gid; --text is encoded as it is given");
+      throw usage_error({.what = findings::kind::escape_without_request});
     if (a.output && *a.output != "-" && !output::format_from_path(*a.output))
-      throw usage_error("cannot tell the format of \"" + *a.output + "\": name it .bmp, .png, .svg or .pdf");
-    if (a.output && a.no_color) throw usage_error("--no-color is for drawing in the terminal; it does not apply to -o");
+      throw usage_error({.what = findings::kind::output_format_unknown, .file = *a.output});
+    if (a.output && a.no_color) throw usage_error({.what = findings::kind::no_color_with_output});
   }
 
   if (a.what != arguments::action::batch && !a.output) {
     // The terminal drawing: modules as characters, black on white.
     if (g.dark || g.light)
-      throw usage_error("--dark and --light colour image files (.png, .svg); the terminal drawing is black on white");
+      throw usage_error({.what = findings::kind::colours_in_terminal});
     if (a.image.physical)
-      throw usage_error("--dpi and sizes in millimetres are for image files (.png, .svg); the terminal drawing has no "
-                        "physical size");
+      throw usage_error({.what = findings::kind::physical_in_terminal});
     return;
   }
   const output::image_format format = a.what == arguments::action::batch ? a.format
@@ -162,7 +143,7 @@ void check_combination(const arguments& a, const given& g) {
   try {
     output::check_options(format, a.image);
   } catch (const output::option_error& e) {
-    throw usage_error(e.what());
+    throw usage_error(words(e));
   }
 }
 
@@ -173,7 +154,7 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
   given g;
 
   auto once = [](std::optional<std::string>& slot, std::string_view name, std::string_view value) {
-    if (slot) throw usage_error(std::string(name) + " is given twice");
+    if (slot) throw usage_error({.what = findings::kind::option_twice, .part = std::string(name)});
     slot = std::string(value);
   };
   const std::map<std::string_view, std::function<void(std::string_view, std::string_view)>> valued{
@@ -224,22 +205,22 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
       }
     }
     if (name == "--no-color" || name == "--info" || name == "--escape" || name == "--cut-marks") {
-      if (value) throw usage_error(std::string(name) + " takes no value");
+      if (value) throw usage_error({.what = findings::kind::option_takes_no_value, .part = std::string(name)});
       bool& flag = name == "--info"        ? result.info
                    : name == "--escape"    ? result.escape
                    : name == "--cut-marks" ? g.print.cut_marks
                                            : result.no_color;
-      if (flag) throw usage_error(std::string(name) + " is given twice");
+      if (flag) throw usage_error({.what = findings::kind::option_twice, .part = std::string(name)});
       flag = true;
       continue;
     }
     const auto it = valued.find(name);
     if (it == valued.end()) {
-      if (name.starts_with("-") && name != "-") throw usage_error("unknown option \"" + std::string(name) + "\"");
-      throw usage_error("unexpected argument \"" + std::string(args[i]) + "\"");
+      if (name.starts_with("-") && name != "-") throw usage_error({.what = findings::kind::option_unknown, .part = std::string(name)});
+      throw usage_error({.what = findings::kind::argument_unexpected, .text = std::string(args[i])});
     }
     if (!value) {
-      if (i + 1 >= args.size()) throw usage_error(std::string(name) + " needs a value");
+      if (i + 1 >= args.size()) throw usage_error({.what = findings::kind::option_needs_value, .part = std::string(name)});
       value = args[++i];
     }
     it->second(name, *value);
@@ -250,7 +231,7 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
   read_image_options(g, result);
   if (g.format) {
     const auto f = output::format_from_name(*g.format);
-    if (!f) throw usage_error("--format wants png, bmp, svg or pdf; got \"" + *g.format + "\"");
+    if (!f) throw usage_error({.what = findings::kind::format_unknown, .text = *g.format});
     result.format = *f;
   }
   if (result.batch) result.what = arguments::action::batch;

@@ -16,6 +16,7 @@
 #include "print/label_layout.h"
 #include "print/sheet_writer.h"
 #include "address/request.h"
+#include "cli/messages.h"
 
 namespace cli {
 
@@ -48,9 +49,11 @@ struct arguments {
 };
 
 // A command line that cannot be carried out as written; exits with 2.
+// what() is its words, in the language the tool speaks.
 class usage_error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  explicit usage_error(const findings::finding& found) : std::runtime_error(words(found)) {}
 };
 
 arguments parse_arguments(const std::vector<std::string_view>& args);
@@ -62,7 +65,9 @@ auto named(std::string_view option, F read) {
   try {
     return read();
   } catch (const output::option_error& e) {
-    throw usage_error(std::string(option) + " " + e.what());
+    findings::finding named = e.found();
+    named.part = std::string(option);
+    throw usage_error(words(named));
   }
 }
 

@@ -14,7 +14,7 @@ namespace cli {
 void exec_batch_program(char** argv) {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) throw output::error("cannot find the batch program: " + ec.message());
+  if (ec) throw output::error({.what = findings::kind::batch_program_unfound, .detail = ec.message()});
   const std::filesystem::path here = self.parent_path();
   std::string tried;
   for (const std::filesystem::path& place : {here, here / QUORVANE_BATCH_FOLDER_FROM_BIN}) {
@@ -24,9 +24,9 @@ void exec_batch_program(char** argv) {
       continue;
     }
     ::execv(program.c_str(), argv);
-    throw output::error(output::system_message("cannot run the batch program " + program, errno));
+    throw output::error(output::system_finding(findings::kind::batch_program_not_run, program, errno));
   }
-  throw output::error("cannot find the batch program: there is no " + tried);
+  throw output::error({.what = findings::kind::batch_program_unfound, .text = tried});
 }
 
 }  // namespace cli

@@ -25,9 +25,6 @@ namespace {
 // As shells report a program ended by Ctrl+C (128 + SIGINT).
 constexpr int exit_interrupted = 130;
 
-// A finding in the language of the command line.
-std::string words(const findings::finding& f) { return wording::say(f, cli_language()); }
-
 // What a line is about (the list, a row), then what was found there.
 std::string about(const std::string& what, const std::string& found) {
   return what + (cli_language() == wording::language::chinese ? "：" : ": ") + found;
@@ -40,7 +37,7 @@ findings::finding about_list(findings::kind what, const std::string& list) {
   return f;
 }
 
-void no_rows(const std::string& list) { complain(words(about_list(findings::kind::list_without_rows, list))); }
+void no_rows(const std::string& list) { complain(about_list(findings::kind::list_without_rows, list)); }
 
 // Ctrl+C during a batch: the row being made is finished and the batch
 // stops there, keeping what it made and saying so. A second Ctrl+C ends the
@@ -75,11 +72,10 @@ class interrupt_stops_batch {
 void tell_unfinished_sheet(const arguments& args, const output::batch_job& job, bool sheet_existed) {
   if (!args.sheet || !args.output) return;
   const std::string& sheet = *args.output;
-  const std::string unfinished = job.unfinished();
-  std::string line = unfinished.empty() ? "no labels were made, so no sheet was written"
-                                        : "the labels made so far are in " + unfinished + ", an unfinished sheet";
-  line += sheet_existed ? "; " + sheet + " was left as it was" : "; " + sheet + " was not written";
-  complain(line);
+  complain({.what = findings::kind::sheet_unfinished,
+            .file = job.unfinished(),
+            .text = sheet,
+            .limit = sheet_existed ? 1u : 0u});
 }
 
 // What the reader wants said once ("read as GB18030"), and options that
@@ -148,28 +144,33 @@ void summarise(const arguments& args, const output::batch_job& job, const seen_r
   const std::string folder = args.out_dir.value_or("");
   tell_failures(seen.faults);
   if (const std::size_t n = job.removed_temporaries(); n > 0)
-    complain("removed " + plural(n, "temporary file", "temporary files") + " that an interrupted batch left in " +
-             folder);
+    complain({.what = findings::kind::temporaries_removed, .file = folder, .count = n});
   if (const std::size_t n = job.earlier_files(); n > 0)
-    complain(plural(n, "file", "files") + " of an earlier batch in " + folder + (n == 1 ? " was" : " were") +
-             " left as " + (n == 1 ? "it was" : "they were") + " (this batch did not make " +
-             (n == 1 ? "it" : "them") + ")");
-  for (const auto& kind : job.characters().kinds()) std::fputs(address_warning(kind).c_str(), stderr);
-  if (job.ids_not_all_digits().rows > 0) std::fputs(item_id_warning(job.ids_not_all_digits()).c_str(), stderr);
+    complain({.what = findings::kind::earlier_files_left, .file = folder, .count = n});
+  for (const auto& kind : job.characters().kinds()) {
+    const findings::finding found = output::character_finding(kind);
+    // An invisible character stays one with --escape.
+    if (found.what == findings::kind::invisible_character) {
+      warn(found);
+    } else {
+      warn({.what = findings::kind::address_characters_escapable, .detail = words(found), .count = 1});
+    }
+  }
+  if (job.ids_not_all_digits().rows > 0) warn(output::item_id_finding(job.ids_not_all_digits()));
   if (seen.small > 0)
-    std::fputs(small_modules_warning(seen.small, job.made(), seen.smallest_mm,
-                                     args.sheet ? "larger labels" : "a larger --size")
-                   .c_str(),
-               stderr);
-  if (seen.boxes > 0) std::fputs(unknown_glyphs_warning(seen.boxes, seen.first_boxes).c_str(), stderr);
+    warn({.what = findings::kind::modules_small_batch,
+          .part = args.sheet ? "labels" : "size",
+          .text = output::mm_text(output::smallest_module_mm),
+          .detail = output::mm_text(seen.smallest_mm),
+          .limit = job.made(),
+          .count = seen.small});
+  if (seen.boxes > 0) warn({.what = findings::kind::unknown_glyphs_batch, .row = seen.first_boxes, .count = seen.boxes});
   if (job.failed() == 0) return;
-  findings::finding failed;
-  failed.what = findings::kind::rows_failed;
-  failed.count = job.failed();
-  failed.limit = job.rows();
-  failed.row = seen.last_row;
-  failed.line = job.unread_lines();
-  complain(words(failed));
+  complain({.what = findings::kind::rows_failed,
+            .row = seen.last_row,
+            .line = job.unread_lines(),
+            .limit = job.rows(),
+            .count = job.failed()});
 }
 
 }  // namespace
@@ -188,8 +189,7 @@ int run_batch(const arguments& args) {
 
   output::batch_settings settings;
   if (args.host) settings.host = *args.host;
-  if (settings.host.主机 == 默认主机)
-    std::fputs(example_host_warning(output::utf8_text(settings.host.主机)).c_str(), stderr);
+  if (settings.host.主机 == 默认主机) warn(output::example_host_finding(output::utf8_text(settings.host.主机)));
   settings.escape = args.escape;
   settings.level = args.level;
   settings.format = args.format;
@@ -214,8 +214,9 @@ int run_batch(const arguments& args) {
       seen.last_row = r->row;
       if (r->fault) {
         seen.faults.add(r->where, *r->fault);
-      } else if (!r->error.empty()) {
-        seen.faults.add(r->where, r->error);
+      } else if (r->failure) {
+        // Rows that failed alike read alike.
+        seen.faults.add(r->where, words(*r->failure));
       } else {
         if (physical && r->module_mm < output::smallest_module_mm)
           seen.smallest_mm = seen.small++ == 0 ? r->module_mm : std::min(seen.smallest_mm, r->module_mm);
@@ -236,11 +237,11 @@ int run_batch(const arguments& args) {
   if (interrupted != 0) {
     job.finish_stopped();
     tell_failures(seen.faults);
-    complain("interrupted after " + plural(job.rows(), "row", "rows") + " (" + std::to_string(job.made()) + " made)");
+    complain({.what = findings::kind::batch_interrupted, .limit = job.made(), .count = job.rows()});
     if (args.sheet) {
       tell_unfinished_sheet(args, job, sheet_existed);
     } else if (job.made() > 0) {
-      complain("the files made so far are in " + args.out_dir.value_or(".") + ", each listed in index.csv");
+      complain({.what = findings::kind::files_kept, .file = args.out_dir.value_or(".")});
     }
     return exit_interrupted;
   }

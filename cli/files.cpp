@@ -18,7 +18,7 @@ std::optional<std::string> read_standard_input(std::size_t most) {
     if (n == 0) return bytes;
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw output::error(output::system_message("cannot read standard input", errno));
+      throw output::error(output::system_finding(findings::kind::stdin_unreadable, {}, errno));
     }
     bytes.append(chunk.data(), static_cast<std::size_t>(n));
   }
@@ -30,7 +30,7 @@ void write_standard_output(std::string_view bytes) {
     const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw output::error(output::system_message("cannot write standard output", errno));
+      throw output::error(output::system_finding(findings::kind::stdout_unwritable, {}, errno));
     }
     done += static_cast<std::size_t>(n);
   }

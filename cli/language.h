@@ -1,5 +1,6 @@
 #pragma once
-// The language quorvane-cli speaks, chosen once from the locale.
+// The language quorvane-cli speaks: chosen once, at its first use, from
+// the locale (Chinese under a Chinese one, English otherwise).
 
 #include "wording/language.h"
 

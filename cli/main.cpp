@@ -1,5 +1,6 @@
 // quorvane-cli: the window's QR codes without a window.
 
+#include <clocale>
 #include <cstdio>
 #include <new>
 #include <string_view>
@@ -46,14 +47,16 @@ int run(const cli::arguments& args, [[maybe_unused]] char** argv) {
     return with_module([&] { return cli::run_single(args); });
 #endif
   } catch (const output::module_failure& f) {
+    // The module's report as it writes it, and what is known about it.
     std::fputs(f.text().c_str(), stderr);
     std::fputc('\n', stderr);
+    if (f.explanation()) std::fputs((cli::words(*f.explanation()) + "\n").c_str(), stderr);
   } catch (const output::error& e) {
-    cli::complain(e.what());
+    cli::complain(e);
   } catch (const findings::failure& f) {
-    cli::complain(wording::say(f.found(), cli::cli_language()));
+    cli::complain(f);
   } catch (const std::bad_alloc&) {
-    cli::complain("out of memory");
+    cli::complain(findings::finding{.what = findings::kind::out_of_memory});
   }
   return exit_failure;
 }
@@ -61,6 +64,9 @@ int run(const cli::arguments& args, [[maybe_unused]] char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The system's reasons (a disk full, a folder not writable) in the
+  // language of the locale, as the tool's own words around them.
+  std::setlocale(LC_MESSAGES, "");
   const std::vector<std::string_view> words(argv + 1, argv + argc);
   cli::arguments args;
   try {
@@ -77,7 +83,7 @@ int main(int argc, char** argv) {
       default: break;
     }
   } catch (const output::error& e) {
-    cli::complain(e.what());
+    cli::complain(e);
     return exit_failure;
   }
   output::remove_temporary_files_on_signals();

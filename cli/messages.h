@@ -1,63 +1,40 @@
 #pragma once
-// What the tool says on standard error besides its results.
+// What the tool says on standard error besides its results, in the
+// language chosen at start (cli/language.h).
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "address/address_characters.h"
+#include "findings/failure.h"
+#include "findings/finding.h"
 #include "output/image_options.h"
-
-namespace output {
-struct row_tally;
-}
 
 namespace cli {
 
+// A finding or a failure in words.
+std::string words(const findings::finding& found);
+std::string words(const findings::failure& failed);
+
 // "quorvane-cli: " and the text, as one line on stderr.
 void complain(std::string_view text);
+void complain(const findings::finding& found);
+void complain(const findings::failure& failed);
+
+// The same as a warning.
+void warn(const findings::finding& found);
 
 // For a physical size: a warning line when a module prints smaller than
 // phones read well at hand distance.
 void warn_if_modules_small(const output::image_options& options, double module_mm, std::int32_t scale);
 
 // For a printed code (PDF, labels): a warning line when its modules print
-// under 0.4 mm; larger names what gives them room ("larger labels").
+// under 0.4 mm; larger names what gives them room ("labels" or "size").
 void warn_if_printed_modules_small(double module_mm, std::string_view larger);
 
 // A warning line when a caption has characters that no installed font has,
 // which print as boxes.
 void warn_of_unknown_glyphs(std::size_t count);
-
-// The same for a batch, once at its end: how many captions, and the first
-// row with one.
-std::string unknown_glyphs_warning(std::size_t captions, std::size_t first_row);
-
-// The same for a batch, once at its end: how many codes have small
-// modules, and the smallest.
-std::string small_modules_warning(std::size_t small, std::size_t made, double smallest_mm,
-                                  std::string_view larger = "a larger --size");
-
-// One warning line for a code whose keyword or ID holds characters that
-// change the address, saying what each will do; empty when none does.
-std::string address_warning(const std::vector<output::address_character>& found);
-
-// The same for a batch, one line a kind, naming its first rows.
-std::string address_warning(const output::address_character_tally::kind& kind);
-// One line for each invisible character of a single code.
-std::string invisible_warning(const std::vector<output::address_character>& found);
-
-// Once a run that makes search addresses with the built-in example host:
-// such codes open no shop.
-std::string example_host_warning(std::string_view host);
-
-// For an item ID that is not all digits (a letter for a digit, full-width
-// digits, a formula's result): made as given, but worth a look.
-std::string item_id_warning(std::string_view gid);
-
-// The same for a batch, once at its end, naming the first rows.
-std::string item_id_warning(const output::row_tally& rows);
 
 }  // namespace cli

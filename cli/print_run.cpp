@@ -19,7 +19,7 @@ namespace cli {
     二维码类 symbol = output::encode(request);
     字节集 file;
     const output::printed_code made = output::write_pdf(symbol.矩阵(), symbol.取版本号(), args.image, caption, file);
-    warn_if_printed_modules_small(made.module_mm, "a larger --size");
+    warn_if_printed_modules_small(made.module_mm, "size");
     warn_of_unknown_glyphs(made.unknown_glyphs);
     output::write_file_atomically(*args.output, file, output::durability::ordered, output::file_role::named_by_user);
     return symbol;
@@ -28,7 +28,7 @@ namespace cli {
   二维码类 symbol = output::encode(request);
   output::sheet_writer sheet(*args.sheet, args.image, caption.size());
   const output::printed_label label = sheet.label_for(symbol.矩阵(), symbol.取版本号(), caption);
-  warn_if_printed_modules_small(output::module_mm(label.frame, label.modules, label.quiet_zone), "larger labels");
+  warn_if_printed_modules_small(output::module_mm(label.frame, label.modules, label.quiet_zone), "labels");
   std::size_t unknown = 0;
   for (std::size_t i = 0; i < args.sheet->sheet.labels_per_page(); ++i) unknown = sheet.add(label).unknown_glyphs;
   warn_of_unknown_glyphs(unknown);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/messages.h"
+
 namespace cli {
 
 namespace {
@@ -58,7 +60,7 @@ void progress_bar::draw(bool force) {
     line.append(bar_width - filled, '.');
     line += "] " + std::to_string(done_) + "/" + std::to_string(*total_);
   } else {
-    line += std::to_string(done_) + (done_ == 1 ? " row" : " rows");
+    line += words({.what = findings::kind::rows_done, .count = done_});
   }
   line += "\x1b[K";
   std::fputs(line.c_str(), stderr);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "cli/files.h"
+#include "cli/language.h"
 #include "cli/messages.h"
 #include "cli/print_run.h"
 #include "cli/record_info.h"
@@ -33,17 +34,28 @@ namespace {
 // input passes it: `--text - < /dev/zero` ends at once.
 constexpr std::size_t longest_text = items::largest_qr_field;
 
+// One warning line for the characters of a code's keyword and ID that
+// change the address, saying what each will do.
+void warn_of_address_characters(const std::vector<output::address_character>& found) {
+  if (found.empty()) return;
+  std::string line;
+  // A Chinese sentence ends with its own full stop.
+  const char* const between = cli_language() == wording::language::chinese ? "" : "; ";
+  for (const output::address_character& c : found)
+    line += (line.empty() ? "" : between) + words(output::character_finding(c));
+  warn({.what = findings::kind::address_characters_escapable, .detail = line, .count = found.size()});
+}
+
 std::string content_of(const arguments& args) {
   using output::module_text;
   if (args.text) {
-    if (args.text->empty()) throw output::error("--text is empty, so there is nothing to encode; give the text to encode");
+    if (args.text->empty()) throw output::error({.what = findings::kind::text_empty});
     if (*args.text != "-") return module_text(*args.text, "--text");
     const std::optional<std::string> input = read_standard_input(longest_text);
     if (!input)
-      throw output::error("standard input has more than " + wording::grouped(longest_text) +
-                          " bytes, more than any QR code holds");
+      throw output::error({.what = findings::kind::input_too_long, .limit = longest_text});
     if (input->empty())
-      throw output::error("standard input is empty, so there is nothing to encode; send the text to encode");
+      throw output::error({.what = findings::kind::input_empty});
     return module_text(*input, "standard input");
   }
   const std::string keyword = module_text(*args.keyword, "--keyword");
@@ -55,11 +67,11 @@ std::string content_of(const arguments& args) {
     if (std::optional<findings::finding> fault = items::option_text_fault(label, text)) throw findings::failure(*fault);
   }
   const 主机地址 host = args.host.value_or(主机地址{});
-  if (host.主机 == 默认主机) std::fputs(example_host_warning(output::utf8_text(host.主机)).c_str(), stderr);
-  if (!given_gid.empty() && !output::all_digits(given_gid))
-    std::fputs(item_id_warning(given_gid).c_str(), stderr);
-  if (!args.escape) std::fputs(address_warning(output::address_characters(keyword, gid)).c_str(), stderr);
-  std::fputs(invisible_warning(output::invisible_characters(*args.keyword, given_gid)).c_str(), stderr);
+  if (host.主机 == 默认主机) warn(output::example_host_finding(output::utf8_text(host.主机)));
+  if (!given_gid.empty() && !output::all_digits(given_gid)) warn(output::item_id_finding(given_gid));
+  if (!args.escape) warn_of_address_characters(output::address_characters(keyword, gid));
+  for (const output::address_character& c : output::invisible_characters(*args.keyword, given_gid))
+    warn(output::character_finding(c));
   return output::search_content(搜索前缀(host), keyword, gid, args.escape);
 }
 
@@ -72,9 +84,9 @@ void warn_if_too_wide(int columns_needed) {
   winsize size{};
   if (::isatty(STDOUT_FILENO) == 0 || ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return;
   if (size.ws_col < columns_needed)
-    std::fprintf(stderr,
-                 "quorvane-cli: the terminal is %d columns wide and this code needs %d; widen it or use -o FILE\n",
-                 size.ws_col, columns_needed);
+    complain({.what = findings::kind::terminal_too_narrow,
+              .limit = static_cast<std::uint64_t>(columns_needed),
+              .count = size.ws_col});
 }
 
 }  // namespace
@@ -88,8 +100,7 @@ int run_single(const arguments& args) {
   if (args.output) {
     const bool to_stdout = *args.output == "-";
     if (to_stdout && ::isatty(STDOUT_FILENO) != 0)
-      throw output::error(
-          "standard output is a terminal; send the BMP to a file or a pipe, or leave out -o to see the code");
+      throw output::error({.what = findings::kind::stdout_is_terminal});
     const output::image_format format = to_stdout ? output::image_format::bmp : *output::format_from_path(*args.output);
     if (format == output::image_format::pdf) {
       const 二维码类 symbol = write_printed(args, request);

@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "cli/language.h"
+#include "output/physical_size.h"
 #include "print/sheet_template.h"
 #include "address/request.h"
 
 namespace cli {
 
-std::string usage_text() {
+namespace {
+
+std::string english_usage() {
   return "Usage: quorvane-cli --keyword K --gid G [--host H] [options]\n"
          "       quorvane-cli --text T|- [options]\n"
          "       quorvane-cli --batch LIST --out-dir DIR [--format png|bmp|svg|pdf] [--host H] [options]\n"
@@ -15,7 +19,15 @@ std::string usage_text() {
          "Try 'quorvane-cli --help' for more.\n";
 }
 
-std::string help_text() {
+std::string chinese_usage() {
+  return "用法：quorvane-cli --keyword 关键词 --gid 宝贝ID [--host 主机] [选项]\n"
+         "      quorvane-cli --text 文字|- [选项]\n"
+         "      quorvane-cli --batch 清单 --out-dir 文件夹 [--format png|bmp|svg|pdf] [--host 主机] [选项]\n"
+         "      quorvane-cli (--keyword 关键词 --gid 宝贝ID | --batch 清单) --sheet 标签纸 -o 文件.pdf [选项]\n"
+         "详见 quorvane-cli --help。\n";
+}
+
+std::string english_help() {
   std::string host(默认主机);
   std::string sheets;
   for (const output::sheet_template& t : output::builtin_sheets())
@@ -107,6 +119,99 @@ std::string help_text() {
          "  quorvane-cli --batch items.csv --sheet a4-3x8 -o labels.pdf\n"
          "  echo -n hello | quorvane-cli --text - --info\n";
 }
+
+std::string chinese_help() {
+  std::string host(默认主机);
+  std::string sheets;
+  for (const output::sheet_template& t : output::builtin_sheets())
+    sheets += (sheets.empty() ? "" : "，\n                     ") + t.name + "（A4，每页 " +
+              std::to_string(t.labels_per_page()) + " 张 " + output::mm_text(t.label_width) + "x" +
+              output::mm_text(t.label_height) + " 毫米）";
+  return chinese_usage().substr(0, chinese_usage().rfind("详见")) +
+         "\n"
+         "不开窗口，生成 Quorvane 窗口里的二维码：店铺的手机搜索地址加上关键词，\n"
+         "再接 &gid= 和宝贝ID。\n"
+         "\n"
+         "编码什么：\n"
+         "  --keyword K        搜索关键词（UTF-8，按输入原样使用）\n"
+         "  --gid G            宝贝ID\n"
+         "  --host H           店铺的主机：H、http://H 或 https://H，需要时可带端口\n"
+         "                     （默认 " + host + "）\n"
+         "  --escape           对关键词和宝贝ID做百分号转义（UTF-8），让“#”“&”“+”“%”\n"
+         "                     和空格原样到达店铺；不转义时，每个这样的字符都会有一条\n"
+         "                     警告说明它的作用\n"
+         "  --text T           直接编码 T；“-”表示读取标准输入（最多 7089 字节，\n"
+         "                     超过任何二维码的容量）\n"
+         "\n"
+         "怎样生成：\n"
+         "  --level L|M|Q|H    容错等级：7%、15%、25% 或 30%（默认 L）\n"
+         "  --size WxH         图片大小，以像素计（默认 500x500，最大 16384x16384），\n"
+         "                     或以毫米计：30mm 或 30x40mm，按 --dpi 折算成整像素\n"
+         "  --dpi N            打印分辨率，每英寸点数（默认 96），写入 PNG 文件；\n"
+         "                     给了它或以毫米计的尺寸时，SVG 的尺寸以毫米计。\n"
+         "                     模块小于 0.4 毫米时会有警告。\n"
+         "  --quiet-zone N     二维码四周留白的模块数（默认 2，与窗口相同）\n"
+         "  --dark RRGGBB      深色模块的颜色（默认 000000）\n"
+         "  --light RRGGBB     浅色模块和边距的颜色（默认 FFFFFF）；\n"
+         "                     仅限 PNG 和 SVG，须深浅分明\n"
+         "  -o FILE            写入文件 FILE；扩展名 .bmp、.png、.svg 或 .pdf 决定格式；\n"
+         "                     “-o -”把 BMP 写到标准输出。BMP 就是窗口里的那张图：\n"
+         "                     白底黑码，留白 2，不带分辨率。\n"
+         "                     不给 -o 时在终端里画出二维码。.pdf 是矢量图，\n"
+         "                     页面大小就是 --size（以毫米计，或按 --dpi 折算像素）。\n"
+         "  --no-color         在终端里画时不用 ANSI 颜色（环境变量 NO_COLOR 非空时也是）\n"
+         "  --info             输出一行关于符号的说明\n"
+         "                     （version= mask= mode= level= total= data= ec= blocks= content=）\n"
+         "\n"
+         "批量生成：\n"
+         "  --batch LIST       商品清单：CSV 或其他文本（UTF-8、GB18030 或 UTF-16），\n"
+         "                     或 .xlsx、.xls、.ods 工作簿，按内容识别。表头行给出各列\n"
+         "                     （keyword/关键词、gid/宝贝ID、level/容错等级、caption/标题，\n"
+         "                     或店铺导出的宝贝名称、商品ID 等；其他列忽略）；\n"
+         "                     没有表头时，每行是 关键词,宝贝ID[,容错等级]\n"
+         "  --out-dir DIR      每行一个文件，名为 NNNN-<宝贝ID>.<扩展名>，另有列出它们的\n"
+         "                     index.csv；一个文件夹同时只能有一个批量生成\n"
+         "  --format F         png（默认）、bmp、svg 或 pdf；上面的选项对每一行都适用\n"
+         "  --encoding E       utf-8 或 gb18030：文本清单的编码（不给时从文件判断）\n"
+         "  --delimiter D      comma、tab 或 semicolon：文本清单的分隔符（不给时从文件判断）\n"
+         "  --worksheet NAME   要读的工作表（默认第一张）\n"
+         "  --columns LIST     哪一列是什么，按列字母或表头名，例如\n"
+         "                     keyword=B,gid=D（角色：keyword、gid、level、caption）\n"
+         "\n"
+         "标签纸（一个 PDF；单个二维码占满一页，批量时每行一张标签）：\n"
+         "  --sheet T          " + sheets + "\n"
+         "                     或 custom；成功的行依次占用下一张空标签\n"
+         "  --grid CxR         自定义：标签的列数x行数\n"
+         "  --label WxHmm      自定义：标签大小\n"
+         "  --margins T,L[,gapX,gapY]\n"
+         "                     自定义：上边距、左边距和间距，以毫米计\n"
+         "  --caption C        none、keyword、gid 或 both（标签纸上默认 both）：关键词\n"
+         "                     （或清单的标题列）在上、宝贝ID在下，放不下时截断；\n"
+         "                     也可用于 -o FILE.pdf（默认 none）\n"
+         "  --cut-marks        在页边画细的裁切线\n"
+         "\n"
+         "  --help             显示本说明\n"
+         "  --version          显示版本\n"
+         "\n"
+         "退出状态：0 完成；1 有二维码没能生成或写入（批量时：有行失败，或清单读不出）；\n"
+         "2 命令行有误。\n"
+         "\n"
+         "例子：\n"
+         "  quorvane-cli --keyword '雨靴' --gid 12345 -o boots.png\n"
+         "  quorvane-cli --text 'http://example.com/' --level H -o code.svg\n"
+         "  quorvane-cli --keyword 雨靴 --gid 7 --size 30mm --dpi 300 -o label.png\n"
+         "  quorvane-cli --keyword 'AT&T' --gid 7 --escape --host https://shop.test\n"
+         "  quorvane-cli --batch 商品.xlsx --out-dir codes --format png\n"
+         "  quorvane-cli --batch export.csv --out-dir codes --columns keyword=C,gid=A\n"
+         "  quorvane-cli --batch 商品.csv --sheet a4-3x8 -o labels.pdf\n"
+         "  echo -n hello | quorvane-cli --text - --info\n";
+}
+
+}  // namespace
+
+std::string usage_text() { return cli_language() == wording::language::chinese ? chinese_usage() : english_usage(); }
+
+std::string help_text() { return cli_language() == wording::language::chinese ? chinese_help() : english_help(); }
 
 std::string version_text() { return std::string("quorvane-cli ") + QUORVANE_VERSION + "\n"; }
 

@@ -18,33 +18,28 @@ std::optional<std::string_view> level_of(const code_request& request) {
 }
 
 // "WxH", and the millimetres at the resolution when those were asked for.
-std::string size_text(std::int32_t width, std::int32_t height, const image_options& options) {
-  const std::string pixels = std::to_string(width) + "x" + std::to_string(height);
-  if (!options.millimetres) return pixels;
-  return pixels + " pixels (" + mm_text(mm_from_pixels(width, options.dpi)) + "x" +
-         mm_text(mm_from_pixels(height, options.dpi)) + "mm at " + std::to_string(options.dpi) + " dpi)";
+std::string size_pixels(std::int32_t width, std::int32_t height) {
+  return std::to_string(width) + "x" + std::to_string(height);
 }
 
-std::string_view unit_name(容量单位 unit) {
+// The same in millimetres where the size was asked so; empty otherwise.
+std::string size_mm(std::int32_t width, std::int32_t height, const image_options& options) {
+  if (!options.millimetres) return {};
+  return mm_text(mm_from_pixels(width, options.dpi)) + "x" + mm_text(mm_from_pixels(height, options.dpi));
+}
+
+findings::kind too_long_in(容量单位 unit) {
   switch (unit) {
-    case 容量单位::数字: return "digits";
-    case 容量单位::字符: return "characters";
-    case 容量单位::字节: return "bytes in UTF-8";
+    case 容量单位::数字: return findings::kind::text_too_long_digits;
+    case 容量单位::字符: return findings::kind::text_too_long_characters;
+    case 容量单位::字节: return findings::kind::text_too_long_bytes;
   }
-  return "";
+  return findings::kind::text_too_long;
 }
 
-// How long this text is, in the unit of its mode, and the most the largest
-// code holds at its level (and at L, which holds the most).
-std::string capacity_line(const code_request& request) {
+findings::finding capacity_finding(const code_request& request) {
   const std::optional<capacity_shortfall> shortfall = shortfall_of(request);
-  if (!shortfall) return "(the text is too long for the largest QR code, version 40, at this level)";
-  const 文本容量& capacity = shortfall->capacity;
-  std::string line = "(this text has " + std::to_string(capacity.长度) + " " + std::string(unit_name(capacity.单位)) +
-                     "; the largest QR code, version 40, holds at most " + std::to_string(capacity.最大长度) +
-                     " at level " + shortfall->level;
-  if (shortfall->most_at_l) line += " and " + std::to_string(*shortfall->most_at_l) + " at level L";
-  return line + ")";
+  return shortfall ? capacity_finding(*shortfall) : findings::finding{.what = findings::kind::text_too_long};
 }
 
 // Runs the module for the request, explaining a text too long.
@@ -53,7 +48,7 @@ auto explained(const code_request& request, Make make) {
   try {
     return make();
   } catch (module_failure& f) {
-    if (f.text_too_long()) f.explain(capacity_line(request));
+    if (f.text_too_long()) f.explain(capacity_finding(request));
     throw;
   }
 }
@@ -73,6 +68,15 @@ std::optional<capacity_shortfall> shortfall_of(const code_request& request) {
   return shortfall;
 }
 
+findings::finding capacity_finding(const capacity_shortfall& shortfall) {
+  const 文本容量& capacity = shortfall.capacity;
+  return {.what = too_long_in(capacity.单位),
+          .part = shortfall.level,
+          .line = static_cast<std::uint64_t>(shortfall.most_at_l.value_or(0)),
+          .limit = static_cast<std::uint64_t>(capacity.最大长度),
+          .count = static_cast<std::uint64_t>(capacity.长度)};
+}
+
 二维码类 encode(const code_request& request) {
   return explained(request, [&] { return 生成符号(request.content, level_of(request)); });
 }
@@ -81,11 +85,15 @@ placed_symbol place_symbol(const 二维码类& symbol, const image_options& opti
   const placed_symbol picture(symbol.矩阵(), options.size.width, options.size.height, options.quiet_zone);
   if (!picture.fits()) {
     const std::int32_t fits = picture.smallest_fit();
-    throw error("the size " + size_text(options.size.width, options.size.height, options) +
-                " is too small for this code (version " + std::to_string(symbol.取版本号()) + ", " +
-                std::to_string(picture.modules_across()) + " modules and a quiet zone of " +
-                std::to_string(options.quiet_zone) + " on each side); the smallest size that fits is " +
-                size_text(fits, fits, options));
+    throw error({.what = findings::kind::size_too_small,
+                 .file = size_mm(fits, fits, options),
+                 .part = size_mm(options.size.width, options.size.height, options),
+                 .text = size_pixels(options.size.width, options.size.height),
+                 .detail = size_pixels(fits, fits),
+                 .row = static_cast<std::uint64_t>(options.quiet_zone),
+                 .line = static_cast<std::uint64_t>(picture.modules_across()),
+                 .limit = static_cast<std::uint64_t>(options.dpi),
+                 .count = static_cast<std::uint64_t>(symbol.取版本号())});
   }
   return picture;
 }
@@ -96,7 +104,7 @@ placed_symbol write_image(const 二维码类& symbol, image_format format, const
     case image_format::bmp: write_bmp(picture, out); break;
     case image_format::png: write_png(picture, options, out); break;
     case image_format::svg: write_svg(picture, options, out); break;
-    case image_format::pdf: throw error("a PDF is written by write_pdf, not as a picture");
+    case image_format::pdf: throw error(bare(findings::kind::pdf_not_a_picture));
   }
   return picture;
 }

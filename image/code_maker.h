@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "containers/byte_array.h"
+#include "findings/finding.h"
 #include "output/image_format.h"
 #include "output/image_options.h"
 #include "output/placed_symbol.h"
@@ -40,6 +41,11 @@ struct capacity_shortfall {
 // Nothing when the level is not one or the text is not valid GBK: the
 // encoder reports those before any length matters. Needs the module started.
 std::optional<capacity_shortfall> shortfall_of(const code_request& request);
+
+// The shortfall as the finding the front ends word: the text's length in
+// the unit of its mode, the most the largest code holds at its level (and
+// at L, which holds the most).
+findings::finding capacity_finding(const capacity_shortfall& shortfall);
 
 // The symbol placed at the options' size and quiet zone; error naming the
 // smallest size that fits when the symbol with its quiet zone does not

@@ -114,7 +114,7 @@ class png_encoder {
     png_ = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr, nullptr, take_block,
                                      give_block);
     if (png_ != nullptr) info_ = png_create_info_struct(png_);
-    if (png_ == nullptr || info_ == nullptr) throw error("cannot start the PNG encoder");
+    if (png_ == nullptr || info_ == nullptr) throw error(bare(findings::kind::png_not_started));
   }
   ~png_encoder() { png_destroy_write_struct(&png_, &info_); }
   png_encoder(const png_encoder&) = delete;
@@ -173,7 +173,7 @@ void write_png(const placed_symbol& picture, const image_options& options, å­—èŠ
   bit_row row(picture.width());
   const png_encoder encoder;
   png_set_write_fn(encoder.png(), &out, append_to_buffer, flush_nothing);
-  if (!encode(encoder.png(), encoder.info(), picture, options, row)) throw error("the PNG encoder failed");
+  if (!encode(encoder.png(), encoder.info(), picture, options, row)) throw error(bare(findings::kind::png_failed));
 }
 
 }  // namespace output

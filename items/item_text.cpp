@@ -64,29 +64,6 @@ std::vector<char32_t> invisible_characters(std::string_view text) {
   return found;
 }
 
-std::string code_point_text(char32_t code) {
-  char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
-  return text;
-}
-
-std::string character_description(char32_t code) {
-  const char* what = nullptr;
-  switch (code) {
-    case 0x09: what = "a tab"; break;
-    case 0x0A: what = "a line feed"; break;
-    case 0x0D: what = "a carriage return"; break;
-    case 0x7F: what = "DEL"; break;
-    case 0x200B: what = "a zero-width space"; break;
-    case 0xFEFF: what = "a byte-order mark"; break;
-    default:
-      what = is_control(code)          ? "a control character"
-             : changes_direction(code) ? "a direction-changing character"
-                                       : "an invisible character";
-  }
-  return code_point_text(code) + " (" + what + ")";
-}
-
 namespace {
 
 std::optional<findings::finding> text_fault(std::string_view text, findings::kind empty, findings::kind control) {

@@ -33,11 +33,6 @@ bool changes_direction(char32_t code) noexcept;
 // Each invisible character of the text once, in the order found.
 std::vector<char32_t> invisible_characters(std::string_view text);
 
-// "U+200B".
-std::string code_point_text(char32_t code);
-// "U+0009 (a tab)", "U+202E (a direction-changing character)".
-std::string character_description(char32_t code);
-
 // Why a keyword or ID of a list cannot go into an address: it is blank
 // (cell_empty) or holds a control character (cell_control_character, with
 // the character and its place); nothing when it can. The caller names the

@@ -102,7 +102,7 @@ class temporary_file {
     // No signal between making the file and naming it for the handler.
     const deferred_signals block;
     fd_ = ::mkostemp(buffer.data(), O_CLOEXEC);
-    if (fd_ < 0) throw error(system_message("cannot write " + beside, errno));
+    if (fd_ < 0) throw error(system_finding(findings::kind::file_unwritable, beside, errno));
     // Held while the file is written: a temporary that nobody holds was
     // left by a run that was killed (file systems without locks keep all).
     ::flock(fd_, LOCK_EX | LOCK_NB);
@@ -144,9 +144,9 @@ atomic_file_writer::atomic_file_writer(std::string path, durability when, file_r
   struct stat st {};
   if (role == file_role::named_by_user && ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     if (S_ISDIR(st.st_mode))
-      throw error("cannot write " + path_ + ": it is a folder; give the name of a file, in it or elsewhere");
+      throw error({.what = findings::kind::file_is_folder, .file = path_});
     if (!S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
-      throw error("cannot write " + path_ + ": it is a device or a socket, not a file; give the name of a file");
+      throw error({.what = findings::kind::file_is_device, .file = path_});
     // Whoever reads the FIFO or device gets the bytes as they are made.
     stream_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
     if (stream_ < 0) fail(errno);
@@ -163,7 +163,7 @@ atomic_file_writer::~atomic_file_writer() {
 }
 
 void atomic_file_writer::fail(int error_number) const {
-  throw error(system_message("cannot write " + path_, error_number));
+  throw error(system_finding(findings::kind::file_unwritable, path_, error_number));
 }
 
 void atomic_file_writer::write(std::span<const std::uint8_t> bytes) {
@@ -243,15 +243,15 @@ std::size_t remove_abandoned_temporaries(const std::string& path) {
 void prepare_folder(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) throw error("cannot make the folder " + folder + ": " + ec.message());
+  if (ec) throw error({.what = findings::kind::folder_not_made, .file = folder, .detail = ec.message()});
   struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0) throw error(system_message("cannot use the folder " + folder, errno));
-  if (!S_ISDIR(st.st_mode)) throw error(system_message("cannot use the folder " + folder, ENOTDIR));
+  if (::stat(folder.c_str(), &st) != 0) throw error(system_finding(findings::kind::folder_unusable, folder, errno));
+  if (!S_ISDIR(st.st_mode)) throw error(system_finding(findings::kind::folder_unusable, folder, ENOTDIR));
   const std::string pattern = folder + "/" + std::string(probe_start) + "XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
-  if (fd < 0) throw error(system_message("cannot write into the folder " + folder, errno));
+  if (fd < 0) throw error(system_finding(findings::kind::folder_unwritable, folder, errno));
   ::close(fd);
   ::unlink(buffer.data());
 }
@@ -297,13 +297,13 @@ deferred_signals::~deferred_signals() { ::sigprocmask(SIG_SETMASK, &previous_, n
 
 durable_folder::durable_folder(const std::string& folder)
     : folder_(folder), fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-  if (fd_ < 0) throw error(system_message("cannot use the folder " + folder, errno));
+  if (fd_ < 0) throw error(system_finding(findings::kind::folder_unusable, folder, errno));
 }
 
 durable_folder::~durable_folder() { ::close(fd_); }
 
 void durable_folder::sync() const {
-  if (::syncfs(fd_) != 0) throw error(system_message("cannot make the files in " + folder_ + " durable", errno));
+  if (::syncfs(fd_) != 0) throw error(system_finding(findings::kind::folder_not_durable, folder_, errno));
 }
 
 }  // namespace output

@@ -20,7 +20,7 @@ double linear(std::uint8_t value) noexcept {
 
 // Whole percent, rounded down, so a contrast just short of the least never
 // reads as equal to it.
-std::string percent(double fraction) { return std::to_string(static_cast<int>(std::floor(fraction * 100 + 1e-9))) + "%"; }
+std::uint64_t percent(double fraction) { return static_cast<std::uint64_t>(std::floor(fraction * 100 + 1e-9)); }
 
 }  // namespace
 
@@ -51,17 +51,16 @@ double relative_luminance(colour c) noexcept {
   return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
 }
 
-std::string contrast_problem(colour dark, colour light) {
+std::optional<findings::finding> contrast_problem(colour dark, colour light) {
   const double contrast = relative_luminance(light) - relative_luminance(dark);
-  if (contrast < 0)
-    return "the dark colour " + hex_text(dark) + " is lighter than the light colour " + hex_text(light) +
-           ": many phone readers cannot read an inverted code (light modules on dark)";
+  if (contrast < 0) return findings::finding{.what = findings::kind::colours_inverted, .part = hex_text(dark), .text = hex_text(light)};
   if (contrast < least_contrast)
-    return "the dark colour " + hex_text(dark) + " on the light colour " + hex_text(light) +
-           " has too little contrast: their luminances differ by " + percent(contrast) + ", and at least " +
-           percent(least_contrast) +
-           " is needed (symbol contrast grade C of ISO/IEC 15415; below it many phone readers fail)";
-  return {};
+    return findings::finding{.what = findings::kind::colours_low_contrast,
+                             .part = hex_text(dark),
+                             .text = hex_text(light),
+                             .limit = percent(least_contrast),
+                             .count = percent(contrast)};
+  return std::nullopt;
 }
 
 }  // namespace output

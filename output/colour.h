@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "findings/finding.h"
+
 namespace output {
 
 struct colour {
@@ -35,9 +37,9 @@ double relative_luminance(colour c) noexcept;
 // and more often below it.
 inline constexpr double least_contrast = 0.40;
 
-// Empty when dark modules on the light colour can be read; otherwise why
+// Nothing when dark modules on the light colour can be read; otherwise why
 // not, naming both colours: an inverted code (dark lighter than light),
 // which many phone readers do not read at all, or too little contrast.
-std::string contrast_problem(colour dark, colour light);
+std::optional<findings::finding> contrast_problem(colour dark, colour light);
 
 }  // namespace output

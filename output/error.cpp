@@ -4,8 +4,18 @@
 
 namespace output {
 
-std::string system_message(std::string_view what, int error_number) {
-  return std::string(what) + ": " + std::strerror(error_number);
+findings::finding system_finding(findings::kind what, std::string file, int error_number) {
+  findings::finding f;
+  f.what = what;
+  f.file = std::move(file);
+  f.detail = std::strerror(error_number);
+  return f;
+}
+
+findings::finding bare(findings::kind what) {
+  findings::finding f;
+  f.what = what;
+  return f;
 }
 
 }  // namespace output

@@ -1,29 +1,33 @@
 #pragma once
-// What the output library refuses or cannot do, as exceptions a front end
-// turns into its own messages: quorvane-cli exits with 1 for an error and
+// What the output libraries refuse or cannot do, as findings a front end
+// words in its own language: quorvane-cli exits with 1 for an error and
 // with 2 for an option error; the window shows either in a box.
 
-#include <stdexcept>
 #include <string>
-#include <string_view>
+
+#include "findings/failure.h"
 
 namespace output {
 
 // A code or file that cannot be made: a size too small for the symbol, a
 // file that cannot be read or written.
-class error : public std::runtime_error {
+class error : public findings::failure {
  public:
-  using std::runtime_error::runtime_error;
+  using findings::failure::failure;
 };
 
 // An option value, or a combination of options, that cannot be used as
 // given; nothing has been made when it is thrown.
-class option_error : public std::runtime_error {
+class option_error : public findings::failure {
  public:
-  using std::runtime_error::runtime_error;
+  using findings::failure::failure;
 };
 
-// "what: reason" for an errno value.
-std::string system_message(std::string_view what, int error_number);
+// A finding about a file or folder, with the system's reason for an errno
+// value.
+findings::finding system_finding(findings::kind what, std::string file, int error_number);
+
+// A finding of a kind and nothing else.
+findings::finding bare(findings::kind what);
 
 }  // namespace output

@@ -11,23 +11,21 @@ std::int32_t parse_quiet_zone(std::string_view text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), modules);
   if (text.empty() || text.front() == '-' || ec != std::errc{} || end != text.data() + text.size() ||
       modules > largest_quiet_zone)
-    throw option_error("wants a whole number of modules from 0 to " + std::to_string(largest_quiet_zone) +
-                       " (default " + std::to_string(default_quiet_zone) + "); got \"" + std::string(text) + "\"");
+    throw option_error({.what = findings::kind::quiet_zone_unusable,
+                        .text = std::string(text),
+                        .limit = largest_quiet_zone,
+                        .count = default_quiet_zone});
   return modules;
 }
 
 void check_options(image_format format, const image_options& options) {
-  if (const std::string problem = contrast_problem(options.dark, options.light); !problem.empty())
-    throw option_error(problem);
+  if (const std::optional<findings::finding> problem = contrast_problem(options.dark, options.light))
+    throw option_error(*problem);
   if (format != image_format::bmp) return;
-  const std::string bmp = "a .bmp file is the window's own picture, ";
-  const std::string instead = "; write .png or .svg for ";
   if (options.quiet_zone != default_quiet_zone)
-    throw option_error(bmp + "with a quiet zone of " + std::to_string(default_quiet_zone) + " modules" + instead +
-                       "another quiet zone");
-  if (options.dark != black || options.light != white)
-    throw option_error(bmp + "black on white" + instead + "colours");
-  if (options.physical) throw option_error(bmp + "which carries no resolution" + instead + "a printed size");
+    throw option_error({.what = findings::kind::bmp_quiet_zone, .limit = default_quiet_zone});
+  if (options.dark != black || options.light != white) throw option_error(bare(findings::kind::bmp_colours));
+  if (options.physical) throw option_error(bare(findings::kind::bmp_printed_size));
 }
 
 }  // namespace output

@@ -22,8 +22,6 @@ std::string unix_lines(std::string text) {
 module_failure::module_failure(const platform::failure_report& report)
     : text_(unix_lines(utf8_text(report.text))), text_too_long_(是文本过长报告(report)) {}
 
-void module_failure::explain(const std::string& line) { text_ += "\n" + line; }
-
 throwing_report_sink::throwing_report_sink()
     : guard_([](const platform::failure_report& report) { throw module_failure(report); }) {}
 

@@ -4,8 +4,10 @@
 // the module is exception-safe.
 
 #include <exception>
+#include <optional>
 #include <string>
 
+#include "findings/finding.h"
 #include "platform/report_sink.h"
 
 namespace output {
@@ -16,18 +18,21 @@ class module_failure : public std::exception {
   explicit module_failure(const platform::failure_report& report);
   const char* what() const noexcept override { return text_.c_str(); }
   // Source, method and message, one per line (LF), without a final newline,
-  // and any lines of explanation added after them.
+  // as the module writes them.
   const std::string& text() const noexcept { return text_; }
 
   // The encoder's report of a text too long for the largest QR code, whose
   // own message is empty.
   bool text_too_long() const noexcept { return text_too_long_; }
-  // Adds a line below the report.
-  void explain(const std::string& line);
+  // What the caller found out about the failure, for a line below the
+  // report (the text's length and the most the level holds).
+  void explain(findings::finding found) { explanation_ = std::move(found); }
+  const std::optional<findings::finding>& explanation() const noexcept { return explanation_; }
 
  private:
   std::string text_;
   bool text_too_long_ = false;
+  std::optional<findings::finding> explanation_;
 };
 
 // While it lives, every module report throws module_failure.

@@ -20,7 +20,7 @@ bool ascii(std::string_view text) noexcept {
 std::string module_text(std::string_view utf8, std::string_view what) {
   if (ascii(utf8)) return std::string(utf8);
   auto gbk = platform::utf8_to_gbk(utf8);
-  if (!gbk) throw error(std::string(what) + " is not valid UTF-8");
+  if (!gbk) throw error({.what = findings::kind::text_not_utf8, .part = std::string(what)});
   return std::move(*gbk);
 }
 

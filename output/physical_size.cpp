@@ -11,9 +11,8 @@ namespace output {
 
 namespace {
 
-std::string size_usage(std::string_view text) {
-  return "wants WxH in pixels, each from 1 to " + std::to_string(largest_size) +
-         " (e.g. 500x500), or millimetres (30mm or 30x40mm); got \"" + std::string(text) + "\"";
+findings::finding size_usage(std::string_view text) {
+  return {.what = findings::kind::size_unusable, .text = std::string(text), .limit = largest_size};
 }
 
 bool all_digits(std::string_view s) {
@@ -88,8 +87,7 @@ int parse_dpi(std::string_view text) {
   int dpi = 0;
   if (!all_digits(text) || text.size() > 5 ||
       std::from_chars(text.data(), text.data() + text.size(), dpi).ec != std::errc{} || dpi < 1 || dpi > largest_dpi)
-    throw option_error("wants a whole number of dots per inch from 1 to " + std::to_string(largest_dpi) +
-                       ", e.g. 300; got \"" + std::string(text) + "\"");
+    throw option_error({.what = findings::kind::dpi_unusable, .text = std::string(text), .limit = largest_dpi});
   return dpi;
 }
 
@@ -105,11 +103,12 @@ double mm_from_pixels(double pixels, int dpi) noexcept { return pixels * mm_per_
 pixel_size resolve(const size_request& size, int dpi) {
   if (!size.millimetres) return {static_cast<std::int32_t>(size.width), static_cast<std::int32_t>(size.height)};
   const pixel_size pixels{pixels_from_mm(size.width, dpi), pixels_from_mm(size.height, dpi)};
-  const std::string asked =
-      mm_text(size.width, 4) + "x" + mm_text(size.height, 4) + "mm at " + std::to_string(dpi) + " dpi";
-  if (pixels.width < 1 || pixels.height < 1) throw option_error(asked + " is less than a pixel");
+  const std::string asked = mm_text(size.width, 4) + "x" + mm_text(size.height, 4);
+  const auto dots = static_cast<std::uint64_t>(dpi);
+  if (pixels.width < 1 || pixels.height < 1)
+    throw option_error({.what = findings::kind::size_below_pixel, .text = asked, .limit = dots});
   if (pixels.width > largest_size || pixels.height > largest_size)
-    throw option_error(asked + " is more than " + std::to_string(largest_size) + " pixels across");
+    throw option_error({.what = findings::kind::size_beyond_pixels, .text = asked, .limit = dots, .count = largest_size});
   return pixels;
 }
 

@@ -46,7 +46,7 @@ std::vector<std::string> caption_lines(caption_choice choice, std::string_view k
   return lines;
 }
 
-std::string mm_size_text(double width, double height) { return mm_text(width) + "x" + mm_text(height) + "mm"; }
+std::string mm_size_text(double width, double height) { return mm_text(width) + "x" + mm_text(height); }
 
 label_frame lay_out_label(const mm_box& label, std::size_t caption_lines, std::int32_t quiet_zone, bool padded) {
   label_frame f;
@@ -67,12 +67,14 @@ label_frame lay_out_label(const mm_box& label, std::size_t caption_lines, std::i
   }
   const double smallest = (smallest_symbol_modules + 2 * quiet_zone) * smallest_printed_module_mm;
   if (side < smallest)
-    throw option_error("labels of " + mm_size_text(label.width, label.height) + " are too small for a code" +
-                       (caption_lines > 0 ? " with its caption" : "") + ": they leave " +
-                       mm_text(std::max(side, 0.0)) + " mm for it, and the smallest code (version 1, " +
-                       std::to_string(smallest_symbol_modules) + " modules and a quiet zone of " +
-                       std::to_string(quiet_zone) + ") needs " + mm_text(smallest) + " mm at " +
-                       mm_text(smallest_printed_module_mm) + " mm a module");
+    throw option_error({.what = findings::kind::labels_too_small,
+                        .file = mm_text(smallest),
+                        .part = mm_text(smallest_printed_module_mm),
+                        .text = mm_size_text(label.width, label.height),
+                        .detail = mm_text(std::max(side, 0.0)),
+                        .line = static_cast<std::uint64_t>(quiet_zone),
+                        .limit = caption_lines > 0 ? 1u : 0u,
+                        .count = static_cast<std::uint64_t>(smallest_symbol_modules)});
 
   if (caption_lines == 0) {
     f.code = {inner.x + (inner.width - side) / 2, inner.y + (inner.height - side) / 2, side, side};
@@ -98,14 +100,17 @@ double module_mm(const label_frame& frame, std::int32_t modules, std::int32_t qu
 }
 
 double printed_module_mm(const label_frame& frame, std::int32_t modules, std::int32_t quiet_zone,
-                         std::int32_t version, std::string_view what) {
+                         std::int32_t version, std::string_view what, std::string size) {
   const double mm = module_mm(frame, modules, quiet_zone);
   if (mm < smallest_printed_module_mm)
-    throw error(std::string(what) + " is too small for this code (version " + std::to_string(version) + ", " +
-                std::to_string(modules) + " modules and a quiet zone of " + std::to_string(quiet_zone) +
-                " on each side): its modules would be " + mm_text(mm) + " mm, and a printed code needs at least " +
-                mm_text(smallest_printed_module_mm) + " mm; the code itself needs at least " +
-                mm_text((modules + 2 * quiet_zone) * smallest_printed_module_mm) + " mm across");
+    throw error({.what = findings::kind::label_too_small,
+                 .file = mm_text((modules + 2 * quiet_zone) * smallest_printed_module_mm),
+                 .part = std::string(what),
+                 .text = std::move(size),
+                 .detail = mm_text(mm),
+                 .line = static_cast<std::uint64_t>(quiet_zone),
+                 .limit = static_cast<std::uint64_t>(modules),
+                 .count = static_cast<std::uint64_t>(version)});
   return mm;
 }
 

@@ -55,11 +55,12 @@ label_frame lay_out_label(const mm_box& label, std::size_t caption_lines, std::i
 double module_mm(const label_frame& frame, std::int32_t modules, std::int32_t quiet_zone) noexcept;
 
 // The same, or error when it is under smallest_printed_module_mm, naming
-// the room (what: "labels of 70x37mm", "the size 5x5mm") and the code.
+// the room (what: "code", "size" or "label"; size: its mm, "70x37") and
+// the code.
 double printed_module_mm(const label_frame& frame, std::int32_t modules, std::int32_t quiet_zone,
-                         std::int32_t version, std::string_view what);
+                         std::int32_t version, std::string_view what, std::string size);
 
-// "70x37mm"
+// "70x37", in millimetres
 std::string mm_size_text(double width, double height);
 
 }  // namespace output

@@ -9,7 +9,7 @@ pdf_document::pdf_document(sink out, double page_width_mm, double page_height_mm
     : api_(&print_module::get().api()), out_(std::move(out)) {
   module_message m;
   document_ = api_->open_pdf(write, this, page_width_mm, page_height_mm, m.text, sizeof m.text);
-  if (document_ == nullptr) throw error(m.text);
+  if (document_ == nullptr) throw error({.what = findings::kind::print_failed, .detail = m.text});
 }
 
 pdf_document::~pdf_document() {
@@ -29,7 +29,7 @@ int pdf_document::write(void* closure, const unsigned char* data, std::size_t si
 
 void pdf_document::check(int result, const char* message) {
   if (sink_failure_) std::rethrow_exception(sink_failure_);
-  if (result != 0) throw error(message);
+  if (result != 0) throw error({.what = findings::kind::print_failed, .detail = message});
 }
 
 std::size_t pdf_document::draw(const printed_label& label) {

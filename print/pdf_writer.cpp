@@ -68,7 +68,7 @@ printed_code write_pdf(const 字节矩阵类& symbol, std::int32_t version, cons
   const label_frame frame = lay_out_pdf_page(options, caption.size());
   printed_code made;
   made.module_mm = printed_module_mm(frame, symbol.取宽度(), options.quiet_zone, version,
-                                      "the size " + mm_size_text(frame.label.width, frame.label.height));
+                                      "size", mm_size_text(frame.label.width, frame.label.height));
   const printed_label label = make_printed_label(symbol, frame, caption, options, true);
   out.clear();
   pdf_document pdf([&](std::span<const std::uint8_t> bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); },

@@ -25,7 +25,8 @@ std::string program_folder() {
 }
 
 const qv_print_api* load() {
-  std::string reasons;
+  std::string reasons;  // the loader's own, "; " before each
+  std::string other_version;
   for (const std::string& path : print_module_paths()) {
     if (::access(path.c_str(), F_OK) != 0) continue;
     // Never unloaded: cairo, Pango and glib keep state for the process.
@@ -37,15 +38,14 @@ const qv_print_api* load() {
     const auto entry = reinterpret_cast<qv_print_entry_fn>(::dlsym(handle, QUORVANE_PRINT_ENTRY));
     const qv_print_api* api = entry != nullptr ? entry() : nullptr;
     if (api == nullptr || api->abi != QUORVANE_PRINT_ABI) {
-      reasons += "; " + path + " belongs to another version of Quorvane";
+      other_version = path;
       continue;
     }
     return api;
   }
   std::string looked;
   for (const std::string& path : print_module_paths()) looked += (looked.empty() ? "" : ", ") + path;
-  throw error("PDF output needs Quorvane's print module, which is not installed with this program (looked for " +
-              looked + ")" + reasons);
+  throw error({.what = findings::kind::print_module_missing, .file = other_version, .text = looked, .detail = reasons});
 }
 
 }  // namespace
@@ -70,13 +70,15 @@ std::size_t print_module::draw(cairo_t* context, const printed_label& label) con
   const abi_label l(label);
   module_message m;
   std::size_t unknown = 0;
-  if (api_->draw_label_on(context, l.get(), &unknown, m.text, sizeof m.text) != 0) throw error(m.text);
+  if (api_->draw_label_on(context, l.get(), &unknown, m.text, sizeof m.text) != 0) throw error({.what = findings::kind::print_failed, .detail = m.text});
   return unknown;
 }
 
 label_raster print_module::render(const printed_label& label, int dpi) const {
   if (dpi < 1 || dpi > largest_dpi)
-    throw error("a label is drawn at 1 to " + std::to_string(largest_dpi) + " dpi, not " + std::to_string(dpi));
+    throw error({.what = findings::kind::label_dpi_unusable,
+                 .limit = static_cast<std::uint64_t>(largest_dpi),
+                 .count = static_cast<std::uint64_t>(dpi)});
   label_raster r;
   r.width = static_cast<int>(std::ceil(label.frame.label.width * dpi / 25.4));
   r.height = static_cast<int>(std::ceil(label.frame.label.height * dpi / 25.4));
@@ -86,7 +88,7 @@ label_raster print_module::render(const printed_label& label, int dpi) const {
   module_message m;
   if (api_->render_label(l.get(), dpi, r.pixels.data(), r.width, r.height, r.stride, &r.unknown_glyphs, m.text,
                          sizeof m.text) != 0)
-    throw error(m.text);
+    throw error({.what = findings::kind::print_failed, .detail = m.text});
   return r;
 }
 

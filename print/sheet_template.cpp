@@ -44,7 +44,6 @@ std::optional<std::int32_t> count(std::string_view text) {
   return n;
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 }  // namespace
 
@@ -75,8 +74,7 @@ std::int32_t parse_grid(std::string_view text, std::int32_t& rows) {
   const auto c = count(text.substr(0, x));
   const auto r = x == std::string_view::npos ? std::nullopt : count(text.substr(x + 1));
   if (!c || !r)
-    throw option_error("wants CxR, columns by rows of labels, each from 1 to " + std::to_string(most_labels_a_side) +
-                       " (e.g. 3x8); got " + quoted(text));
+    throw option_error({.what = findings::kind::grid_unusable, .text = std::string(text), .limit = most_labels_a_side});
   rows = *r;
   return *c;
 }
@@ -88,8 +86,7 @@ void parse_label_size(std::string_view text, double& width, double& height) {
   const auto w = millimetres(t.substr(0, x));
   const auto h = x == std::string_view::npos ? std::nullopt : millimetres(t.substr(x + 1));
   if (!w || !h || *w <= 0 || *h <= 0 || *w > a4_width || *h > a4_height)
-    throw option_error("wants WxH in millimetres, each more than 0 and within an A4 page (e.g. 70x37mm); got " +
-                       quoted(text));
+    throw option_error({.what = findings::kind::label_size_unusable, .text = std::string(text)});
   width = *w;
   height = *h;
 }
@@ -109,8 +106,7 @@ void parse_margins(std::string_view text, sheet_template& sheet) {
     rest.remove_prefix(comma + 1);
   }
   if (values.size() != 2 && values.size() != 4)
-    throw option_error("wants T,L or T,L,gapX,gapY in millimetres: the top and left margins, and the gaps between "
-                       "columns and between rows (e.g. 15.15,7.21,2.54,0); got " + quoted(text));
+    throw option_error({.what = findings::kind::margins_unusable, .text = std::string(text)});
   sheet.top = values[0];
   sheet.left = values[1];
   sheet.gap_x = values.size() == 4 ? values[2] : 0;
@@ -120,15 +116,20 @@ void parse_margins(std::string_view text, sheet_template& sheet) {
 void check_sheet(const sheet_template& s) {
   const double across = s.left + s.columns * s.label_width + (s.columns - 1) * s.gap_x;
   const double down = s.top + s.rows * s.label_height + (s.rows - 1) * s.gap_y;
-  const std::string page = "an A4 page (" + mm_size_text(s.page_width, s.page_height) + ")";
+  // Every sheet is an A4 page, as the wording says.
+  const auto refusal = [](findings::kind what, double margin, std::int32_t labels, double label, double gap,
+                          double needed) {
+    return option_error({.what = what,
+                         .file = mm_text(gap),
+                         .part = mm_text(needed),
+                         .text = mm_text(margin),
+                         .detail = mm_text(label),
+                         .count = static_cast<std::uint64_t>(labels)});
+  };
   if (across > s.page_width + tolerance)
-    throw option_error("the labels do not fit across " + page + ": a left margin of " + mm_text(s.left) + " mm, " +
-                       std::to_string(s.columns) + " labels of " + mm_text(s.label_width) + " mm and gaps of " +
-                       mm_text(s.gap_x) + " mm need " + mm_text(across) + " mm");
+    throw refusal(findings::kind::labels_too_wide, s.left, s.columns, s.label_width, s.gap_x, across);
   if (down > s.page_height + tolerance)
-    throw option_error("the labels do not fit down " + page + ": a top margin of " + mm_text(s.top) + " mm, " +
-                       std::to_string(s.rows) + " labels of " + mm_text(s.label_height) + " mm and gaps of " +
-                       mm_text(s.gap_y) + " mm need " + mm_text(down) + " mm");
+    throw refusal(findings::kind::labels_too_tall, s.top, s.rows, s.label_height, s.gap_y, down);
 }
 
 mm_box label_box(const sheet_template& s, std::size_t index) {

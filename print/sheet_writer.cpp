@@ -19,7 +19,7 @@ printed_label sheet_writer::label_for(const 字节矩阵类& symbol, std::int32_
                                       std::vector<std::string> caption) const {
   const sheet_template& s = settings_.sheet;
   printed_module_mm(frame_, symbol.取宽度(), options_.quiet_zone, version,
-                    "a label of " + mm_size_text(s.label_width, s.label_height));
+                    "label", mm_size_text(s.label_width, s.label_height));
   return make_printed_label(symbol, frame_, std::move(caption), options_);
 }
 

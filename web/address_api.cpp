@@ -12,6 +12,7 @@
 #include "address/search_content.h"
 #include "output/error.h"
 #include "web/json_text.h"
+#include "wording/say.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_address(const char* host, std::int32_t
     try {
       out.add("content", output::search_content(prefix, keyword_text, gid_text, escape != 0));
     } catch (const output::error& e) {
-      out.add("error", e.what());
+      out.add("error", wording::chinese(e.found()));
     }
   }
   out.add_json("warnings", escape != 0 ? "[]" : warnings_json(keyword_text, gid_text));

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <vector>
+#include <cstdio>
 
 #include "findings/finding.h"
 #include "wording/numbers.h"
@@ -77,6 +78,75 @@ std::string cell(const findings::finding& f) { return column(f.part, f.other); }
 std::string id_damage(const findings::finding& f, const std::string& one, const std::string& several) {
   return cell(f) + "：" + (f.row == 0 && f.text.empty() ? several : f.text + one);
 }
+
+std::string number(std::uint64_t n) { return std::to_string(n); }
+
+std::string larger(const findings::finding& f) { return f.part == "labels" ? "换用更大的标签" : "加大 --size "; }
+
+const char* const font_advice = "请安装含有这些字符的字体（中文如 Noto Sans CJK 或文泉驿正黑，表情符号如 Noto Color Emoji）";
+
+// "（2 行：第 3、7 行）", "（9 行：第 3、7 行等）": the rows a batch found
+// it in; nothing for a single code.
+std::string rows_text(const findings::finding& f) {
+  if (f.count == 0) return {};
+  std::string listed;
+  std::size_t shown = 0;
+  for (std::size_t start = 0; start < f.text.size();) {
+    std::size_t comma = f.text.find(", ", start);
+    if (comma == std::string::npos) comma = f.text.size();
+    listed += (shown++ > 0 ? "、" : "") + f.text.substr(start, comma - start);
+    start = comma + 2;
+  }
+  return "（" + number(f.count) + " 行：第 " + listed + (f.count > shown ? " 等" : "") + " 行）";
+}
+
+std::string field_name(const findings::finding& f) { return f.part == "keyword" ? "关键词" : "宝贝ID"; }
+
+// What the seller typed or gave, by the name the library gives it.
+std::string given(const std::string& part) {
+  if (part == "the keyword") return "关键词";
+  if (part == "the item ID") return "宝贝ID";
+  if (part == "the level") return "容错等级";
+  if (part == "the text") return "文字";
+  if (part == "standard input") return "标准输入";
+  return part;
+}
+
+std::string effect(const findings::finding& f) {
+  const std::string field = field_name(f);
+  if (f.what == kind::invisible_character) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(f.code_point));
+    return field + "中有看不见的字符 " + code +
+           (f.line > 0 ? "，它会改变其后文字的显示方向" : "") +
+           "，会原样编进二维码；不需要的话请从清单中删去。" + rows_text(f);
+  }
+  const std::string subject =
+      field + "中的" + (f.code_point == ' ' ? std::string("空格") : "“" + std::string(1, static_cast<char>(f.code_point)) + "”");
+  std::string words;
+  switch (f.code_point) {
+    case '#': words = f.part == "keyword" ? "会让其后的内容连同宝贝ID一起丢失。" : "会让其后的内容丢失。"; break;
+    case '&': words = "会另起一个参数，" + field + "到它为止。"; break;
+    case '+': words = "会被当成空格。"; break;
+    case '%': words = "会被当成转义的开头。"; break;
+    default: words = "可能让在空格处停下的扫码程序截断地址。"; break;
+  }
+  return subject + words + rows_text(f);
+}
+
+std::string too_long(const findings::finding& f, const char* unit) {
+  const bool lower_level_fits = f.line > 0 && f.count <= f.line;
+  return "二维码内容（连同搜索地址）有 " + number(f.count) + " " + unit + "，容错等级 " + f.part +
+         " 时最大的二维码（版本 40）最多能放 " + number(f.limit) + " " + unit + "。" +
+         (lower_level_fits ? "请缩短关键词或宝贝ID，或选用较低的容错等级。" : "请缩短关键词或宝贝ID。");
+}
+
+std::string labels_do_not_fit(const findings::finding& f, const char* way, const char* margin) {
+  return std::string("标签") + way + "放不下 A4 纸（210x297 毫米）：" + margin + "边距 " + f.text + " 毫米、" +
+         number(f.count) + " 张 " + f.detail + " 毫米的标签和 " + f.file + " 毫米的间距共需 " + f.part + " 毫米";
+}
+
+std::string option(const findings::finding& f) { return f.part.empty() ? std::string() : f.part + " "; }
 
 }  // namespace
 
@@ -290,12 +360,6 @@ std::string chinese(const findings::finding& f) {
       return "第 " + f.text + " 行（共 " + std::to_string(f.count) + " 行）";
     case kind::rows_failed_otherwise:
       return "另有 " + std::to_string(f.count) + " 行因其他原因失败";
-    case kind::rows_failed: {
-      std::string text = std::to_string(f.limit) + " 行中有 " + std::to_string(f.count) + " 行失败";
-      if (f.line > 0)
-        text += "，第 " + std::to_string(f.row) + " 行之后还有 " + std::to_string(f.line) + " 行完全没法读（有引号没有结束）";
-      return text;
-    }
     case kind::list_option_encoding:
       return "--encoding 只能是 UTF-8 或 GB18030，而不是“" + f.text + "”";
     case kind::list_option_delimiter:
@@ -312,9 +376,234 @@ std::string chinese(const findings::finding& f) {
     // output/ to batch/
     case kind::file_unwritable:
       return "无法写入 " + f.file + "：" + f.detail;
+    case kind::file_is_folder: return "无法写入 " + f.file + "：这是一个文件夹；请给出文件名（放在它里面或别处都行）";
+    case kind::file_is_device: return "无法写入 " + f.file + "：这是设备或套接字，不是文件；请给出文件名";
+    case kind::folder_not_made: return "无法创建文件夹 " + f.file + "：" + f.detail;
+    case kind::folder_unusable: return "无法使用文件夹 " + f.file + "：" + f.detail;
+    case kind::folder_unwritable: return "无法在文件夹 " + f.file + " 中写入文件：" + f.detail;
+    case kind::folder_unreadable: return "无法读取文件夹 " + f.file + "：" + f.detail;
+    case kind::folder_not_durable: return "无法确保 " + f.file + " 中的文件已存到磁盘：" + f.detail;
+    case kind::folder_unlockable: return "无法锁定文件夹 " + f.file + "：" + f.detail;
+    case kind::folder_busy:
+      return "另一个批量生成" + (f.text.empty() ? std::string() : "（进程 " + f.text + "）") + "正在写入 " + f.file +
+             "；请等它结束，或换一个文件夹";
+    case kind::index_unwritable:
+      return "无法写入 " + f.file + "：" + f.detail + "；索引文件记不下 " + f.text + "，已把它删掉";
+    case kind::batch_stopped: return "（批量生成停在第 " + number(f.row) + " 行）";
+    case kind::batch_stopped_kept: {
+      const std::string kept = f.count == 0 ? "一个二维码也没有留下"
+                                            : "之前生成的 " + number(f.count) + " 个二维码都在文件夹里，也都记在索引文件中";
+      return "（批量生成停在第 " + number(f.row) + " 行；" + kept + "；请腾出空间或修好文件夹，再运行一次）";
+    }
+    case kind::row_not_made: return "无法生成二维码：\n" + f.detail;
+    case kind::out_of_memory: return "内存不足";
+    case kind::text_not_utf8: return given(f.part) + "不是有效的 UTF-8 文字";
+    case kind::text_not_escapable: return given(f.part) + "不是有效的文字，无法转义";
+    case kind::text_too_long_digits: return too_long(f, "个数字");
+    case kind::text_too_long_characters: return too_long(f, "个字符");
+    case kind::text_too_long_bytes: return too_long(f, "个字节（UTF-8）");
+    case kind::text_too_long: return "内容太长，这个容错等级下最大的二维码（版本 40）也放不下。请缩短关键词或宝贝ID。";
+    case kind::size_unusable:
+      return option(f) + "要的是以像素计的 宽x高，每边 1 到 " + number(f.limit) +
+             "（例如 500x500），或以毫米计（30mm 或 30x40mm）；现在是“" + f.text + "”";
+    case kind::dpi_unusable:
+      return option(f) + "要的是 1 到 " + number(f.limit) + " 之间的整数分辨率（DPI），例如 300；现在是“" + f.text + "”";
+    case kind::quiet_zone_unusable:
+      return option(f) + "要的是 0 到 " + number(f.limit) + " 之间的整数模块数（默认 " + number(f.count) +
+             "）；现在是“" + f.text + "”";
+    case kind::size_below_pixel:
+      return option(f) + f.text + " 毫米在 " + number(f.limit) + " DPI 下不到一个像素";
+    case kind::size_beyond_pixels:
+      return option(f) + f.text + " 毫米在 " + number(f.limit) + " DPI 下超过 " + number(f.count) + " 像素";
+    case kind::colours_inverted:
+      return "深色 " + f.part + " 比浅色 " + f.text + " 还浅：很多手机扫不出深底浅色的二维码";
+    case kind::colours_low_contrast:
+      return "深色 " + f.part + " 和浅色 " + f.text + " 对比太弱：亮度只差 " + number(f.count) + "%，至少要差 " +
+             number(f.limit) + "%，否则很多手机扫不出来";
+    case kind::bmp_quiet_zone:
+      return "BMP 文件就是窗口里的那张图，留白固定为 " + number(f.limit) + " 个模块；要别的留白请存为 PNG 或 SVG";
+    case kind::bmp_colours: return "BMP 文件就是窗口里的那张图，只能白底黑码；要别的颜色请存为 PNG 或 SVG";
+    case kind::bmp_printed_size: return "BMP 文件就是窗口里的那张图，不带分辨率；要按尺寸打印请存为 PNG 或 SVG";
+    case kind::size_too_small: {
+      const auto size = [&](const std::string& pixels, const std::string& mm) {
+        return mm.empty() ? pixels + " 像素" : pixels + " 像素（" + number(f.limit) + " DPI 下 " + mm + " 毫米）";
+      };
+      return "尺寸 " + size(f.text, f.part) + "放不下这个二维码（版本 " + number(f.count) + "，" + number(f.line) +
+             " 个模块，四周各留白 " + number(f.row) + " 个模块）；至少要 " + size(f.detail, f.file);
+    }
+    case kind::pdf_not_a_picture: return "PDF 不能当作图片写出";
+    case kind::png_not_started: return "无法启动 PNG 编码器";
+    case kind::png_failed: return "PNG 编码失败";
+    case kind::print_module_missing:
+      return "生成 PDF 需要 Quorvane 的打印模块，但它没有随本程序安装（找过：" + f.text + "）" + f.detail +
+             (f.file.empty() ? std::string() : "；" + f.file + " 属于另一个版本的 Quorvane");
+    case kind::print_failed: return "无法生成 PDF：" + f.detail;
+    case kind::printer_not_started: return "无法启动打印机";
+    case kind::printer_refused_page: return "打印机没有接受这一页";
+    case kind::label_dpi_unusable:
+      return "标签只能按 1 到 " + number(f.limit) + " DPI 绘制，不能按 " + number(f.count) + " DPI";
+    case kind::sheet_unknown: return "没有名为“" + f.text + "”的标签纸";
+    case kind::grid_unusable:
+      return option(f) + "要的是 列x行，每边 1 到 " + number(f.limit) + " 张标签（例如 3x8）；现在是“" + f.text + "”";
+    case kind::label_size_unusable:
+      return option(f) + "要的是以毫米计的 宽x高，都大于 0 且不超出 A4 纸（例如 70x37mm）；现在是“" + f.text + "”";
+    case kind::margins_unusable:
+      return option(f) + "要的是以毫米计的 上,左 或 上,左,列间距,行间距（例如 15.15,7.21,2.54,0）；现在是“" + f.text +
+             "”";
+    case kind::labels_too_wide: return labels_do_not_fit(f, "横向", "左");
+    case kind::labels_too_tall: return labels_do_not_fit(f, "纵向", "上");
+    case kind::labels_too_small:
+      return f.text + " 毫米的标签太小，放不下二维码" + (f.limit > 0 ? "和说明文字" : "") + "：只剩 " + f.detail +
+             " 毫米，而最小的二维码（版本 1，" + number(f.count) + " 个模块，留白 " + number(f.line) + "）按每个模块 " +
+             f.part + " 毫米要 " + f.file + " 毫米";
+    case kind::label_too_small: {
+      const std::string what = f.part == "code"   ? f.text + " 毫米的二维码"
+                               : f.part == "size" ? "尺寸 " + f.text + " 毫米"
+                                                  : f.text + " 毫米的标签";
+      return what + "放不下这个二维码（版本 " + number(f.count) + "，" + number(f.limit) + " 个模块，四周各留白 " +
+             number(f.line) + " 个模块）：每个模块只有 " + f.detail + " 毫米，而打印的二维码每个模块至少要 0.25 毫米；" +
+             "这个二维码至少要 " + f.file + " 毫米见方";
+    }
+    case kind::host_empty: return "请填写商店的主机名。";
+    case kind::host_scheme: return "只能以 http:// 或 https:// 开头。";
+    case kind::host_user: return "主机名中不能有用户名或密码（“@”）。";
+    case kind::host_path: return "只填主机名，不要路径、“?”或“#”：搜索页的路径由本工具加上。";
+    case kind::host_space: return "主机名中不能有空格。";
+    case kind::host_port: return "端口须是 1 到 65535 之间的数字。";
+    case kind::host_name:
+      return "主机名只能由字母、数字、“-”和“.”组成，每段 1 到 63 个字符（中文域名请填它以 xn-- 开头的形式）。";
+    case kind::host_ipv4: return "IPv4 地址须是四个 0 到 255 的数，例如 192.0.2.7。";
+    case kind::host_ipv6: return "IPv6 地址须写在方括号中，例如 [2001:db8::1]。";
+    case kind::address_character:
+    case kind::invisible_character: return effect(f);
+    case kind::example_host:
+      return "二维码打开的是内置的示例主机 " + f.text + "，不是您的店铺；请用 --host 给出店铺的主机名";
+    case kind::item_id_not_digits: return "宝贝ID“" + f.text + "”不全是数字，请核对它是不是店铺的宝贝ID";
+    case kind::item_ids_not_digits: return "宝贝ID不全是数字" + rows_text(f) + "，请核对。";
     // end of output/ to batch/
 
     // cli/
+    case kind::warning: return "警告：" + f.detail;
+    case kind::address_characters_escapable: return f.detail + "（加上 --escape 即可转义）";
+    case kind::host_refused: return "--host “" + f.text + "”不是可用的主机名：" + f.detail;
+    case kind::stdin_unreadable: return "无法读取标准输入：" + f.detail;
+    case kind::stdout_unwritable: return "无法写入标准输出：" + f.detail;
+    case kind::batch_program_unfound:
+      return "找不到批量生成程序：" + (f.text.empty() ? f.detail : "没有 " + f.text);
+    case kind::batch_program_not_run: return "无法运行批量生成程序 " + f.file + "：" + f.detail;
+    case kind::text_empty: return "--text 是空的，没有可编码的内容；请给出要编码的文字";
+    case kind::input_too_long: return "标准输入超过 " + grouped(f.limit) + " 字节，任何二维码都放不下";
+    case kind::input_empty: return "标准输入是空的，没有可编码的内容；请送入要编码的文字";
+    case kind::stdout_is_terminal:
+      return "标准输出是终端；请把 BMP 写到文件或管道，或者去掉 -o 直接在终端里看二维码";
+    case kind::terminal_too_narrow:
+      return "终端只有 " + number(f.count) + " 列宽，这个二维码要 " + number(f.limit) + " 列；请把终端拉宽，或用 -o 写到文件";
+    case kind::modules_small:
+      return "每个模块只有 " + f.detail + " 毫米（" + number(f.limit) + " DPI 下 " + number(f.count) +
+             " 像素）；模块小于 " + f.text + " 毫米时手机在手持距离上不易扫出：请加大 --size 或降低 --level";
+    case kind::printed_modules_small:
+      return "每个模块只有 " + f.detail + " 毫米；模块小于 " + f.text + " 毫米时手机在手持距离上不易扫出：请" + larger(f) +
+             "或降低 --level";
+    case kind::modules_small_batch:
+      return number(f.limit) + " 个二维码中有 " + number(f.count) + " 个的模块小于 " + f.text + " 毫米（最小 " + f.detail +
+             " 毫米），手机在手持距离上不易扫出：请" + larger(f) + "或降低 --level";
+    case kind::unknown_glyphs:
+      return "说明文字中有 " + number(f.count) + " 个字符没有已安装的字体，会印成方框；" + font_advice;
+    case kind::unknown_glyphs_batch:
+      return number(f.count) + " 条说明文字中有字符没有已安装的字体，印成了方框（第一条在第 " + number(f.row) + " 行）；" +
+             font_advice;
+    case kind::temporaries_removed:
+      return "删除了上次中断的批量生成在 " + f.file + " 中留下的 " + number(f.count) + " 个临时文件";
+    case kind::earlier_files_left:
+      return f.file + " 中另有上次批量生成的 " + number(f.count) + " 个文件，这次没有替换，原样留着";
+    case kind::rows_failed: {
+      std::string line = number(f.limit) + " 行中有 " + number(f.count) + " 行失败";
+      if (f.line > 0)
+        line += "，第 " + number(f.row) + " 行之后还有 " + number(f.line) + " 行根本没能读出（有个引号没有闭合）";
+      return line;
+    }
+    case kind::rows_done: return "已处理 " + number(f.count) + " 行";
+    case kind::batch_interrupted:
+      return "处理了 " + number(f.count) + " 行后被中断（生成了 " + number(f.limit) + " 个）";
+    case kind::files_kept: return "已生成的文件都在 " + f.file + " 中，也都记在索引文件里";
+    case kind::sheet_unfinished:
+      return (f.file.empty() ? std::string("一张标签也没有生成，所以没有写出标签页")
+                             : "已生成的标签在未完成的标签页 " + f.file + " 中") +
+             "；" + f.text + (f.limit > 0 ? " 原样保留" : " 没有写出");
+    case kind::colour_unusable:
+      return f.part + " 要的是十六进制的 RRGGBB 颜色，例如 1A237E；现在是“" + f.text + "”";
+    case kind::host_not_utf8:
+      return "--host 不是有效的 UTF-8 文字";
+    case kind::batch_needs_out_dir:
+      return "--batch 需要 --out-dir";
+    case kind::out_dir_empty:
+      return "--out-dir 是空的；请给出放二维码的文件夹（没有的话会新建）";
+    case kind::batch_with_request:
+      return "--batch 从清单文件中读取关键词和宝贝ID，不能再给 --keyword、--gid 或 --text";
+    case kind::sheet_with_out_dir:
+      return "--sheet 把批量生成的标签放进一个 PDF（由 -o 命名）；--out-dir 和 --format 不适用";
+    case kind::batch_with_output:
+      return "--batch 写入 --out-dir；-o 不适用";
+    case kind::batch_with_info:
+      return "--info 只说明单个二维码，不适用于 --batch";
+    case kind::no_color_with_batch:
+      return "--no-color 只用于在终端里画二维码，不适用于 --batch";
+    case kind::out_dir_without_batch:
+      return "--out-dir 只能和 --batch 一起用";
+    case kind::format_without_batch:
+      return "--format 只能和 --batch 一起用；用 -o 时由扩展名决定格式";
+    case kind::text_and_request:
+      return "--text 和 --keyword 加 --gid 只能用其中一种";
+    case kind::nothing_to_encode:
+      return "没有要编码的内容：请给出 --keyword 和 --gid、--text 或 --batch";
+    case kind::gid_without_keyword:
+      return "--gid 需要 --keyword";
+    case kind::keyword_without_gid:
+      return "--keyword 需要 --gid";
+    case kind::host_without_request:
+      return "--host 只能和 --keyword、--gid 一起用";
+    case kind::escape_without_request:
+      return "--escape 只能和 --keyword、--gid 一起用；--text 按原样编码";
+    case kind::output_format_unknown:
+      return "看不出“" + f.file + "”是什么格式：请以 .bmp、.png、.svg 或 .pdf 结尾";
+    case kind::no_color_with_output:
+      return "--no-color 只用于在终端里画二维码，不适用于 -o";
+    case kind::colours_in_terminal:
+      return "--dark 和 --light 用于图片文件（.png、.svg）；终端里的二维码只有白底黑码";
+    case kind::physical_in_terminal:
+      return "--dpi 和以毫米计的尺寸用于图片文件（.png、.svg）；终端里的二维码没有实际尺寸";
+    case kind::option_twice:
+      return f.part + " 给了两次";
+    case kind::option_takes_no_value:
+      return f.part + " 不带值";
+    case kind::option_unknown:
+      return "没有“" + f.part + "”这个选项";
+    case kind::argument_unexpected:
+      return "多余的参数“" + f.text + "”";
+    case kind::option_needs_value:
+      return f.part + " 需要一个值";
+    case kind::format_unknown:
+      return "--format 只能是 PNG、BMP、SVG 或 PDF；现在是“" + f.text + "”";
+    case kind::custom_options_without_custom:
+      return "--grid、--label 和 --margins 用于自定义标签纸：请和 " + f.part + " 一起用";
+    case kind::sheet_name_unknown:
+      return "--sheet 只能是以下之一：" + f.detail + "；现在是“" + f.text + "”";
+    case kind::custom_sheet_incomplete:
+      return f.part + " 需要 --grid、--label 和 --margins";
+    case kind::cut_marks_without_sheet:
+      return "--cut-marks 只能和 --sheet 一起用";
+    case kind::caption_unknown:
+      return "--caption 只能是以下之一：" + f.detail + "；现在是“" + f.text + "”";
+    case kind::caption_without_pdf:
+      return "--caption 只用于 PDF 和标签纸（-o 写 PDF 文件、--format 选 PDF，或用 --sheet）";
+    case kind::caption_with_text:
+      return "--caption " + f.text + " 显示关键词或宝贝ID，而 --text 没有这些";
+    case kind::sheet_without_output:
+      return "--sheet 写出一个 PDF：请用 -o FILE.pdf 给它命名";
+    case kind::sheet_not_pdf:
+      return "--sheet 写出的是 PDF：文件名请以 .pdf 结尾，而不是“" + f.file + "”";
+    case kind::size_with_sheet:
+      return "--size 和 --dpi 不适用于 --sheet：二维码的大小由标签决定";
     // end of cli/
   }
   return std::string(findings::name(f.what));

@@ -6,12 +6,16 @@
 
 #include <string>
 
+#include "findings/failure.h"
 #include "findings/finding.h"
 #include "wording/language.h"
 
 namespace wording {
 
 std::string say(const findings::finding& found, language in);
+
+// A failure, and what it led to after it.
+std::string say(const findings::failure& failed, language in);
 
 // The tables themselves.
 std::string english(const findings::finding& found);

@@ -12,6 +12,7 @@
 #include "address/request.h"
 #include "address/search_content.h"
 #include "output/error.h"
+#include "wording/say.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ TEST(SearchContent, TextThatCannotBeEscapedIsRefusedNotCut) {
     output::search_content(搜索前缀(), "a", "&gid=", "\x81", true);
     FAIL() << "no error";
   } catch (const output::error& e) {
-    EXPECT_STREQ(e.what(), "the item ID cannot be percent-encoded: it is not valid text");
+    EXPECT_EQ(wording::say(e, wording::language::english), "the item ID cannot be percent-encoded: it is not valid text");
   }
   EXPECT_EQ(output::search_content(搜索前缀(), "a", "&gid=", "\x81", false), 搜索前缀() + "a&gid=\x81");
 }

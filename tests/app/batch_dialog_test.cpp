@@ -111,7 +111,7 @@ TEST_F(批量对话框测试, AWorkbooksSheetCanBeChosen) {
   // The sheet chosen is the list's next time.
   对话框->工作表框.setCurrentIndex(对话框->工作表框.findText(QStringLiteral("其他")));
   {
-    QSettings 存储;
+    窗口设置 存储;
     保存批量选择(存储, 对话框->选择());
   }
   const auto 再开 = 打开(对话框->清单框.text());
@@ -157,7 +157,7 @@ TEST_F(批量对话框测试, UnicodeTextAndSeparatorsAreFoundOrChosen) {
   EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("CSV 文件，3 行。"));
   EXPECT_EQ(格(*对话框, 1, 1), QStringLiteral("雨靴"));
   EXPECT_EQ(对话框->选择().分隔符, ',');
-  QSettings 存储;
+  窗口设置 存储;
   保存批量选择(存储, 对话框->选择());
   const auto 再开 = 打开(清单);
   EXPECT_EQ(再开->分隔符框.currentText(), QStringLiteral("逗号"));
@@ -177,7 +177,7 @@ TEST_F(批量对话框测试, AHeaderWithoutItsColumnsSaysWhatToChoose) {
   对话框->文件夹框.setText(文件夹.filePath(QStringLiteral("out")));
   对话框->accept();
   ASSERT_EQ(对话框->result(), QDialog::Accepted);
-  QSettings 存储;
+  窗口设置 存储;
   保存批量选择(存储, 对话框->选择());
   const auto 再开 = 打开(清单);
   EXPECT_EQ(再开->指定列框.text(), QStringLiteral("keyword=A,gid=C"));

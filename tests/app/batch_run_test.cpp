@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -216,11 +219,29 @@ TEST_F(批量运行测试, AFolderAnotherBatchHoldsIsRefusedBeforeAnyRow) {
   ASSERT_TRUE(所见.出现);
   EXPECT_EQ(所见.标题, QStringLiteral("批量生成"));
   EXPECT_EQ(所见.文本, QStringLiteral("批量生成没有开始。"));
-  EXPECT_TRUE(所见.补充.contains(QStringLiteral("another batch"))) << utf8(所见.补充);
+  EXPECT_EQ(所见.补充, QStringLiteral("另一个批量生成（进程 %1）正在写入 %2；请等它结束，或换一个文件夹")
+                         .arg(QCoreApplication::applicationPid())
+                         .arg(输出));
   EXPECT_EQ(窗口.批量(), nullptr);
   EXPECT_TRUE(窗口.按钮1.isEnabled());
   // Nothing but the other batch's lock.
   EXPECT_EQ(文件(), std::vector<QString>{QString::fromLatin1(output::folder_lock::file_name)});
+}
+
+// A folder that cannot be made stops the batch at its first row, and the
+// summary says why in Chinese.
+TEST_F(批量运行测试, AFolderThatCannotBeMadeStopsTheBatchWithItsReasonInChinese) {
+  QFile 文件(临时.filePath(QStringLiteral("plain")));
+  ASSERT_TRUE(文件.open(QIODevice::WriteOnly));
+  文件.close();
+  输出 = 临时.filePath(QStringLiteral("plain/codes"));
+  const 所见结果 所见 = 运行(写清单(QStringLiteral("items.csv"), 清单文本(3)));
+  ASSERT_TRUE(所见.出现);
+  EXPECT_EQ(所见.总结, QStringLiteral("在第 1 行停止：生成了 0 个二维码文件，1 行没有生成。"));
+  EXPECT_TRUE(所见.说明.startsWith(QStringLiteral("无法创建文件夹 %1：%2")
+                                      .arg(输出, QString::fromLocal8Bit(std::strerror(ENOTDIR)))))
+      << utf8(所见.说明);
+  EXPECT_FALSE(QFileInfo::exists(输出));
 }
 
 TEST_F(批量运行测试, TheShopsHostAndEscapingApplyToTheBatch) {

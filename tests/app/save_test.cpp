@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -295,7 +297,8 @@ TEST_F(保存测试, AFileThatCannotBeWrittenIsSaidAndTheWindowStays) {
   ASSERT_TRUE(所见.出现);
   EXPECT_EQ(所见.标题, QStringLiteral("保存图片"));
   EXPECT_EQ(所见.文本, QStringLiteral("图片没有保存：") + 路径);
-  EXPECT_TRUE(所见.补充.contains(QStringLiteral("No such file or directory"))) << utf8(所见.补充);
+  // The window's own words around the system's reason.
+  EXPECT_EQ(所见.补充, QStringLiteral("无法写入 %1：%2").arg(路径, QString::fromLocal8Bit(std::strerror(ENOENT))));
   EXPECT_TRUE(窗口.isVisible());
   EXPECT_TRUE(窗口.二维码为当前());
   EXPECT_TRUE(QDir(文件夹.path()).isEmpty());

@@ -23,6 +23,31 @@ void 填写并确定(设置对话框& 对话框, const QString& 主机, int 协�
   对话框.按钮组.button(QDialogButtonBox::Ok)->click();
 }
 
+// Settings stored by an earlier version keep applying: every value goes
+// under the key it always had.
+TEST(设置键, EachValueKeepsItsKeyOnDisk) {
+  const 清空设置 清空;
+  using 项 = 窗口设置::项;
+  const std::pair<项, const char*> 各项[] = {
+      {项::保存格式, "save/format"},     {项::保存文件夹, "save/folder"},   {项::保存标题, "save/caption"},
+      {项::打印边长, "print/size"},      {项::打印标题, "print/caption"},   {项::批量格式, "batch/format"},
+      {项::批量模板, "batch/template"},  {项::批量标题, "batch/caption"},   {项::批量裁切线, "batch/cutmarks"},
+      {项::批量编码, "batch/encoding"},  {项::清单文件夹, "batch/listfolder"},
+  };
+  int 值 = 0;
+  for (const auto& [哪项, 键] : 各项) {
+    窗口设置().存(哪项, ++值);
+    EXPECT_EQ(QSettings().value(QLatin1String(键)).toInt(), 值) << 键;
+    QSettings().setValue(QLatin1String(键), ++值);
+    EXPECT_EQ(窗口设置().值(哪项).toInt(), 值) << 键;
+  }
+  窗口设置().存(QStringLiteral("save"), 窗口设置::大小项::单位, QStringLiteral("mm"));
+  EXPECT_EQ(QSettings().value(QStringLiteral("save/unit")).toString(), QStringLiteral("mm"));
+  窗口设置().存(QStringLiteral("/tmp/商品 1.csv"), 窗口设置::清单项::指定列, QStringLiteral("keyword=B"));
+  EXPECT_EQ(QSettings().value(QStringLiteral("lists/%2Ftmp%2F%E5%95%86%E5%93%81%201.csv/columns")).toString(),
+            QStringLiteral("keyword=B"));
+}
+
 TEST_F(窗口测试, SettingsAreUsedAndKeptForTheNextRun) {
   ASSERT_TRUE(操作设置对话框([this] { 窗口.设置动作.trigger(); }, [](设置对话框& 对话框) {
     EXPECT_EQ(对话框.主机框.text(), QStringLiteral("m.example.com"));
@@ -94,8 +119,7 @@ TEST_F(窗口测试, RestoreDefaultsInTheDialog) {
   自定.地址.方案已写明 = false;
   自定.转义 = true;
   {
-    QSettings 存储;
-    保存商店设置(存储, 自定);
+    窗口设置().存(自定);
   }
   主窗口类 窗口2;
   ASSERT_EQ(窗口2.设置(), 自定);
@@ -104,7 +128,7 @@ TEST_F(窗口测试, RestoreDefaultsInTheDialog) {
     对话框.按钮组.button(QDialogButtonBox::Ok)->click();
   }));
   EXPECT_EQ(窗口2.设置(), 商店设置{});
-  EXPECT_EQ(读取商店设置(QSettings()), 商店设置{});
+  EXPECT_EQ(窗口设置().商店(), 商店设置{});
 }
 
 TEST_F(窗口测试, AStoredHostThatNoLongerPassesGivesTheDefault) {

@@ -1,99 +1,103 @@
-// quorvane-cli speaks the language of the locale: Chinese under a Chinese
-// one, English otherwise, for what it says about item lists: a file that
-// is no list, rows that fail, a header it cannot read, a list's notices,
-// the list options.
+// quorvane-cli speaks Chinese under a Chinese locale and English otherwise:
+// the same failures and warnings, each library's, in both.
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include <fstream>
 
 #include "images.h"
-#include "item_files.h"
 #include "support/cli_run.h"
 
 namespace {
 
-// What stderr says before the usage text of a usage error.
-std::string before_usage(const std::string& err) { return err.substr(0, err.find("Usage: ")); }
+// The expected line when err has it, or all of err to show what it has.
+std::string line_of(const std::string& err, const std::string& expected) {
+  return ("\n" + err).find("\n" + expected + "\n") != std::string::npos ? expected : err;
+}
 
-TEST(Language, ListFindingsAreSaidInTheLocalesLanguage) {
+TEST(Language, TheLocaleChoosesTheWordsOfEveryFinding) {
   const scratch_folder dir;
-  struct said_case {
-    std::string name;  // the list's file
-    std::string bytes;
-    std::vector<std::string> options;  // after --batch LIST --out-dir OUT
+  std::ofstream(dir / "plain") << "not a folder";
+  std::ofstream(dir / "items.csv") << "a,1\nb,2,Z\n";
+  struct language_case {
+    const char* what;
+    std::vector<std::string> args;
     int status;
-    std::string english;  // stderr, {list} for the list's path
+    std::string english;
     std::string chinese;
   };
-  const std::vector<said_case> cases{
-      {"photo.csv", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), {}, 1,
-       "quorvane-cli: {list}: this is a PNG image, not an item list; choose a CSV or .xlsx file\n",
-       utf8(u8"quorvane-cli: {list} 是 PNG 图片，不是商品清单；请选择 CSV 或 .xlsx 文件\n")},
-      {"rows.csv", "keyword,gid\nboots,\nhat,6.00123E+11\ncap,6.00124E+11\nscarf,7\n", {}, 1,
-       "quorvane-cli: row 1 (line 2): column B (gid) is empty; every row needs a keyword and an item ID\n"
-       "quorvane-cli: rows 2-3 (2 rows): column B (gid): IDs that Excel shortened to numbers in scientific notation, "
-       "their last digits lost; format the column as Text and enter the IDs again\n"
-       "quorvane-cli: 3 of 4 rows failed\n",
-       utf8(u8"quorvane-cli: 第 1 行（文件第 2 行）：B 列（gid）是空的；每行都要有关键词和宝贝ID\n"
-       u8"quorvane-cli: 第 2-3 行（共 2 行）：B 列（gid）：宝贝ID被 Excel 缩成科学计数法，后面几位已经丢了；"
-       u8"请把这一列设为文本格式，重新输入宝贝ID\n"
-       u8"quorvane-cli: 4 行中有 3 行失败\n")},
-      {"export.csv", utf8(u8"宝贝名称,价格,商家编码\n雨靴,19.9,A-1\n"), {}, 1,
-       utf8(u8"quorvane-cli: {list}: the header row has no item ID column (gid, item id, 宝贝id or 商品id); found: 宝贝名称, "
-       u8"价格, 商家编码; if column C (商家编码) holds the item IDs, choose the columns: --columns keyword=A,gid=C\n"),
-       utf8(u8"quorvane-cli: {list}：表头里找不到宝贝ID列（认得的表头名：gid、item id、宝贝id、商品id；找到：宝贝名称、价格、"
-       u8"商家编码）；如果 C 列（商家编码）是宝贝ID，请这样指定列：--columns 关键词=A,宝贝ID=C\n")},
-      {"gbk.csv", to_gb18030(utf8(u8"关键词,宝贝ID\n雨靴,1\n")), {}, 0, "quorvane-cli: {list}: read as GB18030\n",
-       utf8(u8"quorvane-cli: {list}：按 GB18030 读取（中文 Windows 上的 Excel 这样保存 CSV）\n")},
-      // The choice the Chinese wording offers reads the list.
-      {"export-chosen.csv", utf8(u8"宝贝名称,价格,商家编码\n雨靴,19.9,601\n"), {"--columns", utf8(u8"关键词=A,宝贝ID=C")}, 0, "", ""},
-      {"semicolons.csv", "keyword;gid\nboots;1\n", {"--delimiter", utf8(u8"分号")}, 0, "", ""},
-      {"bad-choice.csv", "keyword,gid\nboots,1\n", {"--columns", "colour=A"}, 2,
-       "quorvane-cli: --columns: \"colour\" is not a column this tool reads; choose keyword, gid, level or caption\n",
-       utf8(u8"quorvane-cli: --columns: “colour”不是本工具读取的列；请写关键词、宝贝ID、容错等级或备注\n")},
-      {"bad-encoding.csv", "keyword,gid\nboots,1\n", {"--encoding", "big5"}, 2,
-       "quorvane-cli: --encoding wants utf-8 or gb18030; got \"big5\"\n",
-       utf8(u8"quorvane-cli: --encoding 只能是 UTF-8 或 GB18030，而不是“big5”\n")},
+  const std::vector<language_case> cases{
+      {"a folder that cannot be made",
+       {"--batch", dir / "items.csv", "--out-dir", dir / "plain/codes"},
+       1,
+       "quorvane-cli: cannot make the folder " + (dir / "plain/codes") + ": Not a directory",
+       utf8(u8"quorvane-cli: 无法创建文件夹 ") + (dir / "plain/codes") + utf8(u8"：Not a directory")},
+      {"a bad option",
+       {"--keyword", "a", "--gid", "1", "--dpi", "0", "-o", dir / "c.png"},
+       2,
+       "quorvane-cli: --dpi wants a whole number of dots per inch from 1 to 9600, e.g. 300; got \"0\"",
+       utf8(u8"quorvane-cli: --dpi 要的是 1 到 9600 之间的整数分辨率（DPI），例如 300；现在是“0”")},
+      {"an unknown option",
+       {"--colour", "red"},
+       2,
+       "quorvane-cli: unknown option \"--colour\"",
+       utf8(u8"quorvane-cli: 没有“--colour”这个选项")},
+      {"a size too small",
+       {"--keyword", "a", "--gid", "1", "--size", "10x10", "-o", dir / "c.png"},
+       1,
+       "quorvane-cli: the size 10x10 is too small for this code (version 4, 33 modules and a quiet zone of 2 on "
+       "each side); the smallest size that fits is 37x37",
+       utf8(u8"quorvane-cli: 尺寸 10x10 像素放不下这个二维码（版本 4，33 个模块，四周各留白 2 个模块）；至少要 37x37 像素")},
+      {"a text too long",
+       {"--text", std::string(1274, 'a'), "--level", "H", "-o", dir / "c.png"},
+       1,
+       "(this text has 1274 bytes in UTF-8; the largest QR code, version 40, holds at most 1273 at level H and "
+       "2953 at level L)",
+       utf8(u8"二维码内容（连同搜索地址）有 1274 个字节（UTF-8），容错等级 H 时最大的二维码（版本 40）最多能放 1273 "
+               u8"个字节（UTF-8）。请缩短关键词或宝贝ID，或选用较低的容错等级。")},
+      {"labels that do not fit the page",
+       {"--keyword", "a", "--gid", "1", "--sheet", "custom", "--grid", "3x8", "--label", "70x37mm", "--margins",
+        "1,1,5,0", "-o", dir / "c.pdf"},
+       2,
+       "quorvane-cli: the labels do not fit across an A4 page (210x297mm): a left margin of 1 mm, 3 labels of 70 "
+       "mm and gaps of 5 mm need 221 mm",
+       utf8(u8"quorvane-cli: 标签横向放不下 A4 纸（210x297 毫米）：左边距 1 毫米、3 张 70 毫米的标签和 5 毫米的间距共需 221 "
+               u8"毫米")},
+      {"a template that does not exist",
+       {"--keyword", "a", "--gid", "1", "--sheet", "a4-9x9", "-o", dir / "c.pdf"},
+       2,
+       "quorvane-cli: --sheet wants a4-3x8, a4-3x7, a4-2x5 or custom; got \"a4-9x9\"",
+       utf8(u8"quorvane-cli: --sheet 只能是以下之一：a4-3x8, a4-3x7, a4-2x5, custom；现在是“a4-9x9”")},
+      {"an address warning",
+       {"--keyword", "a&b", "--gid", "1", "-o", dir / "c.png"},
+       0,
+       "quorvane-cli: warning: '&' in the keyword starts a new parameter, so the keyword ends before it (--escape "
+       "percent-encodes it)",
+       utf8(u8"quorvane-cli: 警告：关键词中的“&”会另起一个参数，关键词到它为止。（加上 --escape 即可转义）")},
+      {"a batch's summary",
+       {"--batch", dir / "items.csv", "--out-dir", dir / "codes"},
+       1,
+       "quorvane-cli: 1 of 2 rows failed",
+       utf8(u8"quorvane-cli: 2 行中有 1 行失败")},
   };
-  const auto with_list = [](std::string text, const std::string& list) {
-    for (std::size_t at = text.find("{list}"); at != std::string::npos; at = text.find("{list}", at + list.size()))
-      text.replace(at, 6, list);
-    return text;
-  };
-  for (const said_case& c : cases) {
-    const std::string list = dir / c.name;
-    write_bytes(list, c.bytes);
-    std::vector<std::string> args{"--batch", list, "--out-dir", dir / ("out-" + c.name)};
-    args.insert(args.end(), c.options.begin(), c.options.end());
-    for (const auto& [env, expected] : {std::pair{"LANG=C", &c.english}, std::pair{"LANG=zh_CN.UTF-8", &c.chinese},
-                                        std::pair{"LANG=en_US.UTF-8", &c.english}}) {
-      SCOPED_TRACE(c.name + " under " + env);
-      const cli_result r = run_cli(args, {}, {env});
-      EXPECT_EQ(r.status, c.status);
-      EXPECT_EQ(before_usage(r.err), with_list(*expected, list));
+  for (const language_case& c : cases) {
+    for (const bool chinese : {false, true}) {
+      const cli_result r = run_cli(c.args, {}, {chinese ? "LANG=zh_CN.UTF-8" : "LANG=C"});
+      const std::string& expected = chinese ? c.chinese : c.english;
+      EXPECT_EQ(r.status, c.status) << c.what;
+      EXPECT_EQ(line_of(r.err, expected), expected) << c.what << (chinese ? " (Chinese)" : " (English)");
     }
   }
 }
 
-TEST(Language, TheFirstLocaleSettingThatIsSetDecides) {
-  const scratch_folder dir;
-  write_bytes(dir / "photo.csv", std::string("%PDF-1.4\n", 9));
-  const std::vector<std::string> args{"--batch", dir / "photo.csv", "--out-dir", dir / "out"};
-  const std::string english = "quorvane-cli: " + (dir / "photo.csv") + ": this is a PDF document, not an item list; choose a CSV or .xlsx file\n";
-  const std::string chinese = "quorvane-cli: " + (dir / "photo.csv") + utf8(u8" 是 PDF 文档，不是商品清单；请选择 CSV 或 .xlsx 文件\n");
-  EXPECT_EQ(run_cli(args, {}, {"LANG=zh_CN.UTF-8", "LC_ALL=C"}).err, english);
-  EXPECT_EQ(run_cli(args, {}, {"LANG=en_US.UTF-8", "LC_MESSAGES=zh_CN.GB18030"}).err, chinese);
-}
-
-TEST(Language, AnOptionsControlCharacterIsRefusedInEitherLanguage) {
-  const scratch_folder dir;
-  const std::vector<std::string> args{"--keyword", "a\tb", "--gid", "1", "-o", dir / "c.png"};
-  EXPECT_EQ(run_cli(args, {}, {"LANG=C"}).err,
-            "quorvane-cli: --keyword holds U+0009 (a tab) at character 2, which cannot go into an address; remove it\n");
-  EXPECT_EQ(run_cli(args, {}, {"LANG=zh_CN.UTF-8"}).err,
-            utf8(u8"quorvane-cli: --keyword 的第 2 个字符是 U+0009（制表符），不能放进网址；请删掉它\n"));
+// LC_ALL wins over LANG, as the C library has it; the help speaks the same.
+TEST(Language, LcAllWinsAndTheHelpFollows) {
+  EXPECT_TRUE(run_cli({"--help"}, {}, {"LANG=C", "LC_ALL=zh_CN.UTF-8"}).out.starts_with(utf8(u8"用法：quorvane-cli --keyword")));
+  EXPECT_TRUE(run_cli({"--help"}, {}, {"LANG=zh_CN.UTF-8", "LC_ALL=C"}).out.starts_with("Usage: quorvane-cli --keyword"));
+  const cli_result usage = run_cli({}, {}, {"LANG=zh_CN.UTF-8"});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_EQ(usage.err.substr(0, usage.err.find('\n')),
+            utf8(u8"quorvane-cli: 没有要编码的内容：请给出 --keyword 和 --gid、--text 或 --batch"));
 }
 
 }  // namespace

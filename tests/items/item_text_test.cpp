@@ -51,13 +51,9 @@ TEST(ItemText, InvisibleAndDirectionChangingCharactersAreFoundOnce) {
   EXPECT_EQ(items::invisible_characters("\xEF\xBB\xBF" "7\xE2\x80\xAE" "89\xE2\x81\xA6"),
             (std::vector<char32_t>{0xFEFF, 0x202E, 0x2066}));
   EXPECT_EQ(items::invisible_characters("雨靴 7€"), std::vector<char32_t>{});
-  EXPECT_EQ(items::character_description(0x202E), "U+202E (a direction-changing character)");
-  EXPECT_EQ(items::character_description(0x2060), "U+2060 (an invisible character)");
-  EXPECT_EQ(items::character_description(0xFEFF), "U+FEFF (a byte-order mark)");
-  // The tables say the same of each.
-  for (const char32_t c : {U'\t', U'\x7F', U'\x85', U'\u200B', U'\u202E', U'\u2060', U'\uFEFF'})
-    EXPECT_EQ(wording::character_words(c, wording::language::english), items::character_description(c))
-        << static_cast<std::uint32_t>(c);
+  EXPECT_EQ(wording::character_words(0x202E, wording::language::english), "U+202E (a direction-changing character)");
+  EXPECT_EQ(wording::character_words(0x2060, wording::language::english), "U+2060 (an invisible character)");
+  EXPECT_EQ(wording::character_words(0xFEFF, wording::language::english), "U+FEFF (a byte-order mark)");
 }
 
 // The rows of a list: each fault names its row, the rest are read.

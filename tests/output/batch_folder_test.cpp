@@ -23,6 +23,7 @@
 #include "support/readers.h"
 #include "support/scratch_folder.h"
 #include "support/decoders.h"
+#include "wording/say.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::string error_of_job(const output::batch_settings& s, const scratch_folder& 
     output::batch_job job(s, rows_of(dir, "a,1\n"));
     run_to_end(job);
   } catch (const output::error& e) {
-    return e.what();
+    return wording::say(e, wording::language::english);
   }
   return "(no error)";
 }
@@ -152,7 +153,7 @@ TEST(BatchIndex, ACodeWhoseLineCannotBeWrittenDoesNotStay) {
     while (job.next()) {
     }
   } catch (const output::error& e) {
-    message = e.what();
+    message = wording::say(e, wording::language::english);
   }
   ::setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, old_handler);

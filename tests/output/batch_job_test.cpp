@@ -48,7 +48,7 @@ TEST(BatchJob, MakesOneRowACallWithAResultForEach) {
   EXPECT_EQ(first->row, 1u);
   EXPECT_EQ(first->line, 2u);
   EXPECT_EQ(wording::english(first->where), "row 1 (line 2)");
-  EXPECT_EQ(first->error, "");
+  EXPECT_FALSE(first->failed());
   EXPECT_EQ(first->path, dir / "out/0001-1.png");
   EXPECT_EQ(first->version, 4);
   EXPECT_NEAR(first->module_mm, 5 * 25.4 / 96, 1e-9);  // 200 pixels over 37 modules: 5 a module at 96 dpi
@@ -58,7 +58,8 @@ TEST(BatchJob, MakesOneRowACallWithAResultForEach) {
   ASSERT_TRUE(second);
   EXPECT_EQ(second->row, 2u);
   EXPECT_EQ(second->path, "");
-  EXPECT_EQ(second->error,
+  ASSERT_TRUE(second->failure);
+  EXPECT_EQ(wording::say(*second->failure, wording::language::english),
             "the code could not be made:\n" + utf8(u8"异常来源：[二维码模块]\n方法名称：创建二维码()\n") +
                 utf8(u8"异常信息：容错等级必须为L、M、Q、H四个之一。"));
 
@@ -68,7 +69,7 @@ TEST(BatchJob, MakesOneRowACallWithAResultForEach) {
   ASSERT_TRUE(third->fault);
   EXPECT_EQ(wording::english(*third->fault),
             "a quote opened on line 4 is never closed, so the line after it could not be read");
-  EXPECT_EQ(third->error, "");
+  EXPECT_FALSE(third->failure);
 
   EXPECT_FALSE(job.next());
   job.finish();
@@ -126,7 +127,7 @@ TEST(BatchJob, AFileThatCannotBeWrittenStopsTheBatch) {
     job.next();
     ADD_FAILURE() << "no error";
   } catch (const output::error& e) {
-    EXPECT_EQ(std::string(e.what()),
+    EXPECT_EQ(wording::say(e, wording::language::english),
               "cannot write " + (dir / "out/0002-2.png") +
                   ": Is a directory (the batch stops at row 2; the one code made before it is in the folder and in "
                   "index.csv; make room or fix the folder, and run the batch again)");
@@ -151,7 +152,7 @@ TEST(BatchJob, SettingsAreCheckedBeforeAnyRow) {
     output::batch_job job(s, rows_of(dir, "a,1\n"));
     ADD_FAILURE() << "no error";
   } catch (const output::error& e) {
-    EXPECT_EQ(std::string(e.what()), "the level is not valid UTF-8");
+    EXPECT_EQ(wording::say(e, wording::language::english), "the level is not valid UTF-8");
   }
   EXPECT_EQ(dir.names(), std::vector<std::string>{"items.csv"});
 }
@@ -171,7 +172,7 @@ TEST(BatchJob, CaptionsHostsAndEscaping) {
   output::batch_job escaped(s, std::move(rows));
   const std::optional<output::row_result> r = escaped.next();
   ASSERT_TRUE(r);
-  EXPECT_EQ(r->error, "");
+  EXPECT_FALSE(r->failed());
   EXPECT_TRUE(r->characters.empty()) << "nothing to warn of once escaped";
   EXPECT_TRUE(
       decoders::both_read(gray_from_rgb(rgb_from_png(bytes_of(r->path))),

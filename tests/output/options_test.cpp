@@ -7,6 +7,7 @@
 #include "output/error.h"
 #include "output/image_options.h"
 #include "output/physical_size.h"
+#include "wording/say.h"
 
 namespace {
 
@@ -64,19 +65,23 @@ TEST(Colours, HexWithOrWithoutTheHash) {
 // Symbol contrast is the light colour's luminance less the dark one's:
 // black on AAAAAA is 40%, just enough; on A9A9A9 it is 39%.
 TEST(Colours, ContrastAtItsEdge) {
-  EXPECT_EQ(output::contrast_problem(output::black, output::white), "");
-  EXPECT_EQ(output::contrast_problem(output::black, {0xAA, 0xAA, 0xAA}), "");
-  EXPECT_EQ(output::contrast_problem({0x1A, 0x23, 0x7E}, {0xFF, 0xF8, 0xE1}), "");
-  EXPECT_EQ(output::contrast_problem(output::black, {0xA9, 0xA9, 0xA9}),
+  const auto problem = [](output::colour dark, output::colour light) {
+    const std::optional<findings::finding> found = output::contrast_problem(dark, light);
+    return found ? wording::english(*found) : std::string();
+  };
+  EXPECT_EQ(problem(output::black, output::white), "");
+  EXPECT_EQ(problem(output::black, {0xAA, 0xAA, 0xAA}), "");
+  EXPECT_EQ(problem({0x1A, 0x23, 0x7E}, {0xFF, 0xF8, 0xE1}), "");
+  EXPECT_EQ(problem(output::black, {0xA9, 0xA9, 0xA9}),
             "the dark colour 000000 on the light colour A9A9A9 has too little contrast: their luminances differ by "
             "39%, and at least 40% is needed (symbol contrast grade C of ISO/IEC 15415; below it many phone readers "
             "fail)");
-  EXPECT_NE(output::contrast_problem({0x80, 0x80, 0x80}, {0x80, 0x80, 0x80}), "") << "no contrast at all";
-  EXPECT_EQ(output::contrast_problem(output::white, output::black),
+  EXPECT_NE(problem({0x80, 0x80, 0x80}, {0x80, 0x80, 0x80}), "") << "no contrast at all";
+  EXPECT_EQ(problem(output::white, output::black),
             "the dark colour FFFFFF is lighter than the light colour 000000: many phone readers cannot read an "
             "inverted code (light modules on dark)");
   // Yellow on white looks like a colour, and is nearly invisible to a camera.
-  EXPECT_NE(output::contrast_problem({0xFF, 0xD7, 0x00}, output::white), "");
+  EXPECT_NE(problem({0xFF, 0xD7, 0x00}, output::white), "");
 }
 
 TEST(QuietZone, WholeModulesUpToTwenty) {

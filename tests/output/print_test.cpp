@@ -26,6 +26,7 @@
 #include "qrcode/shared_record.h"
 #include "support/scratch_folder.h"
 #include "support/decoders.h"
+#include "wording/say.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ TEST(LabelSheet, EveryGoodRowInOrderWithoutGaps) {
   const std::vector<output::row_result> results = run(job);
   ASSERT_EQ(results.size(), 30u);
   EXPECT_EQ(job.made(), 28u);
-  EXPECT_NE(results[4].error.find(utf8(u8"容错等级必须为L、M、Q、H四个之一。")), std::string::npos);
+  ASSERT_TRUE(results[4].failure);
+  EXPECT_NE(wording::say(*results[4].failure, wording::language::english).find(utf8(u8"容错等级必须为L、M、Q、H四个之一。")), std::string::npos);
   ASSERT_TRUE(results[9].fault);
   EXPECT_EQ(results[9].fault->what, findings::kind::row_quote_unclosed);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"labels.pdf"}) << "no temporary file is left";

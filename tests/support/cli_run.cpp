@@ -15,9 +15,10 @@
 
 namespace {
 
-// The program speaks the language of the locale; the tests read English
-// unless a test sets a locale of its own (LANG in env).
-void speak_english() {
+// In the child: no NO_COLOR, and an English locale, whatever the tests run
+// under; a test gives the locale it means to test.
+void plain_environment() {
+  ::unsetenv("NO_COLOR");
   ::unsetenv("LC_ALL");
   ::unsetenv("LC_MESSAGES");
   ::setenv("LANG", "C.UTF-8", 1);
@@ -65,8 +66,7 @@ cli_result run(const std::string& program, const std::vector<std::string>& args,
     ::dup2(input_path.empty() ? in.fd[0] : ::open(input_path.c_str(), O_RDONLY), STDIN_FILENO);
     ::dup2(out.fd[1], STDOUT_FILENO);
     ::dup2(err.fd[1], STDERR_FILENO);
-    ::unsetenv("NO_COLOR");
-    speak_english();
+    plain_environment();
     for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
     ::execv(argv[0], argv.data());
     ::_exit(127);
@@ -172,8 +172,7 @@ cli_result run_cli_on_terminal(const std::vector<std::string>& args) {
     ::dup2(null, STDOUT_FILENO);
     ::dup2(slave, STDERR_FILENO);
     ::close(master);
-    ::unsetenv("NO_COLOR");
-    speak_english();
+    plain_environment();
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }

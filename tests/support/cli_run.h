@@ -25,7 +25,8 @@ inline constexpr std::string_view example_host_notice =
     "shop's host with --host";
 
 // Runs the program with the arguments, feeding it the input on stdin.
-// NO_COLOR is cleared unless given in env ("NAME=value" entries).
+// NO_COLOR is cleared and the locale is C (English) unless given in env
+// ("NAME=value" entries).
 cli_result run_cli(const std::vector<std::string>& args, const std::string& input = {},
                    const std::vector<std::string>& env = {});
 

@@ -46,9 +46,9 @@ TEST(Wording, EveryKindHasWordsInBothLanguages) {
 }
 
 TEST(Wording, ChineseWordsCarryNoEnglishSentence) {
-  // File kinds, formats and option names are no sentence; three lower-case
-  // letters in a row otherwise are.
-  const std::regex english_word(R"((^|[^A-Za-z.\-])[a-z]{3,})");
+  // File kinds, formats, option names and schemes (http://) are no
+  // sentence; three lower-case letters in a row otherwise are.
+  const std::regex english_word(R"((^|[^A-Za-z.\-])[a-z]{3,}(?![a-z]|://))");
   for (auto k = findings::begin_kinds(); k != findings::end_kinds(); ++k) {
     const std::string words = wording::chinese(filled(*k));
     EXPECT_FALSE(std::regex_search(words, english_word)) << findings::name(*k) << ": " << words;
