@@ -9,6 +9,7 @@
 #define QUORVANE_FINDING_KINDS(X)                                                     \
   /* items/: reading an item list */                                                  \
   X(list_too_large)          /* file, limit (bytes) */                                \
+  X(xls_not_read_here)       /* file: an .xls where no .xls reader is built in */     \
   /* end of items/ */                                                                 \
                                                                                       \
   /* output/, address/, image/, print/, batch/ */                                     \

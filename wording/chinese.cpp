@@ -14,6 +14,8 @@ std::string chinese(const findings::finding& f) {
     // items/
     case kind::list_too_large:
       return f.file + " 大于 " + size_text(f.limit, language::chinese) + "，超过本工具一次能读的清单大小；请把它分成几个较小的清单";
+    case kind::xls_not_read_here:
+      return f.file + " 是 Excel 97-2003 工作簿（.xls），这里读不了；请在 Excel 或 WPS 里把它另存为 .xlsx 或 .csv 再打开";
     // end of items/
 
     // output/ to batch/

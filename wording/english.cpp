@@ -15,6 +15,9 @@ std::string english(const findings::finding& f) {
     case kind::list_too_large:
       return f.file + " is larger than " + size_text(f.limit, language::english) +
              ", the most this tool reads as one item list; split it into smaller lists";
+    case kind::xls_not_read_here:
+      return f.file + " is an Excel 97-2003 workbook (.xls), which cannot be read here; save it as .xlsx or .csv "
+             "in Excel or WPS and open that";
     // end of items/
 
     // output/ to batch/

@@ -67,5 +67,43 @@ export async function createQuorvane(createModule) {
     return JSON.parse(module.UTF8ToString(json));
   }
 
-  return { encode, layout, address };
+  // A batch over an item list, row by row, for the batch worker:
+  // openList(bytes, name, { host, https, escape, extension }) gives the
+  // reader's findings ({ ok, format, columns, header, described, rowCount,
+  // notices } or { ok: false, text }); nextRow() each row ({ row, where,
+  // keyword, gid, caption, ok, file, level, content, version, symbol } or
+  // ok false with error and kind), { end, notices, unreadLines } after the
+  // last, or { stop, text } when the list breaks while it is read;
+  // keepRow() puts the last row's line into the index once its file is
+  // made; listIndex() gives index.csv of the files kept.
+  function openList(bytes, name, { host = '', https = false, escape = false, extension = '.png' } = {}) {
+    const data = bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
+    const at = module._malloc(Math.max(data.length, 1));
+    module.HEAPU8.set(data, at);
+    try {
+      const json = withTexts([String(name), host, extension], ([n, h, e], [nn, hn, en]) =>
+        module._quorvane_batch_open(at, data.length, n, nn, h, hn, https ? 1 : 0, escape ? 1 : 0, e, en));
+      return JSON.parse(module.UTF8ToString(json));
+    } finally {
+      module._free(at);
+    }
+  }
+
+  function nextRow() {
+    const row = JSON.parse(module.UTF8ToString(module._quorvane_batch_next()));
+    if (row.ok) {
+      const start = module._quorvane_batch_modules();
+      const cells = module.HEAPU8.slice(start, start + row.size * row.size);
+      const rows = [];
+      for (let y = 0; y < row.size; y++) rows.push(cells.subarray(y * row.size, (y + 1) * row.size));
+      row.symbol = { size: row.size, rows };
+    }
+    return row;
+  }
+
+  function listIndex() {
+    return module.UTF8ToString(module._quorvane_batch_index());
+  }
+
+  return { encode, layout, address, openList, nextRow, keepRow: () => module._quorvane_batch_keep(), listIndex, closeList: () => module._quorvane_batch_close() };
 }
