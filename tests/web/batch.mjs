@@ -8,7 +8,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -76,7 +76,7 @@ function runCli(args, cwd = scratch) {
 
 // quorvane-cli --batch's folder: { files: { name: bytes } }.
 function cliBatch(list, out) {
-  const r = runCli(['--batch', list, '--out-dir', out, '--host', HOST, '--format', 'png', '--size', String(SIZE)]);
+  const r = runCli(['--batch', list, '--out-dir', out, '--host', HOST, '--format', 'png', '--size', `${SIZE}x${SIZE}`]);
   const files = {};
   for (const name of readdirSync(join(scratch, out))) files[name] = readFileSync(join(scratch, out, name));
   return { ...r, files };
@@ -110,7 +110,9 @@ let expected;  // the CLI's folder of items.csv
 before(() => {
   lists = writeLists();
   expected = cliBatch('items.csv', 'cli-out');
-  assert.equal(expected.status, 0, expected.stderr);
+  // Two rows cannot be used: the CLI says so and ends with 1.
+  assert.equal(expected.status, 1, expected.stderr);
+  assert.match(expected.stderr, /2 of 50 rows failed/);
   for (const name of Object.keys(lists).filter((n) => n !== 'items.csv')) {
     const other = cliBatch(name, `cli-${name}`);
     assert.deepEqual(Object.keys(other.files).sort(), Object.keys(expected.files).sort(), `the CLI names ${name}'s files alike`);
@@ -161,7 +163,7 @@ for (const browserName of BROWSERS) {
       const xlsx = lists['items.xlsx'];
       const cases = [
         ['cut.xlsx', xlsx.subarray(0, Math.floor(xlsx.length / 2))],
-        ['noheader.csv', Buffer.from('名称,价格\n雨靴,12\n', 'utf8')],
+        ['nogid.csv', Buffer.from('关键词,价格\n雨靴,12\n', 'utf8')],
         ['picture.csv', Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13])],
       ];
       for (const [name, bytes] of cases) {
@@ -190,7 +192,8 @@ for (const browserName of BROWSERS) {
       }));
       assert.match(shown.status, /^已读取CSV 文本，共 50 行。关键词：A 列（关键词），宝贝ID：B 列（宝贝ID），容错等级：D 列（容错等级），标签文字：E 列（备注）/);
       assert.equal(shown.rows.length, 11, 'a header and the first ten rows');
-      assert.deepEqual(shown.rows[1], ['1', '运动鞋 男款 1', '600123400001', '可以生成']);
+      assert.deepEqual(shown.rows[1], ['1', '雨靴 女 1', '600123400001', '可以生成']);
+      assert.deepEqual(shown.rows[7], ['7', '儿童书包 7', '600123400007', '可以生成'], 'the ID without the spaces around it');
       assert.ok(shown.ready);
       assert.deepEqual(attempts, []);
       await page.close();
@@ -219,6 +222,10 @@ for (const browserName of BROWSERS) {
 
     test('a printed label sheet decodes every row in order, captions in its text', async () => {
       const { page, attempts } = await openPage(browser.browser, HTML);
+      // The shop's host as the seller sets it in 设置….
+      await page.evaluate((host) => localStorage.setItem('quorvane.settings', JSON.stringify({ host })), HOST);
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', { timeout: 20000 });
       await page.evaluate(() => { globalThis.quorvaneNoPrintDialog = true; });
       await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'items.csv'), Array.from(lists['items.csv']));
       await page.evaluate(() => {
@@ -231,6 +238,7 @@ for (const browserName of BROWSERS) {
         : { width: '210mm', height: '297mm', printBackground: true, margin: { top: 0, right: 0, bottom: 0, left: 0 } });
       writeFileSync(join(scratch, 'sheet.pdf'), pdf);
       const text = execFileSync('pdftotext', [join(scratch, 'sheet.pdf'), '-'], { encoding: 'utf8' });
+      const flat = text.replace(/\s+/g, '');
       const records = indexRecords(expected.files['index.csv']).slice(1);
       const rows = listRows().slice(1);
       // 48 labels on two pages of 24, then the calibration page.
@@ -245,7 +253,10 @@ for (const browserName of BROWSERS) {
         const read = decode(PNG.sync.write(crop), `label-${i}.png`);
         assert.deepEqual(read.zxing, [record[5]], `label ${i + 1} (row ${record[0]})`);
         const source = rows[Number(record[0]) - 1];
-        assert.ok(text.includes(source[4] || source[0].trim()), `caption of row ${record[0]} in the text`);
+        // Text layers differ in where they put spaces between runs of text,
+        // and a colour emoji may be drawn as a picture.
+        const caption = (source[4] || source[0]).replace(/\s+|\p{Extended_Pictographic}/gu, '');
+        assert.ok(flat.includes(caption), `caption of row ${record[0]} (${caption}) in the text`);
       });
       assert.deepEqual(attempts, []);
       await page.close();
@@ -264,4 +275,3 @@ function cut(picture, dpi, x, y, w, h) {
   return out;
 }
 
-void mkdirSync;

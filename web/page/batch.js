@@ -62,6 +62,7 @@ export function startBatch(bytes, options, onProgress = () => {}) {
     result: running.result.then((m) => {
       if (m.type === 'done') return { zip: m.zip, summary: m.summary };
       if (m.type === 'cancelled') return { cancelled: true };
+      if (m.type === 'failed') throw new Error(m.text);
       return { refused: m.text };
     }),
   };
@@ -158,6 +159,7 @@ export function startBatchPanel(settings) {
     const copy = new Uint8Array(list.bytes).slice();
     const answer = await job({ type: 'preview', bytes: copy, name: list.name, options: options(), rows: PREVIEW_ROWS },
       [copy.buffer]).result;
+    if (answer.type === 'failed') throw new Error(answer.text);
     if (!answer.list.ok) {
       status.textContent = answer.list.text;
       status.className = 'note warn';

@@ -119,9 +119,14 @@ function symbols({ bytes, name, options }) {
 }
 
 self.onmessage = async ({ data }) => {
-  // The module's bytes come with every job: the page has them inflated.
-  quorvane ??= await createQuorvane(() => self.createQuorvaneModule({ wasmBinary: data.wasm }));
-  if (data.type === 'preview') postMessage(preview(data));
-  else if (data.type === 'run') run(data);
-  else if (data.type === 'symbols') symbols(data);
+  try {
+    // The module's bytes come with every job: the page has them inflated.
+    quorvane ??= await createQuorvane(() => self.createQuorvaneModule({ wasmBinary: data.wasm }));
+    if (data.type === 'preview') postMessage(preview(data));
+    else if (data.type === 'run') run(data);
+    else if (data.type === 'symbols') symbols(data);
+  } catch (e) {
+    // A fault of the page itself, not of the list: said as it is.
+    postMessage({ type: 'failed', text: String(e?.stack ?? e) });
+  }
 };
