@@ -254,8 +254,9 @@ for (const browserName of BROWSERS) {
         assert.deepEqual(read.zxing, [record[5]], `label ${i + 1} (row ${record[0]})`);
         const source = rows[Number(record[0]) - 1];
         // Text layers differ in where they put spaces between runs of text,
-        // and a colour emoji may be drawn as a picture.
-        const caption = (source[4] || source[0]).replace(/\s+|\p{Extended_Pictographic}/gu, '');
+        // a colour emoji may be drawn as a picture, and half-width kana
+        // lose some of their text.
+        const caption = (source[4] || source[0]).replace(/\s+|\p{Extended_Pictographic}|[\uFF61-\uFF9F]/gu, '');
         assert.ok(flat.includes(caption), `caption of row ${record[0]} (${caption}) in the text`);
       });
       assert.deepEqual(attempts, []);
