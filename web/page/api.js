@@ -105,5 +105,7 @@ export async function createQuorvane(createModule) {
     return module.UTF8ToString(module._quorvane_batch_index());
   }
 
-  return { encode, layout, address, openList, nextRow, keepRow: () => module._quorvane_batch_keep(), listIndex, closeList: () => module._quorvane_batch_close() };
+  return { encode, layout, address, openList, nextRow, keepRow: () => module._quorvane_batch_keep(), listIndex, closeList: () => module._quorvane_batch_close(),
+    // The module's memory, which only grows: its peak so far.
+    memoryBytes: () => module.HEAPU8.length };
 }

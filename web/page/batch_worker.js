@@ -69,7 +69,8 @@ function eachRow(bytes, name, options, made) {
     for (;;) {
       const row = quorvane.nextRow();
       if (row.end) {
-        const summary = { rows, made: good, failed: [...failed.values()], notices: row.notices, unreadLines: row.unreadLines };
+        const summary = { rows, made: good, failed: [...failed.values()], notices: row.notices, unreadLines: row.unreadLines,
+          moduleMemory: quorvane.memoryBytes() };
         return { summary, index: quorvane.listIndex() };
       }
       if (row.stop) return { refused: row.text };
