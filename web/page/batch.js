@@ -22,16 +22,22 @@ function newWorker() {
   return new Worker(workerUrl);
 }
 
+// A worker that finished its job waits for the next, its module ready;
+// one that is cancelled is ended.
+let idle = null;
+
 // Runs one job in a worker of its own: { result (a promise of the worker's
 // last answer), cancel() }. onMessage sees every answer before the last.
 function job(message, transfer, { onMessage = () => {}, last = (m) => m.type !== 'progress' && m.type !== 'opened' } = {}) {
-  const worker = newWorker();
+  const worker = idle ?? newWorker();
+  idle = null;
   let settle;
   const result = new Promise((resolve, reject) => {
     settle = { resolve, reject };
     worker.onmessage = ({ data }) => {
       if (!last(data)) return onMessage(data);
-      worker.terminate();
+      if (idle === null) idle = worker;
+      else worker.terminate();
       resolve(data);
     };
     worker.onerror = (e) => {
@@ -43,6 +49,7 @@ function job(message, transfer, { onMessage = () => {}, last = (m) => m.type !==
   return {
     result,
     cancel() {
+      if (idle === worker) idle = null;
       worker.terminate();
       settle.resolve({ type: 'cancelled' });
     },
