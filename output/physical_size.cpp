@@ -32,24 +32,6 @@ bool decimal(std::string_view s) {
   return all_digits(s.substr(0, point)) && (after.empty() || all_digits(after));
 }
 
-// The value of digits with at most one decimal point, as one division of
-// two whole numbers that doubles hold exactly (at most 12 characters), so
-// correctly rounded; the browser's C++ library has no from_chars for
-// floating point.
-double decimal_value(std::string_view s) {
-  std::int64_t digits = 0;
-  std::int64_t scale = 1;
-  bool after_point = false;
-  for (const char c : s) {
-    if (c == '.') {
-      after_point = true;
-      continue;
-    }
-    digits = digits * 10 + (c - '0');
-    if (after_point) scale *= 10;
-  }
-  return static_cast<double>(digits) / static_cast<double>(scale);
-}
 
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -91,6 +73,24 @@ int parse_dpi(std::string_view text) {
     throw option_error("wants a whole number of dots per inch from 1 to " + std::to_string(largest_dpi) +
                        ", e.g. 300; got \"" + std::string(text) + "\"");
   return dpi;
+}
+
+// One division of two whole numbers that doubles hold exactly, so
+// correctly rounded; the browser's C++ library has no from_chars for
+// floating point.
+double decimal_value(std::string_view s) {
+  std::int64_t digits = 0;
+  std::int64_t scale = 1;
+  bool after_point = false;
+  for (const char c : s) {
+    if (c == '.') {
+      after_point = true;
+      continue;
+    }
+    digits = digits * 10 + (c - '0');
+    if (after_point) scale *= 10;
+  }
+  return static_cast<double>(digits) / static_cast<double>(scale);
 }
 
 double whole_pixels(double mm, int dpi) noexcept { return std::round(mm * dpi / mm_per_inch); }

@@ -16,11 +16,13 @@
 #include <vector>
 
 #include "address/item_id.h"
+#include "findings/failure.h"
 #include "address/search_content.h"
 #include "batch/safe_name.h"
 #include "items/column_names.h"
 #include "items/csv_writer.h"
 #include "items/item_reader.h"
+#include "items/limits.h"
 #include "output/error.h"
 #include "output/module_failure.h"
 #include "output/module_text.h"
@@ -142,14 +144,14 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_batch_open(const char* bytes, std::int
                                                      const char* extension, std::int32_t extension_length) {
   current.reset();
   const web::shop_host shop = web::read_shop_host(text_of(host, host_length), https != 0);
-  if (!shop.parsed.地址) return refused("the shop's host is not valid");
+  if (!shop.parsed.地址) return refused("设置里的商店主机名不对：请在“设置…”中改正");
   try {
     web::start_module();
     items::item_reader reader = items::item_reader::from_memory(text_of(bytes, length), text_of(name, name_length));
     current = std::make_unique<batch>(batch{std::move(reader), 搜索前缀(*shop.parsed.地址), escape != 0,
                                             text_of(extension, extension_length), 0, index_header(), {}, {}});
   } catch (const std::bad_alloc&) {
-    return refused("out of memory");
+    return refused("内存不足：这台电脑上的浏览器装不下这个清单");
   } catch (const std::exception& e) {
     return refused(web::list_refusal_text(e));
   }
@@ -202,9 +204,24 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_batch_next() {
     make(b, *item, out);
     answer = out.text();
   } catch (const std::bad_alloc&) {
-    answer = web::json_object().add("stop", true).add("text", "out of memory").text();
+    answer = web::json_object().add("stop", true).add("text", "内存不足：这台电脑上的浏览器装不下这个清单").text();
   } catch (const std::exception& e) {
     answer = web::json_object().add("stop", true).add("text", web::list_refusal_text(e)).text();
+  }
+  return answer.c_str();
+}
+
+// Why a list of size bytes is refused before the page reads it into
+// memory (the reader's bound), or "" when it is not.
+EMSCRIPTEN_KEEPALIVE const char* quorvane_list_too_large(const char* name, std::int32_t name_length, double size) {
+  const std::uint64_t limit = items::limits{}.input_bytes;
+  answer.clear();
+  if (size > static_cast<double>(limit)) {
+    findings::finding found;
+    found.what = findings::kind::list_too_large;
+    found.file = text_of(name, name_length);
+    found.limit = limit;
+    answer = web::list_refusal_text(findings::failure(std::move(found)));
   }
   return answer.c_str();
 }

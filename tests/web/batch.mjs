@@ -25,6 +25,7 @@ const READ = join(BIN, 'quorvane_web_read');
 const BROWSERS = (process.env.QUORVANE_WEB_BROWSERS ?? 'chromium,firefox').split(',');
 const HOST = 'https://shop.test';
 const SIZE = 300;
+const BIG_LIST = '大清单.csv 大于 256 MB，超过本工具一次能读的清单大小；请把它分成几个较小的清单';
 
 for (const needed of [HTML, CLI, READ]) {
   if (!existsSync(needed)) throw new Error(`${needed} is missing: run scripts/web and build quorvane-cli and quorvane_web_read`);
@@ -174,6 +175,13 @@ for (const browserName of BROWSERS) {
         assert.ok(got.refused, `${name} is refused`);
         assert.ok(cli.stderr.includes(got.refused), `${name}: the page says "${got.refused}", the CLI "${cli.stderr}"`);
       }
+      // A list past the reader's bound is refused before it is read.
+      const big = await page.evaluate(async () => {
+        let read = false;
+        await quorvane.batchPanel.chooseList({ name: '大清单.csv', size: 300 * 2 ** 20, arrayBuffer: async () => { read = true; } });
+        return { read, status: document.getElementById('list-status').textContent, ready: !document.getElementById('batch-make').disabled };
+      });
+      assert.deepEqual(big, { read: false, ready: false, status: BIG_LIST });
       // The browser has no .xls reader: such a list is refused, saying what to do.
       const xls = Buffer.from('d0cf11e0a1b11ae1' + '00'.repeat(504), 'hex');
       const got = await pageBatch(page, xls, '商品.xls');

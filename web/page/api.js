@@ -101,11 +101,26 @@ export async function createQuorvane(createModule) {
     return row;
   }
 
+  // sheet({ name: 'a4-3x8' | … | 'custom', columns, rows, width, height,
+  // top, left, gapX, gapY, captionLines, cutMarks }): the desktop's layout
+  // of a page of labels in mm, { ok, page, labels: [{ label, code, lines,
+  // centred, fontPt }], cuts } or { ok: false, text }.
+  function sheet({ name, columns = 0, rows = 0, width = 0, height = 0, top = 0, left = 0, gapX = 0, gapY = 0,
+    captionLines = 0, cutMarks = false }) {
+    return JSON.parse(withTexts([name], ([n], [nn]) => module.UTF8ToString(module._quorvane_sheet(n, nn, columns, rows,
+      width, height, top, left, gapX, gapY, captionLines, cutMarks ? 1 : 0))));
+  }
+
+  // Why a list of size bytes is refused before it is read, or ''.
+  function listTooLarge(name, size) {
+    return withTexts([String(name)], ([n], [nn]) => module.UTF8ToString(module._quorvane_list_too_large(n, nn, size)));
+  }
+
   function listIndex() {
     return module.UTF8ToString(module._quorvane_batch_index());
   }
 
-  return { encode, layout, address, openList, nextRow, keepRow: () => module._quorvane_batch_keep(), listIndex, closeList: () => module._quorvane_batch_close(),
+  return { encode, layout, address, openList, nextRow, listTooLarge, sheet, keepRow: () => module._quorvane_batch_keep(), listIndex, closeList: () => module._quorvane_batch_close(),
     // The module's memory, which only grows: its peak so far.
     memoryBytes: () => module.HEAPU8.length };
 }

@@ -81,56 +81,56 @@ export function batch(bytes, options = {}) {
 
 // The codes of a list's rows for a sheet: { list, rows: [{ row, caption,
 // symbol }], failed } through the same worker.
-function sheetRows(bytes, name, options) {
+function sheetRows(bytes, name, options, onProgress) {
   const copy = new Uint8Array(bytes).slice();
-  return job({ type: 'symbols', bytes: copy, name, options }, [copy.buffer]);
+  return job({ type: 'symbols', bytes: copy, name, options }, [copy.buffer], {
+    onMessage: (m) => m.type === 'progress' && onProgress(m.done, m.total),
+  });
 }
 
-// The desktop's sheets (print/sheet_template), in millimetres.
-export const SHEETS = {
-  'a4-3x8': { columns: 3, rows: 8, width: 70, height: 37, top: 0.5, left: 0, gapX: 0, gapY: 0 },
-  'a4-3x7': { columns: 3, rows: 7, width: 63.5, height: 38.1, top: 15.15, left: 7.21, gapX: 2.54, gapY: 0 },
-  'a4-2x5': { columns: 2, rows: 5, width: 85, height: 54, top: 13.5, left: 15, gapX: 10, gapY: 0 },
-};
-const A4 = { width: 210, height: 297 };
-const CAPTION_MM = 4;
+// A cut mark's width in mm, as the desktop draws them.
+const CUT_MARK_MM = 0.1;
 
-// Pages of labels as HTML, every label placed absolutely in mm on its page.
-export function sheetHtml(rows, sheet, { captions = true, cutMarks = false } = {}) {
-  const perPage = sheet.columns * sheet.rows;
+// Pages of labels as HTML, from the desktop's layout of a page (api.sheet):
+// every code and caption line placed absolutely in mm on its page.
+export function sheetHtml(rows, layout) {
+  const perPage = layout.labels.length;
+  const box = (b) => `left:${b.x}mm;top:${b.y}mm;width:${b.width}mm;height:${b.height}mm`;
+  const cuts = layout.cuts.map((c) => {
+    const x = Math.min(c.x1, c.x2) - (c.x1 === c.x2 ? CUT_MARK_MM / 2 : 0);
+    const y = Math.min(c.y1, c.y2) - (c.y1 === c.y2 ? CUT_MARK_MM / 2 : 0);
+    const w = Math.abs(c.x2 - c.x1) || CUT_MARK_MM;
+    const h = Math.abs(c.y2 - c.y1) || CUT_MARK_MM;
+    return `<div class="cut-mark" style="${box({ x, y, width: w, height: h })}"></div>`;
+  }).join('');
   const pages = [];
   for (let start = 0; start < rows.length; start += perPage) {
     let labels = '';
     rows.slice(start, start + perPage).forEach((r, i) => {
-      const x = sheet.left + (i % sheet.columns) * (sheet.width + sheet.gapX);
-      const y = sheet.top + Math.floor(i / sheet.columns) * (sheet.height + sheet.gapY);
-      const room = captions ? sheet.height - 2 - CAPTION_MM : sheet.height - 2;
-      const side = Math.max(5, Math.min(sheet.width - 2, room));
-      const caption = captions ? `<div class="caption">${escapeXml(r.caption)}</div>` : '';
-      labels +=
-        `<div class="sheet-label${cutMarks ? ' cut' : ''}" data-row="${r.row}" style="left:${x}mm;top:${y}mm;` +
-        `width:${sheet.width}mm;height:${sheet.height}mm">` +
-        svgFromSymbol(r.symbol, { width: `${side}mm` }) + caption + '</div>';
+      const frame = layout.labels[i];
+      labels += `<div class="sheet-code" data-row="${r.row}" style="${box(frame.code)}">` +
+        svgFromSymbol(r.symbol, { width: `${frame.code.width}mm` }) + '</div>';
+      r.caption.forEach((line, k) => {
+        if (!frame.lines[k]) return;
+        labels += `<div class="sheet-caption${frame.centred ? ' centred' : ''}" style="${box(frame.lines[k])};` +
+          `font-size:${frame.fontPt}pt;line-height:${frame.lines[k].height}mm">${escapeXml(line)}</div>`;
+      });
     });
-    pages.push(`<div class="sheet-page">${labels}</div>`);
+    pages.push(`<div class="sheet-page" style="width:${layout.page.width}mm;height:${layout.page.height}mm">${cuts}${labels}</div>`);
   }
   return pages.join('');
 }
 
-function customSheet() {
+function sheetChoice() {
+  const name = $('sheet-template').value;
   const n = (id) => Number($(id).value);
-  return { columns: n('sheet-columns'), rows: n('sheet-rows'), width: n('sheet-width'), height: n('sheet-height'),
-    top: n('sheet-top'), left: n('sheet-left'), gapX: n('sheet-gap-x'), gapY: n('sheet-gap-y') };
-}
-
-function fits(sheet) {
-  return sheet.columns >= 1 && sheet.rows >= 1 && sheet.width > 0 && sheet.height > 0 &&
-    sheet.left + sheet.columns * sheet.width + (sheet.columns - 1) * sheet.gapX <= A4.width + 1e-9 &&
-    sheet.top + sheet.rows * sheet.height + (sheet.rows - 1) * sheet.gapY <= A4.height + 1e-9;
+  const custom = name !== 'custom' ? {} : { columns: n('sheet-columns'), rows: n('sheet-rows'), width: n('sheet-width'),
+    height: n('sheet-height'), top: n('sheet-top'), left: n('sheet-left'), gapX: n('sheet-gap-x'), gapY: n('sheet-gap-y') };
+  return { name, ...custom, captionLines: $('sheet-captions').checked ? 1 : 0, cutMarks: $('sheet-cut-marks').checked };
 }
 
 // The batch part of the page.
-export function startBatchPanel(settings) {
+export function startBatchPanel(api, settings) {
   let list = null;  // { bytes, name }
   let running = null;
 
@@ -192,6 +192,16 @@ export function startBatchPanel(settings) {
   }
 
   async function choose(file) {
+    // A list past the reader's bound is not read into memory at all.
+    const tooLarge = api.listTooLarge(file.name, file.size);
+    if (tooLarge !== '') {
+      list = null;
+      $('batch-make').disabled = true;
+      table.replaceChildren();
+      status.className = 'note warn';
+      status.textContent = tooLarge;
+      return;
+    }
     list = { bytes: new Uint8Array(await file.arrayBuffer()), name: file.name };
     await preview();
   }
@@ -269,13 +279,14 @@ export function startBatchPanel(settings) {
   }
 
   async function makeSheet() {
-    const name = $('sheet-template').value;
-    const sheet = name === 'custom' ? customSheet() : SHEETS[name];
-    if (!fits(sheet)) {
-      $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: words.SHEET_DOES_NOT_FIT }));
+    const choice = sheetChoice();
+    const layout = api.sheet(choice);
+    if (!layout.ok) {
+      $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: layout.text }));
       return;
     }
-    running = sheetRows(list.bytes, list.name, options());
+    running = sheetRows(list.bytes, list.name, options(),
+      (done, total) => { $('batch-progress-text').textContent = words.progress(done, total); });
     $('batch-cancel').hidden = false;
     const answer = await running.result;
     running = null;
@@ -286,16 +297,17 @@ export function startBatchPanel(settings) {
       return;
     }
     showSummary(answer.summary);
-    $('label-page').textContent = `@page { size: ${A4.width}mm ${A4.height}mm; margin: 0; }`;
-    $('label-sheet').innerHTML = sheetHtml(answer.rows, sheet,
-      { captions: $('sheet-captions').checked, cutMarks: $('sheet-cut-marks').checked }) + calibration();
-    $('batch-progress-text').textContent = words.sheetPages(answer.rows.length, Math.ceil(answer.rows.length / (sheet.columns * sheet.rows)));
+    $('label-page').textContent = `@page { size: ${layout.page.width}mm ${layout.page.height}mm; margin: 0; }`;
+    const rows = answer.rows.map((r) => ({ ...r, caption: choice.captionLines > 0 ? [r.caption] : [] }));
+    $('label-sheet').innerHTML = sheetHtml(rows, layout) + calibration(layout.page);
+    $('batch-progress-text').textContent = words.sheetPages(rows.length, Math.ceil(rows.length / layout.labels.length));
     if (!globalThis.quorvaneNoPrintDialog) window.print();
   }
 
   // A square of 50 mm to measure on the printed page.
-  function calibration() {
-    return `<div class="sheet-page calibration"><div class="square" style="width:50mm;height:50mm"></div>` +
+  function calibration(page) {
+    return `<div class="sheet-page calibration" style="width:${page.width}mm;height:${page.height}mm">` +
+      '<div class="square" style="width:50mm;height:50mm"></div>' +
       `<p>${escapeXml(words.CALIBRATION)}</p></div>`;
   }
 
@@ -309,5 +321,7 @@ export function startBatchPanel(settings) {
   });
   $('batch-cancel').addEventListener('click', () => running?.cancel());
 
-  return { batch, chooseList: (bytes, name) => choose(new File([bytes], name)), makeSheet, preview };
+  // chooseList(bytes, name), or a File, as if chosen in the page.
+  return { batch, chooseList: (list, name) => choose(typeof list.arrayBuffer === 'function' ? list : new File([list], name)),
+    makeSheet, preview };
 }

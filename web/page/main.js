@@ -304,7 +304,7 @@ export async function start(createModule) {
   refresh();
   make();
   showSizeNote();
-  const batchPanel = startBatchPanel(() => ({ ...settings }));
+  const batchPanel = startBatchPanel(api, () => ({ ...settings }));
   return {
     ...api,
     // batch(listBytes, { name, format, size, host, https, escape }): a

@@ -96,5 +96,4 @@ export const BATCH_RUNNING = '正在生成…';
 export const ROW_OK = '可以生成';
 export const PRINT_AT_100 = '打印时请选择“实际大小”或缩放 100 %，不要“适合页面”；打印后用尺子量一下校准方块应为 50 毫米。';
 export const sheetPages = (labels, pages) => `${labels} 个标签，${pages} 页`;
-export const SHEET_DOES_NOT_FIT = '这样的标签排不进 A4 纸：请检查列数、行数、标签大小和边距。';
 export const CALIBRATION = '校准方块：打印后应为 50 × 50 毫米。';
