@@ -108,6 +108,7 @@
   X(list_option_encoding)           /* text (the value given to --encoding) */ \
   X(list_option_delimiter)          /* text (the value given to --delimiter) */ \
   X(list_option_worksheet_empty)    /* nothing but the kind */ \
+  X(xls_not_read_here)              /* file: an .xls where no .xls reader is built in */ \
   /* end of items/ */                                                                 \
                                                                                       \
   /* output/, address/, image/, print/, batch/ */                                     \

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "items/number_text.h"
@@ -28,7 +30,9 @@ bool error_text(std::string_view text) noexcept {
   return std::any_of(errors.begin(), errors.end(), [&](std::string_view e) { return text.starts_with(e); });
 }
 
-constexpr std::size_t most_rows = std::size_t{1} << 32;
+// 2^32 rows, or as many as a 32-bit build (the browser's) can count.
+constexpr std::size_t most_rows =
+    static_cast<std::size_t>(std::min<std::uint64_t>(std::uint64_t{1} << 32, std::numeric_limits<std::size_t>::max()));
 
 }  // namespace
 

@@ -31,24 +31,6 @@ bool decimal(std::string_view s) {
   return all_digits(s.substr(0, point)) && (after.empty() || all_digits(after));
 }
 
-// The value of digits with at most one decimal point, as one division of
-// two whole numbers that doubles hold exactly (at most 12 characters), so
-// correctly rounded; the browser's C++ library has no from_chars for
-// floating point.
-double decimal_value(std::string_view s) {
-  std::int64_t digits = 0;
-  std::int64_t scale = 1;
-  bool after_point = false;
-  for (const char c : s) {
-    if (c == '.') {
-      after_point = true;
-      continue;
-    }
-    digits = digits * 10 + (c - '0');
-    if (after_point) scale *= 10;
-  }
-  return static_cast<double>(digits) / static_cast<double>(scale);
-}
 
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -89,6 +71,24 @@ int parse_dpi(std::string_view text) {
       std::from_chars(text.data(), text.data() + text.size(), dpi).ec != std::errc{} || dpi < 1 || dpi > largest_dpi)
     throw option_error({.what = findings::kind::dpi_unusable, .text = std::string(text), .limit = largest_dpi});
   return dpi;
+}
+
+// One division of two whole numbers that doubles hold exactly, so
+// correctly rounded; the browser's C++ library has no from_chars for
+// floating point.
+double decimal_value(std::string_view s) {
+  std::int64_t digits = 0;
+  std::int64_t scale = 1;
+  bool after_point = false;
+  for (const char c : s) {
+    if (c == '.') {
+      after_point = true;
+      continue;
+    }
+    digits = digits * 10 + (c - '0');
+    if (after_point) scale *= 10;
+  }
+  return static_cast<double>(digits) / static_cast<double>(scale);
 }
 
 double whole_pixels(double mm, int dpi) noexcept { return std::round(mm * dpi / mm_per_inch); }

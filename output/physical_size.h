@@ -47,9 +47,14 @@ pixel_size resolve(const size_request& size, int dpi);
 // A length in millimetres as pixels at the resolution, rounded to the
 // nearest, however many: what a front end shows when it is too many.
 double whole_pixels(double mm, int dpi) noexcept;
+
 // The same as a size's side: anything over largest_size is largest_size + 1.
 std::int32_t pixels_from_mm(double mm, int dpi) noexcept;
 double mm_from_pixels(double pixels, int dpi) noexcept;
+
+// The value of digits with at most one decimal point and at most 12
+// characters ("37", "63.5"), correctly rounded.
+double decimal_value(std::string_view digits);
 
 // Millimetres with at most the given decimals, trailing zeros left out:
 // "29.97", "30".

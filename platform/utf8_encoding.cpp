@@ -1,18 +1,43 @@
 #include "platform/encoding.h"
 
+#include <emscripten/emscripten.h>
+
 // The browser's conversions. The module's texts there are the page's UTF-8
 // (utf8_text.cpp): the browser's C library cannot write GBK or GB18030 and
 // reads back part of GB18030 (its four-byte codes, every character beyond
 // the BMP) as other characters, so a round trip through it would change
-// what a code says. Every name of the module's encoding therefore means
-// UTF-8 here, and a conversion checks the text and copies it.
+// what a code says. Every name of the module's encoding (GB2312, GBK,
+// CP936) therefore means UTF-8 here, and a conversion checks the text and
+// copies it. GB18030 is a list file's own encoding, read by the browser's
+// decoder, which knows all of it.
 
 namespace platform {
 
 namespace {
 
 bool module_encoding(std::string_view name) {
-  return name == "GB2312" || name == "GBK" || name == "CP936" || name == "GB18030" || name == "UTF-8";
+  return name == "GB2312" || name == "GBK" || name == "CP936" || name == "UTF-8";
+}
+
+// Decodes GB18030 bytes into out as UTF-8 (room: three bytes a byte, the
+// most a character grows); the bytes written, or -1 when they are not
+// GB18030 text.
+EM_JS(int, browser_gb18030_to_utf8, (const char* bytes, int length, char* out, int room), {
+  try {
+    const text = new TextDecoder('gb18030', { fatal: true }).decode(HEAPU8.slice(bytes, bytes + length));
+    return new TextEncoder().encodeInto(text, HEAPU8.subarray(out, out + room)).written;
+  } catch (e) {
+    return -1;
+  }
+});
+
+std::optional<std::string> from_gb18030(std::string_view bytes) {
+  std::string out(3 * bytes.size(), '\0');
+  const int written = browser_gb18030_to_utf8(bytes.data(), static_cast<int>(bytes.size()), out.data(),
+                                              static_cast<int>(out.size()));
+  if (written < 0) return std::nullopt;
+  out.resize(static_cast<std::size_t>(written));
+  return out;
 }
 
 // Well-formed UTF-8 (RFC 3629): no overlong forms, no surrogates, nothing
@@ -53,6 +78,7 @@ bool valid_utf8(std::string_view text) noexcept {
 }  // namespace
 
 std::optional<std::string> convert(std::string_view bytes, std::string_view from, std::string_view to) {
+  if (from == "GB18030" && to == "UTF-8") return from_gb18030(bytes);
   if (!module_encoding(from) || !module_encoding(to) || !valid_utf8(bytes)) return std::nullopt;
   return std::string(bytes);
 }
@@ -61,8 +87,8 @@ std::string convert_or_empty(std::string_view bytes, std::string_view from, std:
   return convert(bytes, from, to).value_or(std::string());
 }
 
-std::optional<std::string> gbk_to_utf8(std::string_view gbk) { return convert(gbk, "GB18030", "UTF-8"); }
+std::optional<std::string> gbk_to_utf8(std::string_view gbk) { return convert(gbk, "GBK", "UTF-8"); }
 
-std::optional<std::string> utf8_to_gbk(std::string_view utf8) { return convert(utf8, "UTF-8", "GB18030"); }
+std::optional<std::string> utf8_to_gbk(std::string_view utf8) { return convert(utf8, "UTF-8", "GBK"); }
 
 }  // namespace platform

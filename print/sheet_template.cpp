@@ -30,9 +30,7 @@ std::optional<double> millimetres(std::string_view text) {
     }
   }
   if (points > 1 || text.front() == '.') return std::nullopt;
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  return decimal_value(text);
 }
 
 std::optional<std::int32_t> count(std::string_view text) {

@@ -13,6 +13,7 @@
 #include "output/error.h"
 #include "web/json_text.h"
 #include "wording/say.h"
+#include "web/shop_host.h"
 
 namespace {
 
@@ -63,21 +64,20 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_address(const char* host, std::int32_t
   const std::string host_text = view(host, host_length);
   const std::string keyword_text = view(keyword, keyword_length);
   const std::string gid_text = view(gid, gid_length);
-  const bool example = host_text.find_first_not_of(" \t\r\n") == std::string::npos;
-  const 主机解析结果 parsed = 解析主机(example ? 默认主机 : std::string_view(host_text));
+  const web::shop_host host_read = web::read_shop_host(host_text, https != 0);
+  const 主机解析结果& parsed = host_read.parsed;
 
   web::json_object out;
   if (!parsed.地址) {
     out.add_json("host", web::json_object().add("ok", false).add("problem", problem_name(parsed.问题)).text());
   } else {
-    主机地址 address = *parsed.地址;
-    if (!address.方案已写明) address.方案 = https != 0 ? 网址方案::https : 网址方案::http;
+    const 主机地址& address = *parsed.地址;
     out.add_json("host", web::json_object()
                              .add("ok", true)
                              .add("name", address.主机)
                              .add("https", address.方案 == 网址方案::https)
                              .add("schemeGiven", address.方案已写明)
-                             .add("example", example)
+                             .add("example", host_read.example)
                              .text());
     const std::string prefix = 搜索前缀(address);
     out.add("prefix", prefix);

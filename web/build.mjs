@@ -1,5 +1,5 @@
 // Writes the browser edition's one file: the page with its style, the
-// WebAssembly module (inside its script, SINGLE_FILE) and the page's
+// WebAssembly module (its script, and its bytes deflated) and the page's
 // script bundled by esbuild, all inline.
 //   node web/build.mjs MODULE.js OUT.html
 import { build } from 'esbuild';
@@ -7,6 +7,7 @@ import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
+import { inline, moduleParts } from './module_parts.mjs';
 
 const [modulePath, outPath] = process.argv.slice(2);
 if (!modulePath || !outPath) {
@@ -24,6 +25,16 @@ const bundle = await build({
   write: false,
   legalComments: 'none',
 });
+// The batch worker, started from the page's text of it (web/page/batch.js).
+const worker = await build({
+  entryPoints: [join(page, 'batch_worker.js')],
+  bundle: true,
+  format: 'iife',
+  minify: true,
+  target: ['chrome100', 'firefox100'],
+  write: false,
+  legalComments: 'none',
+});
 const style = await build({
   entryPoints: [join(page, 'style.css')],
   bundle: true,
@@ -31,18 +42,19 @@ const style = await build({
   write: false,
 });
 
-// A closing script tag inside a script would end it early.
-const inline = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
+const module = moduleParts(modulePath);
 const html = readFileSync(join(page, 'index.html'), 'utf8')
   .replace('/*STYLE*/', () => style.outputFiles[0].text.trim())
-  .replace('/*MODULE*/', () => inline(readFileSync(modulePath, 'utf8')))
+  .replace('/*MODULE*/', () => module.script)
+  .replace('/*WASM*/', () => module.wasm)
+  .replace('/*WORKER*/', () => inline(worker.outputFiles[0].text))
   .replace('/*SCRIPT*/', () => inline(bundle.outputFiles[0].text));
 
 mkdirSync(dirname(outPath), { recursive: true });
 writeFileSync(outPath, html);
 const bytes = Buffer.byteLength(html);
 console.log(`${outPath}: ${bytes} bytes, ${gzipSync(html, { level: 9 }).length} gzipped`);
-if (bytes >= 400 * 1024) {
-  console.error('the page is 400 KB or more');
+if (bytes >= 600 * 1024) {
+  console.error('the page is 600 KB or more');
   process.exit(1);
 }

@@ -13,10 +13,10 @@
 
 #include "output/module_failure.h"
 #include "qrcode/capacity.h"
-#include "qrcode/module_lifetime.h"
 #include "qrcode/placement.h"
 #include "qrcode/symbol.h"
 #include "web/json_text.h"
+#include "web/module_start.h"
 
 namespace {
 
@@ -29,11 +29,6 @@ struct last_call {
 };
 
 last_call last;
-
-void start_module() {
-  // Started once and kept: the page lives as long as the module.
-  static const 模块生命周期 lifetime;
-}
 
 std::string_view unit_name(容量单位 unit) {
   switch (unit) {
@@ -77,7 +72,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t quorvane_encode(const char* text, std::int32_t
   last.failure.clear();
   二维码类 symbol;
   try {
-    start_module();
+    web::start_module();
     const output::throwing_report_sink sink;
     symbol = 生成符号(content, letter);
   } catch (const output::module_failure& failure) {

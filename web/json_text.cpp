@@ -1,5 +1,7 @@
 #include "web/json_text.h"
 
+#include <cstdio>
+
 namespace web {
 
 std::string json_string(std::string_view utf8) {
@@ -31,6 +33,14 @@ void json_object::key(std::string_view name) {
 json_object& json_object::add(std::string_view name, std::string_view text) {
   key(name);
   body_ += json_string(text);
+  return *this;
+}
+
+json_object& json_object::add(std::string_view name, double number) {
+  key(name);
+  char text[32];
+  const int n = std::snprintf(text, sizeof text, "%.6g", number);
+  body_.append(text, static_cast<std::size_t>(n));
   return *this;
 }
 

@@ -16,6 +16,8 @@ class json_object {
   json_object& add(std::string_view key, std::string_view text);
   json_object& add(std::string_view key, const char* text) { return add(key, std::string_view(text)); }
   json_object& add(std::string_view key, std::int64_t number);
+  // Millimetres and the like: six significant digits.
+  json_object& add(std::string_view key, double number);
   json_object& add(std::string_view key, bool value);
   // A value already written as JSON (an object or an array).
   json_object& add_json(std::string_view key, std::string_view json);

@@ -97,7 +97,7 @@ std::string rows_text(const findings::finding& f) {
     listed += (shown++ > 0 ? "、" : "") + f.text.substr(start, comma - start);
     start = comma + 2;
   }
-  return "（" + number(f.count) + " 行：第 " + listed + (f.count > shown ? " 等" : "") + " 行）";
+  return "（" + number(f.count) + " 行：第 " + listed + (f.count > shown ? " 等行）" : " 行）");
 }
 
 std::string field_name(const findings::finding& f) { return f.part == "keyword" ? "关键词" : "宝贝ID"; }
@@ -371,6 +371,8 @@ std::string chinese(const findings::finding& f) {
     case kind::option_control_character:
       return f.part + " 的第 " + std::to_string(f.count) + " 个字符是 " + character_words(f.code_point, language::chinese) +
              "，不能放进网址；请删掉它";
+    case kind::xls_not_read_here:
+      return f.file + " 是 Excel 97-2003 工作簿（.xls），这里读不了；请在 Excel 或 WPS 里把它另存为 .xlsx 或 .csv 再打开";
     // end of items/
 
     // output/ to batch/

@@ -409,6 +409,9 @@ std::string english(const findings::finding& f) {
     case kind::option_control_character:
       return f.part + " holds " + character_words(f.code_point, language::english) + " at character " +
              std::to_string(f.count) + ", which cannot go into an address; remove it";
+    case kind::xls_not_read_here:
+      return f.file + " is an Excel 97-2003 workbook (.xls), which cannot be read here; save it as .xlsx or .csv "
+             "in Excel or WPS and open that";
     // end of items/
 
     // output/ to batch/

@@ -6,6 +6,7 @@ import qrcodeGenerator from 'qrcode-generator';
 import qrcodegen from 'nayuki-qr-code-generator';
 import { BarcodeFormat, EncodeHintType, QRCodeWriter } from '@zxing/library';
 import { createQuorvane } from '../../web/page/api.js';
+import { moduleFactory } from '../../web/page/module_binary.js';
 
 // Its documented way to encode other than Latin-1: its byte function replaced.
 const utf8 = new TextEncoder();
@@ -26,4 +27,4 @@ export const peers = {
 };
 
 globalThis.benchPeers = peers;
-globalThis.benchQuorvane = () => createQuorvane(globalThis.createQuorvaneModule);
+globalThis.benchQuorvane = () => createQuorvane(moduleFactory());

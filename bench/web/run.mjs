@@ -10,6 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import { launch, openPage, offlinePage } from '../../tests/web/browsers.mjs';
+import { inline, moduleParts } from '../../web/module_parts.mjs';
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const HTML = join(ROOT, 'build/web/quorvane.html');
@@ -25,10 +26,11 @@ const bundle = await build({
   write: false,
   logLevel: 'error',
 });
-const inline = (text) => text.replace(/<\/(script)/gi, '<\\/$1');
+const module = moduleParts(MODULE);
 mkdirSync(dirname(BENCH), { recursive: true });
 writeFileSync(BENCH, readFileSync(join(ROOT, 'bench/web/bench.html'), 'utf8')
-  .replace('/*MODULE*/', () => inline(readFileSync(MODULE, 'utf8')))
+  .replace('/*MODULE*/', () => module.script)
+  .replace('/*WASM*/', () => module.wasm)
   .replace('/*SCRIPT*/', () => inline(bundle.outputFiles[0].text)));
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];

@@ -67,5 +67,60 @@ export async function createQuorvane(createModule) {
     return JSON.parse(module.UTF8ToString(json));
   }
 
-  return { encode, layout, address };
+  // A batch over an item list, row by row, for the batch worker:
+  // openList(bytes, name, { host, https, escape, extension }) gives the
+  // reader's findings ({ ok, format, columns, header, described, rowCount,
+  // notices } or { ok: false, text }); nextRow() each row ({ row, where,
+  // keyword, gid, caption, ok, file, level, content, version, symbol } or
+  // ok false with error and kind), { end, notices, unreadLines } after the
+  // last, or { stop, text } when the list breaks while it is read;
+  // keepRow() puts the last row's line into the index once its file is
+  // made; listIndex() gives index.csv of the files kept.
+  function openList(bytes, name, { host = '', https = false, escape = false, extension = '.png' } = {}) {
+    const data = bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
+    const at = module._malloc(Math.max(data.length, 1));
+    module.HEAPU8.set(data, at);
+    try {
+      const json = withTexts([String(name), host, extension], ([n, h, e], [nn, hn, en]) =>
+        module._quorvane_batch_open(at, data.length, n, nn, h, hn, https ? 1 : 0, escape ? 1 : 0, e, en));
+      return JSON.parse(module.UTF8ToString(json));
+    } finally {
+      module._free(at);
+    }
+  }
+
+  function nextRow() {
+    const row = JSON.parse(module.UTF8ToString(module._quorvane_batch_next()));
+    if (row.ok) {
+      const start = module._quorvane_batch_modules();
+      const cells = module.HEAPU8.slice(start, start + row.size * row.size);
+      const rows = [];
+      for (let y = 0; y < row.size; y++) rows.push(cells.subarray(y * row.size, (y + 1) * row.size));
+      row.symbol = { size: row.size, rows };
+    }
+    return row;
+  }
+
+  // sheet({ name: 'a4-3x8' | … | 'custom', columns, rows, width, height,
+  // top, left, gapX, gapY, captionLines, cutMarks }): the desktop's layout
+  // of a page of labels in mm, { ok, page, labels: [{ label, code, lines,
+  // centred, fontPt }], cuts } or { ok: false, text }.
+  function sheet({ name, columns = 0, rows = 0, width = 0, height = 0, top = 0, left = 0, gapX = 0, gapY = 0,
+    captionLines = 0, cutMarks = false }) {
+    return JSON.parse(withTexts([name], ([n], [nn]) => module.UTF8ToString(module._quorvane_sheet(n, nn, columns, rows,
+      width, height, top, left, gapX, gapY, captionLines, cutMarks ? 1 : 0))));
+  }
+
+  // Why a list of size bytes is refused before it is read, or ''.
+  function listTooLarge(name, size) {
+    return withTexts([String(name)], ([n], [nn]) => module.UTF8ToString(module._quorvane_list_too_large(n, nn, size)));
+  }
+
+  function listIndex() {
+    return module.UTF8ToString(module._quorvane_batch_index());
+  }
+
+  return { encode, layout, address, openList, nextRow, listTooLarge, sheet, keepRow: () => module._quorvane_batch_keep(), listIndex, closeList: () => module._quorvane_batch_close(),
+    // The module's memory, which only grows: its peak so far.
+    memoryBytes: () => module.HEAPU8.length };
 }

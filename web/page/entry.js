@@ -2,8 +2,9 @@
 // for those who build on the page (README: the browser edition).
 import { start } from './main.js';
 import { createQuorvane } from './api.js';
+import { moduleFactory } from './module_binary.js';
 
-const ready = start(globalThis.createQuorvaneModule).then((page) => {
+const ready = start(moduleFactory()).then((page) => {
   globalThis.quorvane = page;
   // Milliseconds from opening the file to the first code shown.
   document.documentElement.dataset.readyAt = String(performance.now());
@@ -19,4 +20,4 @@ const ready = start(globalThis.createQuorvaneModule).then((page) => {
 });
 globalThis.quorvaneReady = ready;
 // The API alone, without the page around it.
-globalThis.createQuorvane = () => createQuorvane(globalThis.createQuorvaneModule);
+globalThis.createQuorvane = () => createQuorvane(moduleFactory());

@@ -3,6 +3,7 @@
 import { createQuorvane } from './api.js';
 import { escapeXml, pngFromSymbol, resolveSize, svgFromSymbol, LARGEST_SIZE, QUIET } from './picture.js';
 import * as words from './wording.js';
+import { startBatchPanel } from './batch.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -303,8 +304,13 @@ export async function start(createModule) {
   refresh();
   make();
   showSizeNote();
+  const batchPanel = startBatchPanel(api, () => ({ ...settings }));
   return {
     ...api,
+    // batch(listBytes, { name, format, size, host, https, escape }): a
+    // promise of { zip, summary } or { refused } (README: the browser edition).
+    batch: batchPanel.batch,
+    batchPanel,
     make,
     prepareLabel: labelHtml,
     // A code from encode() as PNG bytes of side pixels (1 bit, dpi stored),

@@ -74,3 +74,26 @@ export function starterNote(keyword, gid) {
 }
 
 export const PRINT_REMINDER = '打印时请选“实际大小”（缩放 100 %），不要选“适合页面”，标签才是所设的毫米数。';
+
+// Batches.
+export const sizeTooSmall = (side, version) => `${side} 像素的图片放不下这个二维码（版本 ${version}）；请把大小调大`;
+export const LIST_FORMATS = { csv: 'CSV 文本', xlsx: 'Excel 工作簿（.xlsx）', ods: 'OpenDocument 表格（.ods）', xls: 'Excel 97-2003 工作簿（.xls）' };
+export const listRead = (format, rowCount) =>
+  `已读取${LIST_FORMATS[format] ?? format}` + (rowCount >= 0 ? `，共 ${rowCount} 行` : '');
+export const COLUMN_ROLES = { keyword: '关键词', gid: '宝贝ID', level: '容错等级', caption: '标签文字' };
+export const columnName = (index) => {
+  let name = '';
+  for (let n = index + 1; n > 0; n = Math.floor((n - 1) / 26)) name = String.fromCharCode(65 + ((n - 1) % 26)) + name;
+  return name;
+};
+export const progress = (done, total) => (total >= 0 ? `已生成 ${done} / ${total} 个` : `已生成 ${done} 个`);
+export const batchDone = ({ rows, made, failed }) =>
+  `共 ${rows} 行：生成 ${made} 个文件` + (failed.length > 0 ? `，${rows - made} 行失败` : '') + '。';
+export const failedRows = (group) => `${group.rows.length} 行（第 ${group.rows.slice(0, 20).join('、')}${group.rows.length > 20 ? ' 等' : ''} 行）：${group.first}`;
+export const unreadLines = (n) => `${n} 行因引号没有闭合而无法读取。`;
+export const BATCH_CANCELLED = '已取消，没有生成 ZIP。';
+export const BATCH_RUNNING = '正在生成…';
+export const ROW_OK = '可以生成';
+export const PRINT_AT_100 = '打印时请选择“实际大小”或缩放 100 %，不要“适合页面”；打印后用尺子量一下校准方块应为 50 毫米。';
+export const sheetPages = (labels, pages) => `${labels} 个标签，${pages} 页`;
+export const CALIBRATION = '校准方块：打印后应为 50 × 50 毫米。';

@@ -1,0 +1,286 @@
+// The browser edition's batches: the same item list, in every form a seller
+// exports it, gives in the page (file://, network blocked, both browsers)
+// the ZIP that quorvane-cli --batch makes as a folder: the same file names,
+// the same index.csv, codes that decode to the same addresses; the same
+// refusals; label sheets printed at exact millimetres; Cancel that leaves
+// the page usable.
+//   node --test tests/web/batch.mjs   (scripts/test's web stage builds first)
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { unzipSync } from 'fflate';
+import { PNG } from 'pngjs';
+
+import { launch, openPage } from './browsers.mjs';
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const HTML = process.env.QUORVANE_WEB_HTML ?? join(ROOT, 'build/web/quorvane.html');
+const BIN = process.env.QUORVANE_BIN ?? join(ROOT, 'build/bin');
+const CLI = join(BIN, 'quorvane-cli');
+const READ = join(BIN, 'quorvane_web_read');
+const BROWSERS = (process.env.QUORVANE_WEB_BROWSERS ?? 'chromium,firefox').split(',');
+const HOST = 'https://shop.test';
+const SIZE = 300;
+const BIG_LIST = '大清单.csv 大于 256 MB，超过本工具一次能读的清单大小；请把它分成几个较小的清单';
+
+for (const needed of [HTML, CLI, READ]) {
+  if (!existsSync(needed)) throw new Error(`${needed} is missing: run scripts/web and build quorvane-cli and quorvane_web_read`);
+}
+
+const scratch = mkdtempSync(join(tmpdir(), 'quorvane-web-batch-'));
+process.on('exit', () => rmSync(scratch, { recursive: true, force: true }));
+
+// 50 rows as a shop's list has them: Chinese and mixed keywords, IDs with
+// spaces around them, a level and a caption on some, characters that
+// change an address, and two rows that cannot be used (no keyword, no ID).
+function listRows() {
+  const words = ['运动鞋 男款', '雨靴 女', 'AT&T 手机壳', '🔥爆款 T恤', '100% 纯棉', 'ｶﾀｶﾅ 杯子', 'café au lait', '儿童书包'];
+  const rows = [['关键词', '宝贝ID', '价格', '容错等级', '备注']];
+  for (let i = 1; i <= 50; i++) {
+    const keyword = i === 17 ? '' : `${words[i % words.length]} ${i}`;
+    const gid = i === 33 ? '' : i % 7 === 0 ? ` 6001234${String(i).padStart(5, '0')} ` : `6001234${String(i).padStart(5, '0')}`;
+    const level = ['', 'M', 'Q', 'H'][i % 4];
+    const caption = i % 5 === 0 ? `标签 ${i}` : '';
+    rows.push([keyword, gid, `${(i * 1.5).toFixed(2)}`, level, caption]);
+  }
+  return rows;
+}
+
+const csvField = (f) => (/[",\r\n]/.test(f) ? `"${f.replace(/"/g, '""')}"` : f);
+const csvText = (rows, eol) => rows.map((r) => r.map(csvField).join(',')).join(eol) + eol;
+
+// The list as UTF-8, UTF-8 with BOM and CRLF, GB18030 and XLSX.
+function writeLists() {
+  const rows = listRows();
+  const lists = {};
+  const put = (name, bytes) => {
+    writeFileSync(join(scratch, name), bytes);
+    lists[name] = bytes;
+  };
+  put('items.csv', Buffer.from(csvText(rows, '\n'), 'utf8'));
+  put('items-bom.csv', Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(csvText(rows, '\r\n'), 'utf8')]));
+  // GB18030 has the emoji and the half-width kana too (four-byte codes).
+  put('items-gb18030.csv', execFileSync('iconv', ['-f', 'UTF-8', '-t', 'GB18030', join(scratch, 'items.csv')]));
+  execFileSync('/usr/bin/python3', [join(ROOT, 'tests/items/make_workbook.py'), join(scratch, 'items.csv'), join(scratch, 'items.xlsx')]);
+  lists['items.xlsx'] = readFileSync(join(scratch, 'items.xlsx'));
+  return lists;
+}
+
+function runCli(args, cwd = scratch) {
+  const r = spawnSync(CLI, args, { cwd, env: { ...process.env, LANG: 'zh_CN.UTF-8', LC_ALL: 'zh_CN.UTF-8' } });
+  return { status: r.status, stdout: r.stdout.toString('utf8'), stderr: r.stderr.toString('utf8') };
+}
+
+// quorvane-cli --batch's folder: { files: { name: bytes } }.
+function cliBatch(list, out) {
+  const r = runCli(['--batch', list, '--out-dir', out, '--host', HOST, '--format', 'png', '--size', `${SIZE}x${SIZE}`]);
+  const files = {};
+  for (const name of readdirSync(join(scratch, out))) files[name] = readFileSync(join(scratch, out, name));
+  return { ...r, files };
+}
+
+function decode(bytes, name) {
+  const file = join(scratch, name);
+  writeFileSync(file, bytes);
+  const out = JSON.parse(execFileSync(READ, [file], { encoding: 'utf8' }));
+  const text = (hexes) => hexes.map((h) => Buffer.from(h, 'hex').toString('utf8'));
+  return { zbar: text(out.zbar), zxing: text(out.zxing) };
+}
+
+// index.csv's records (its fields never hold line breaks here).
+function indexRecords(bytes) {
+  const text = Buffer.from(bytes).toString('utf8').replace(/^\uFEFF/, '');
+  return text.split(/\r?\n/).filter((l) => l !== '').map((l) => l.match(/("([^"]|"")*"|[^,]*)(,|$)/g)
+    .filter((f) => f !== '').map((f) => f.replace(/,$/, '').replace(/^"(.*)"$/s, '$1').replace(/""/g, '"')));
+}
+
+async function pageBatch(page, bytes, name, options = {}) {
+  const r = await page.evaluate(async (bytes, name, options) => {
+    const out = await quorvane.batch(new Uint8Array(bytes), { name, ...options });
+    return out.zip ? { zip: Array.from(out.zip), summary: out.summary } : out;
+  }, Array.from(bytes), name, { host: HOST, format: 'png', size: { unit: 'px', value: SIZE, dpi: 300 }, ...options });
+  return r.zip ? { files: unzipSync(new Uint8Array(r.zip)), summary: r.summary } : r;
+}
+
+let lists;
+let expected;  // the CLI's folder of items.csv
+before(() => {
+  lists = writeLists();
+  expected = cliBatch('items.csv', 'cli-out');
+  // Two rows cannot be used: the CLI says so and ends with 1.
+  assert.equal(expected.status, 1, expected.stderr);
+  assert.match(expected.stderr, /50 行中有 2 行失败/);
+  for (const name of Object.keys(lists).filter((n) => n !== 'items.csv')) {
+    const other = cliBatch(name, `cli-${name}`);
+    assert.deepEqual(Object.keys(other.files).sort(), Object.keys(expected.files).sort(), `the CLI names ${name}'s files alike`);
+    assert.deepEqual(indexRecords(other.files['index.csv']), indexRecords(expected.files['index.csv']), `the CLI indexes ${name} alike`);
+  }
+});
+
+for (const browserName of BROWSERS) {
+  describe(browserName, () => {
+    let browser;
+    before(async () => { browser = await launch(browserName); });
+    after(async () => { await browser?.close(); });
+
+    test('every form of the list gives the CLI\'s file names, index.csv and codes', async () => {
+      const { page, attempts, errors } = await openPage(browser.browser, HTML);
+      const cliRecords = indexRecords(expected.files['index.csv']);
+      const addresses = new Map(cliRecords.slice(1).map((r) => [r[1], r[5]]));
+      let firstPngs = null;
+      for (const [name, bytes] of Object.entries(lists)) {
+        const got = await pageBatch(page, bytes, name);
+        assert.ok(got.files, `${name}: ${got.refused}`);
+        assert.deepEqual(Object.keys(got.files).sort(), Object.keys(expected.files).sort(), `${name}: the files`);
+        assert.deepEqual(indexRecords(got.files['index.csv']), cliRecords, `${name}: index.csv`);
+        assert.deepEqual([got.summary.rows, got.summary.made], [50, 48], `${name}: rows and files`);
+        assert.deepEqual(got.summary.failed.map((g) => g.rows), [[17], [33]], `${name}: the failed rows, by kind`);
+        const pngs = Object.keys(got.files).filter((f) => f.endsWith('.png'));
+        if (firstPngs === null) {
+          // Decoded once: the other forms must give the same pictures.
+          for (const file of pngs) {
+            const read = decode(got.files[file], `page-${file}`);
+            assert.deepEqual(read.zbar, [addresses.get(file)], `zbar read ${file}`);
+            assert.deepEqual(read.zxing, [addresses.get(file)], `zxing-cpp read ${file}`);
+            const cli = decode(expected.files[file], `cli-${file}`);
+            assert.deepEqual(cli.zxing, read.zxing, `the CLI's ${file} holds the same`);
+          }
+          firstPngs = got.files;
+        } else {
+          for (const file of pngs) assert.deepEqual(got.files[file], firstPngs[file], `${name}: ${file} as from items.csv`);
+        }
+      }
+      assert.deepEqual(errors, []);
+      assert.deepEqual(attempts, [], 'no request left the computer');
+      await page.close();
+    });
+
+    test('a list that cannot be read is refused with the CLI\'s words; an .xls with advice', async () => {
+      const { page, attempts } = await openPage(browser.browser, HTML);
+      const xlsx = lists['items.xlsx'];
+      const cases = [
+        ['cut.xlsx', xlsx.subarray(0, Math.floor(xlsx.length / 2))],
+        ['nogid.csv', Buffer.from('关键词,价格\n雨靴,12\n', 'utf8')],
+        ['picture.csv', Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13])],
+      ];
+      for (const [name, bytes] of cases) {
+        writeFileSync(join(scratch, name), bytes);
+        const cli = runCli(['--batch', name, '--out-dir', `out-${name}`, '--host', HOST]);
+        assert.notEqual(cli.status, 0, `the CLI refuses ${name}`);
+        const got = await pageBatch(page, bytes, name);
+        assert.ok(got.refused, `${name} is refused`);
+        assert.ok(cli.stderr.includes(got.refused), `${name}: the page says "${got.refused}", the CLI "${cli.stderr}"`);
+      }
+      // A list past the reader's bound is refused before it is read.
+      const big = await page.evaluate(async () => {
+        let read = false;
+        await quorvane.batchPanel.chooseList({ name: '大清单.csv', size: 300 * 2 ** 20, arrayBuffer: async () => { read = true; } });
+        return { read, status: document.getElementById('list-status').textContent, ready: !document.getElementById('batch-make').disabled };
+      });
+      assert.deepEqual(big, { read: false, ready: false, status: BIG_LIST });
+      // The browser has no .xls reader: such a list is refused, saying what to do.
+      const xls = Buffer.from('d0cf11e0a1b11ae1' + '00'.repeat(504), 'hex');
+      const got = await pageBatch(page, xls, '商品.xls');
+      assert.equal(got.refused, '商品.xls 是 Excel 97-2003 工作簿（.xls），这里读不了；请在 Excel 或 WPS 里把它另存为 .xlsx 或 .csv 再打开');
+      assert.deepEqual(attempts, []);
+      await page.close();
+    });
+
+    test('the chosen list shows its columns and first rows with their problems', async () => {
+      const { page, attempts } = await openPage(browser.browser, HTML);
+      await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'items.csv'), Array.from(lists['items.csv']));
+      const shown = await page.evaluate(() => ({
+        status: document.getElementById('list-status').textContent,
+        rows: [...document.querySelectorAll('#list-rows tr')].map((tr) => [...tr.children].map((c) => c.textContent)),
+        ready: !document.getElementById('batch-make').disabled,
+      }));
+      assert.match(shown.status, /^已读取CSV 文本，共 50 行。关键词：A 列（关键词），宝贝ID：B 列（宝贝ID），容错等级：D 列（容错等级），标签文字：E 列（备注）/);
+      assert.equal(shown.rows.length, 11, 'a header and the first ten rows');
+      assert.deepEqual(shown.rows[1], ['1', '雨靴 女 1', '600123400001', '可以生成']);
+      assert.deepEqual(shown.rows[7], ['7', '儿童书包 7', '600123400007', '可以生成'], 'the ID without the spaces around it');
+      assert.ok(shown.ready);
+      assert.deepEqual(attempts, []);
+      await page.close();
+    });
+
+    test('Cancel during a long batch stops it and leaves the page usable', async () => {
+      const { page, attempts, errors } = await openPage(browser.browser, HTML);
+      const long = ['keyword,gid', ...Array.from({ length: 20000 }, (_, i) => `长清单 ${i},${700000000 + i}`)].join('\n');
+      await page.evaluate((text) => quorvane.batchPanel.chooseList(new TextEncoder().encode(text), 'long.csv'), long);
+      await page.evaluate(() => { window.__downloads = 0; HTMLAnchorElement.prototype.click = () => { window.__downloads++; }; });
+      await page.click('#batch-make');
+      await page.waitForFunction(() => /已生成 \d+ \/ 20000 个/.test(document.getElementById('batch-progress-text').textContent), { timeout: 60000 });
+      await page.click('#batch-cancel');
+      await page.waitForFunction(() => document.getElementById('batch-progress-text').textContent === '已取消，没有生成 ZIP。');
+      assert.equal(await page.evaluate(() => window.__downloads), 0, 'nothing is downloaded');
+      // The single code and another batch still work.
+      await page.evaluate(() => quorvane.batchPanel.chooseList(new TextEncoder().encode('keyword,gid\n雨靴,1\n'), 'short.csv'));
+      await page.click('#batch-make');
+      await page.waitForFunction(() => window.__downloads === 1, { timeout: 30000 });
+      assert.match(await page.$eval('#batch-summary', (el) => el.textContent), /共 1 行：生成 1 个文件。/);
+      assert.equal(await page.evaluate(() => quorvane.encode('after', 'M').ok), true);
+      assert.deepEqual(errors, []);
+      assert.deepEqual(attempts, []);
+      await page.close();
+    });
+
+    test('a printed label sheet decodes every row in order, captions in its text', async () => {
+      const { page, attempts } = await openPage(browser.browser, HTML);
+      // The shop's host as the seller sets it in 设置….
+      await page.evaluate((host) => localStorage.setItem('quorvane.settings', JSON.stringify({ host })), HOST);
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', { timeout: 20000 });
+      await page.evaluate(() => { globalThis.quorvaneNoPrintDialog = true; });
+      await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'items.csv'), Array.from(lists['items.csv']));
+      await page.evaluate(() => {
+        document.querySelector('input[name="batch-output"][value="sheet"]').click();
+        document.getElementById('sheet-template').value = 'a4-3x8';
+      });
+      await page.evaluate(() => quorvane.batchPanel.makeSheet());
+      const pdf = await page.pdf(browserName === 'chromium'
+        ? { preferCSSPageSize: true, printBackground: true }
+        : { width: '210mm', height: '297mm', printBackground: true, margin: { top: 0, right: 0, bottom: 0, left: 0 } });
+      writeFileSync(join(scratch, 'sheet.pdf'), pdf);
+      const text = execFileSync('pdftotext', [join(scratch, 'sheet.pdf'), '-'], { encoding: 'utf8' });
+      const flat = text.replace(/\s+/g, '');
+      const records = indexRecords(expected.files['index.csv']).slice(1);
+      const rows = listRows().slice(1);
+      // 48 labels on two pages of 24, then the calibration page.
+      const dpi = 300;
+      execFileSync('pdftoppm', ['-r', String(dpi), '-png', '-f', '1', '-l', '2', join(scratch, 'sheet.pdf'), join(scratch, 'sheet')]);
+      const pages = readdirSync(scratch).filter((f) => /^sheet-\d+\.png$/.test(f)).sort();
+      assert.equal(pages.length, 2);
+      records.forEach((record, i) => {
+        const picture = PNG.sync.read(readFileSync(join(scratch, pages[Math.floor(i / 24)])));
+        const place = i % 24;
+        const crop = cut(picture, dpi, (place % 3) * 70, 0.5 + Math.floor(place / 3) * 37, 70, 37);
+        const read = decode(PNG.sync.write(crop), `label-${i}.png`);
+        assert.deepEqual(read.zxing, [record[5]], `label ${i + 1} (row ${record[0]})`);
+        const source = rows[Number(record[0]) - 1];
+        // Text layers differ in where they put spaces between runs of text,
+        // a colour emoji may be drawn as a picture, and half-width kana
+        // lose some of their text.
+        const caption = (source[4] || source[0]).replace(/\s+|\p{Extended_Pictographic}|[\uFF61-\uFF9F]/gu, '');
+        assert.ok(flat.includes(caption), `caption of row ${record[0]} (${caption}) in the text`);
+      });
+      assert.deepEqual(attempts, []);
+      await page.close();
+    });
+  });
+}
+
+// The part of a page rasterised at dpi from (x, y) mm, w by h mm.
+function cut(picture, dpi, x, y, w, h) {
+  const px = (mm) => Math.round((mm * dpi) / 25.4);
+  const out = new PNG({ width: px(w), height: px(h) });
+  for (let row = 0; row < out.height; row++) {
+    const from = ((px(y) + row) * picture.width + px(x)) * 4;
+    picture.data.copy(out.data, row * out.width * 4, from, from + out.width * 4);
+  }
+  return out;
+}
+

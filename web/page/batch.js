@@ -1,0 +1,327 @@
+// Batches in the page: an item list read by the desktop's list reader in a
+// worker, into one ZIP of files (as quorvane-cli --batch names them, with
+// index.csv) or onto label sheets printed at exact millimetres. The list
+// never leaves this computer: the worker is made from the page's own
+// scripts (a blob: URL) and asks the network for nothing.
+import { moduleBinary } from './module_binary.js';
+import { escapeXml, svgFromSymbol } from './picture.js';
+import * as words from './wording.js';
+
+const $ = (id) => document.getElementById(id);
+const PREVIEW_ROWS = 10;
+
+// The worker's script: the module's (the page's first script) followed by
+// the worker's own, kept in the page as text by the build.
+let workerUrl = null;
+function newWorker() {
+  if (workerUrl === null) {
+    const module = document.getElementById('module-script').textContent;
+    const worker = document.getElementById('worker-script').textContent;
+    workerUrl = URL.createObjectURL(new Blob([module, '\n', worker], { type: 'text/javascript' }));
+  }
+  return new Worker(workerUrl);
+}
+
+// A worker that finished its job waits for the next, its module ready;
+// one that is cancelled is ended.
+let idle = null;
+
+// Runs one job in a worker of its own: { result (a promise of the worker's
+// last answer), cancel() }. onMessage sees every answer before the last.
+function job(message, transfer, { onMessage = () => {}, last = (m) => m.type !== 'progress' && m.type !== 'opened' } = {}) {
+  const worker = idle ?? newWorker();
+  idle = null;
+  let settle;
+  const result = new Promise((resolve, reject) => {
+    settle = { resolve, reject };
+    worker.onmessage = ({ data }) => {
+      if (!last(data)) return onMessage(data);
+      if (idle === null) idle = worker;
+      else worker.terminate();
+      resolve(data);
+    };
+    worker.onerror = (e) => {
+      worker.terminate();
+      reject(new Error(e.message));
+    };
+  });
+  worker.postMessage({ ...message, wasm: moduleBinary() }, transfer);
+  return {
+    result,
+    cancel() {
+      if (idle === worker) idle = null;
+      worker.terminate();
+      settle.resolve({ type: 'cancelled' });
+    },
+  };
+}
+
+// batch(listBytes, { name, format: 'png' | 'svg', size: { unit: 'px' |
+// 'mm', value, dpi }, host, https, escape }, onProgress) gives { zip,
+// summary } or { refused: text }; the API's and the page's.
+export function startBatch(bytes, options, onProgress = () => {}) {
+  const copy = new Uint8Array(bytes).slice();
+  const running = job({ type: 'run', bytes: copy, name: options.name ?? 'list', options }, [copy.buffer], {
+    onMessage: (m) => m.type === 'progress' && onProgress(m.done, m.total),
+  });
+  return {
+    cancel: running.cancel,
+    result: running.result.then((m) => {
+      if (m.type === 'done') return { zip: m.zip, summary: m.summary };
+      if (m.type === 'cancelled') return { cancelled: true };
+      if (m.type === 'failed') throw new Error(m.text);
+      return { refused: m.text };
+    }),
+  };
+}
+
+export function batch(bytes, options = {}) {
+  return startBatch(bytes, options).result;
+}
+
+// The codes of a list's rows for a sheet: { list, rows: [{ row, caption,
+// symbol }], failed } through the same worker.
+function sheetRows(bytes, name, options, onProgress) {
+  const copy = new Uint8Array(bytes).slice();
+  return job({ type: 'symbols', bytes: copy, name, options }, [copy.buffer], {
+    onMessage: (m) => m.type === 'progress' && onProgress(m.done, m.total),
+  });
+}
+
+// A cut mark's width in mm, as the desktop draws them.
+const CUT_MARK_MM = 0.1;
+
+// Pages of labels as HTML, from the desktop's layout of a page (api.sheet):
+// every code and caption line placed absolutely in mm on its page.
+export function sheetHtml(rows, layout) {
+  const perPage = layout.labels.length;
+  const box = (b) => `left:${b.x}mm;top:${b.y}mm;width:${b.width}mm;height:${b.height}mm`;
+  const cuts = layout.cuts.map((c) => {
+    const x = Math.min(c.x1, c.x2) - (c.x1 === c.x2 ? CUT_MARK_MM / 2 : 0);
+    const y = Math.min(c.y1, c.y2) - (c.y1 === c.y2 ? CUT_MARK_MM / 2 : 0);
+    const w = Math.abs(c.x2 - c.x1) || CUT_MARK_MM;
+    const h = Math.abs(c.y2 - c.y1) || CUT_MARK_MM;
+    return `<div class="cut-mark" style="${box({ x, y, width: w, height: h })}"></div>`;
+  }).join('');
+  const pages = [];
+  for (let start = 0; start < rows.length; start += perPage) {
+    let labels = '';
+    rows.slice(start, start + perPage).forEach((r, i) => {
+      const frame = layout.labels[i];
+      labels += `<div class="sheet-code" data-row="${r.row}" style="${box(frame.code)}">` +
+        svgFromSymbol(r.symbol, { width: `${frame.code.width}mm` }) + '</div>';
+      r.caption.forEach((line, k) => {
+        if (!frame.lines[k]) return;
+        labels += `<div class="sheet-caption${frame.centred ? ' centred' : ''}" style="${box(frame.lines[k])};` +
+          `font-size:${frame.fontPt}pt;line-height:${frame.lines[k].height}mm">${escapeXml(line)}</div>`;
+      });
+    });
+    pages.push(`<div class="sheet-page" style="width:${layout.page.width}mm;height:${layout.page.height}mm">${cuts}${labels}</div>`);
+  }
+  return pages.join('');
+}
+
+function sheetChoice() {
+  const name = $('sheet-template').value;
+  const n = (id) => Number($(id).value);
+  const custom = name !== 'custom' ? {} : { columns: n('sheet-columns'), rows: n('sheet-rows'), width: n('sheet-width'),
+    height: n('sheet-height'), top: n('sheet-top'), left: n('sheet-left'), gapX: n('sheet-gap-x'), gapY: n('sheet-gap-y') };
+  return { name, ...custom, captionLines: $('sheet-captions').checked ? 1 : 0, cutMarks: $('sheet-cut-marks').checked };
+}
+
+// The batch part of the page.
+export function startBatchPanel(api, settings) {
+  let list = null;  // { bytes, name }
+  let running = null;
+
+  const status = $('list-status');
+  const table = $('list-rows');
+
+  function options() {
+    const unit = document.querySelector('input[name="batch-unit"]:checked').value;
+    return { ...settings(), format: $('batch-format').value,
+      size: { unit, value: Number($('batch-size').value), dpi: Number($('batch-dpi').value) } };
+  }
+
+  function showSummary(summary) {
+    const out = $('batch-summary');
+    out.replaceChildren();
+    const line = (text, cls) => {
+      const p = document.createElement('p');
+      p.textContent = text;
+      if (cls) p.className = cls;
+      out.append(p);
+    };
+    line(words.batchDone(summary));
+    for (const group of summary.failed) line(words.failedRows(group), 'warn');
+    for (const n of summary.notices) line(n, 'note');
+    if (summary.unreadLines > 0) line(words.unreadLines(summary.unreadLines), 'warn');
+  }
+
+  async function preview() {
+    status.textContent = '';
+    table.replaceChildren();
+    $('batch-make').disabled = true;
+    $('batch-summary').replaceChildren();
+    const copy = new Uint8Array(list.bytes).slice();
+    const answer = await job({ type: 'preview', bytes: copy, name: list.name, options: options(), rows: PREVIEW_ROWS },
+      [copy.buffer]).result;
+    if (answer.type === 'failed') throw new Error(answer.text);
+    if (!answer.list.ok) {
+      status.textContent = answer.list.text;
+      status.className = 'note warn';
+      return;
+    }
+    const l = answer.list;
+    const roles = Object.entries(l.columns).filter(([, c]) => c >= 0)
+      .map(([role, c]) => `${words.COLUMN_ROLES[role]}：${words.columnName(c)} 列${l.header[c] ? `（${l.header[c]}）` : ''}`);
+    status.className = 'note';
+    status.textContent = [words.listRead(l.format, l.rowCount), roles.join('，'), ...l.notices, l.stopped ?? ''].filter(Boolean).join('。');
+    const head = document.createElement('tr');
+    for (const h of ['行', '关键词', '宝贝ID', '状态']) head.append(Object.assign(document.createElement('th'), { textContent: h }));
+    table.append(head);
+    for (const r of answer.rows) {
+      const tr = document.createElement('tr');
+      for (const text of [r.row, r.keyword, r.gid, r.ok ? words.ROW_OK : r.error]) {
+        tr.append(Object.assign(document.createElement('td'), { textContent: String(text) }));
+      }
+      if (!r.ok) tr.className = 'warn';
+      table.append(tr);
+    }
+    $('batch-make').disabled = false;
+  }
+
+  async function choose(file) {
+    // A list past the reader's bound is not read into memory at all.
+    const tooLarge = api.listTooLarge(file.name, file.size);
+    if (tooLarge !== '') {
+      list = null;
+      $('batch-make').disabled = true;
+      table.replaceChildren();
+      status.className = 'note warn';
+      status.textContent = tooLarge;
+      return;
+    }
+    list = { bytes: new Uint8Array(await file.arrayBuffer()), name: file.name };
+    await preview();
+  }
+
+  $('list-file').addEventListener('change', (e) => e.target.files[0] && choose(e.target.files[0]));
+  const drop = $('list-drop');
+  drop.addEventListener('dragover', (e) => {
+    e.preventDefault();
+    drop.classList.add('over');
+  });
+  drop.addEventListener('dragleave', () => drop.classList.remove('over'));
+  drop.addEventListener('drop', (e) => {
+    e.preventDefault();
+    drop.classList.remove('over');
+    if (e.dataTransfer.files[0]) choose(e.dataTransfer.files[0]);
+  });
+  $('list-clear').addEventListener('click', () => {
+    list = null;
+    $('list-file').value = '';
+    status.textContent = '';
+    table.replaceChildren();
+    $('batch-summary').replaceChildren();
+    $('batch-make').disabled = true;
+  });
+
+  for (const input of document.querySelectorAll('input[name="batch-output"]')) {
+    input.addEventListener('change', () => {
+      const sheet = document.querySelector('input[name="batch-output"]:checked').value === 'sheet';
+      $('batch-files').hidden = sheet;
+      $('batch-sheet').hidden = !sheet;
+    });
+  }
+  $('sheet-template').addEventListener('change', () => {
+    $('sheet-custom').hidden = $('sheet-template').value !== 'custom';
+  });
+  $('sheet-reminder').textContent = words.PRINT_AT_100;
+
+  async function makeFiles() {
+    const bar = $('batch-progress');
+    const text = $('batch-progress-text');
+    bar.hidden = false;
+    bar.removeAttribute('value');
+    text.textContent = words.BATCH_RUNNING;
+    $('batch-cancel').hidden = false;
+    $('batch-make').disabled = true;
+    running = startBatch(list.bytes, { ...options(), name: list.name }, (done, total) => {
+      if (total > 0) {
+        bar.max = total;
+        bar.value = done;
+      }
+      text.textContent = words.progress(done, total);
+    });
+    const r = await running.result;
+    running = null;
+    bar.hidden = true;
+    $('batch-cancel').hidden = true;
+    $('batch-make').disabled = false;
+    text.textContent = '';
+    if (r.cancelled) {
+      text.textContent = words.BATCH_CANCELLED;
+      return;
+    }
+    if (r.refused) {
+      $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: r.refused }));
+      return;
+    }
+    showSummary(r.summary);
+    const stem = list.name.replace(/\.[^.]*$/, '') || 'list';
+    const url = URL.createObjectURL(new Blob([r.zip], { type: 'application/zip' }));
+    const a = Object.assign(document.createElement('a'), { href: url, download: `${stem}.zip` });
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  async function makeSheet() {
+    const choice = sheetChoice();
+    const layout = api.sheet(choice);
+    if (!layout.ok) {
+      $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: layout.text }));
+      return;
+    }
+    running = sheetRows(list.bytes, list.name, options(),
+      (done, total) => { $('batch-progress-text').textContent = words.progress(done, total); });
+    $('batch-cancel').hidden = false;
+    const answer = await running.result;
+    running = null;
+    $('batch-cancel').hidden = true;
+    if (answer.type === 'cancelled') return;
+    if (answer.type !== 'symbols') {
+      $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: answer.text }));
+      return;
+    }
+    showSummary(answer.summary);
+    $('label-page').textContent = `@page { size: ${layout.page.width}mm ${layout.page.height}mm; margin: 0; }`;
+    const rows = answer.rows.map((r) => ({ ...r, caption: choice.captionLines > 0 ? [r.caption] : [] }));
+    $('label-sheet').innerHTML = sheetHtml(rows, layout) + calibration(layout.page);
+    $('batch-progress-text').textContent = words.sheetPages(rows.length, Math.ceil(rows.length / layout.labels.length));
+    if (!globalThis.quorvaneNoPrintDialog) window.print();
+  }
+
+  // A square of 50 mm to measure on the printed page.
+  function calibration(page) {
+    return `<div class="sheet-page calibration" style="width:${page.width}mm;height:${page.height}mm">` +
+      '<div class="square" style="width:50mm;height:50mm"></div>' +
+      `<p>${escapeXml(words.CALIBRATION)}</p></div>`;
+  }
+
+  $('batch-make').addEventListener('click', () => {
+    if (!list || running) return;
+    const sheet = document.querySelector('input[name="batch-output"]:checked').value === 'sheet';
+    (sheet ? makeSheet() : makeFiles()).catch((e) => {
+      running = null;
+      $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: String(e) }));
+    });
+  });
+  $('batch-cancel').addEventListener('click', () => running?.cancel());
+
+  // chooseList(bytes, name), or a File, as if chosen in the page.
+  return { batch, chooseList: (list, name) => choose(typeof list.arrayBuffer === 'function' ? list : new File([list], name)),
+    makeSheet, preview };
+}
