@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "step_program.h"
 #include "workbook_archive.h"
 #include "items/bound_messages.h"
 #include "items/bounded_xml.h"
@@ -49,29 +50,6 @@ constexpr std::size_t largest_content = std::size_t{2} << 20;
 constexpr std::size_t most_rows_read = 100'000;
 // Records compared between the kept rows and those read again.
 constexpr std::size_t most_compared = 5'000;
-
-class program {
- public:
-  explicit program(std::string_view input) : in_(input) {}
-  bool done() const noexcept { return in_.empty(); }
-  std::uint8_t byte() {
-    if (in_.empty()) return 0;
-    const auto b = static_cast<std::uint8_t>(in_[0]);
-    in_.remove_prefix(1);
-    return b;
-  }
-  // Up to most bytes, to the next NUL.
-  std::string_view text(std::size_t most) {
-    std::size_t n = 0;
-    while (n < in_.size() && n < most && in_[n] != '\0') ++n;
-    const std::string_view t = in_.substr(0, n);
-    in_.remove_prefix(std::min(in_.size(), n + 1));
-    return t;
-  }
-
- private:
-  std::string_view in_;
-};
 
 struct table {
   std::string name;
@@ -104,17 +82,6 @@ struct spreadsheet {
   }
 };
 
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '<') out += "&lt;";
-    else if (c == '&') out += "&amp;";
-    else if (c == '"') out += "&quot;";
-    else out += c;
-  }
-  return out;
-}
-
 std::string text_cell(const std::string& text, const std::string& attributes = "") {
   return "<table:table-cell office:value-type=\"string\"" + attributes + "><text:p>" + text +
          "</text:p></table:table-cell>";
@@ -127,12 +94,12 @@ std::string number_cell(const std::string& value) {
 
 const std::string header_row = "<table:table-row>" + text_cell("keyword") + text_cell("gid") + "</table:table-row>";
 
-void step(program& p, spreadsheet& s) {
+void step(fuzz::step_program& p, spreadsheet& s) {
   const std::uint8_t op = p.byte();
   const std::size_t n = p.byte();
   switch (op % 13) {
     case 0:  // a table of its own name, with a header
-      if (s.tables.size() < 100'000) s.add_table(escaped(p.text(16)));
+      if (s.tables.size() < 100'000) s.add_table(fuzz::xml_escaped(p.text(16)));
       s.append(header_row);
       break;
     case 1: {  // rows of items
@@ -146,7 +113,7 @@ void step(program& p, spreadsheet& s) {
       break;
     }
     case 2: {  // a document type with an entity, and references to it
-      const std::string value = escaped(p.text(64));
+      const std::string value = fuzz::xml_escaped(p.text(64));
       s.head = "<!DOCTYPE x [<!ENTITY e \"" + value + "\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;\">]>";
       std::string refs;
       for (std::size_t i = 0; i < n * 8 + 1; ++i) refs += "&f;";
@@ -205,7 +172,7 @@ void step(program& p, spreadsheet& s) {
     }
     case 11: {  // cells repeated across columns and spanned
       const std::string times = std::to_string(std::uint64_t{1} << (n % 36));
-      const std::string text = escaped(p.text(16));
+      const std::string text = fuzz::xml_escaped(p.text(16));
       s.append("<table:table-row>" + text_cell(text, " table:number-columns-repeated=\"" + times + "\"") +
                text_cell(text, " table:number-columns-spanned=\"" + times + "\"") +
                "<table:covered-table-cell table:number-columns-repeated=\"" + times + "\"/>" + number_cell("7") +
@@ -299,7 +266,7 @@ void compare_kept(const std::string& content, std::size_t table) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  program p(std::string_view(reinterpret_cast<const char*>(data), size));
+  fuzz::step_program p(std::string_view(reinterpret_cast<const char*>(data), size));
   spreadsheet s;
   while (!p.done()) step(p, s);
   const std::string content = content_of(s);
