@@ -228,7 +228,7 @@ void compare_kept(const std::string& content, std::size_t table) {
     items::byte_source source = items::byte_source::from_memory(content, name, bounds.input_bytes);
     const items::ods_content kept(
         source, [&](std::size_t index, const std::string&) { return index == table; }, 0, bounds.field_bytes, xml,
-        name, bounds.input_bytes / 16);
+        name, bounds.input_bytes / 8);
     kept_names = kept.table_names();
     const std::unique_ptr<items::record_source> rows = kept.rows(table, true);
     if (!rows) return;  // past the budget: read again by the reader itself

@@ -42,7 +42,7 @@ constexpr std::size_t header_cell = 256;
 constexpr std::size_t most_title_rows = 5;
 // The share of the input budget an OpenDocument spreadsheet's rows may
 // take in memory, so that its content.xml is read once.
-constexpr std::uint64_t ods_kept_share = 16;
+constexpr std::uint64_t ods_kept_share = 8;
 
 // A sheet's rows with what they are read from.
 class held_sheet final : public record_source {

@@ -2,10 +2,11 @@
 // An OpenDocument spreadsheet's content.xml read once: the names of all its
 // tables, every row of the tables that may be the one read, and the first
 // rows of the others (enough to tell which has a header). The rows are
-// kept in memory up to a budget; past it none are, and a table is read
-// again, a row at a time, by ods_sheet.
+// kept in memory, compactly, up to a budget; past it none are, and a table
+// is read again, a row at a time, by ods_sheet.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,12 +33,29 @@ class ods_content {
   // them were.
   std::unique_ptr<record_source> rows(std::size_t table, bool whole) const;
 
- private:
+  // A table's rows as kept: each row's runs of cells follow the previous
+  // row's, their text one after another.
+  struct kept_run {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    std::uint32_t length = 0;
+    bool error_value = false;
+  };
+  struct kept_row {
+    std::uint64_t sheet_row = 0;
+    std::uint64_t repeats = 1;
+    std::uint32_t width = 0;
+    std::uint32_t runs = 0;
+  };
   struct kept_table {
     bool whole = false;
     bool kept = false;  // whole, or its first rows
-    std::vector<ods_row> rows;
+    std::vector<kept_row> rows;
+    std::vector<kept_run> runs;
+    std::string text;
   };
+
+ private:
   std::vector<std::string> names_;
   std::vector<kept_table> tables_;  // empty once the budget is spent
 };

@@ -34,22 +34,25 @@ constexpr std::size_t most_rows = std::size_t{1} << 32;
 
 }  // namespace
 
+void add_cells(raw_record& record, std::size_t first, std::size_t count, std::string_view text, bool error_value,
+               const column_filter& keep) {
+  for (std::size_t c = first; c < first + count; ++c) {
+    const std::size_t cap = keep.cap(c);
+    if (cap == 0) continue;
+    if (record.fields.size() <= c) record.fields.resize(c + 1);
+    raw_field& field = record.fields[c];
+    field = raw_field{};
+    keep_text(field, cap, text);
+    field.error_value = error_value;
+  }
+}
+
 raw_record ods_row::record(const column_filter& keep) const {
   raw_record r;
   r.source = sheet_row;
   r.width = width;
   r.blank = false;
-  for (const run& cell : runs) {
-    for (std::size_t c = cell.first; c < cell.first + cell.count; ++c) {
-      const std::size_t cap = keep.cap(c);
-      if (cap == 0) continue;
-      if (r.fields.size() <= c) r.fields.resize(c + 1);
-      raw_field& field = r.fields[c];
-      field = raw_field{};
-      keep_text(field, cap, cell.text);
-      field.error_value = cell.error_value;
-    }
-  }
+  for (const run& cell : runs) add_cells(r, cell.first, cell.count, cell.text, cell.error_value, keep);
   return r;
 }
 

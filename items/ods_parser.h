@@ -36,6 +36,10 @@ struct ods_row {
   raw_record record(const column_filter& keep) const;
 };
 
+// A run of cells with text into the columns of the record that keep names.
+void add_cells(raw_record& record, std::size_t first, std::size_t count, std::string_view text, bool error_value,
+               const column_filter& keep);
+
 class ods_parser final : bounded_xml::handler {
  public:
   // The part of the archive that holds the cells of every table.

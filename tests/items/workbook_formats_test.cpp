@@ -109,7 +109,7 @@ TEST(Ods, ASpreadsheetTooLargeToKeepReadsTheSame) {
     items::read_options kept;
     kept.sheet = c.sheet;
     items::read_options again = kept;
-    again.limits.input_bytes = 128 << 10;  // content.xml fits, its rows do not fit a sixteenth
+    again.limits.input_bytes = 64 << 10;  // content.xml fits, its rows do not fit an eighth
     EXPECT_EQ(outcome(c.book, kept), c.outcome) << c.what;
     EXPECT_EQ(outcome(c.book, again), c.outcome) << c.what << ", read again";
   }
