@@ -50,6 +50,8 @@ constexpr std::size_t largest_content = std::size_t{2} << 20;
 constexpr std::size_t most_rows_read = 100'000;
 // Records compared between the kept rows and those read again.
 constexpr std::size_t most_compared = 5'000;
+// Of them, read with every column, as the reader reads the first rows.
+constexpr std::size_t first_rows = 8;
 
 struct table {
   std::string name;
@@ -213,54 +215,48 @@ bool same(const items::raw_record& a, const items::raw_record& b) {
   return true;
 }
 
-// The table'th table kept in one pass and read again a row at a time.
+// The table'th table kept in one pass and read again a row at a time, a
+// record of each at once (a record of every column can take a megabyte).
 void compare_kept(const std::string& content, std::size_t table) {
   const items::limits bounds;
   const items::xml_bounds xml{bounds.input_bytes, bounds.xml_tag_bytes};
-  items::column_filter keep;
-  keep.caps = {bounds.field_bytes, bounds.field_bytes, bounds.field_bytes};
-  keep.other_cap = 256;
-  std::string kept_error, again_error;
-  std::vector<items::raw_record> kept_records;
-  std::vector<std::string> kept_names;
-  bool kept_all = false;
+  // As the reader looks: every column of the first rows, for the header,
+  // then the columns it uses.
+  items::column_filter scan;
+  scan.caps = {bounds.field_bytes, bounds.field_bytes, bounds.field_bytes};
+  scan.other_cap = 256;
+  items::column_filter used;
+  used.caps = {0, bounds.field_bytes};
+  items::byte_source kept_source = items::byte_source::from_memory(content, name, bounds.input_bytes);
+  std::optional<items::ods_content> kept;
   try {
-    items::byte_source source = items::byte_source::from_memory(content, name, bounds.input_bytes);
-    const items::ods_content kept(
-        source, [&](std::size_t index, const std::string&) { return index == table; }, 0, bounds.field_bytes, xml,
+    kept.emplace(
+        kept_source, [&](std::size_t index, const std::string&) { return index == table; }, 0, bounds.field_bytes, xml,
         name, bounds.input_bytes / 8);
-    kept_names = kept.table_names();
-    const std::unique_ptr<items::record_source> rows = kept.rows(table, true);
-    if (!rows) return;  // past the budget: read again by the reader itself
-    while (kept_records.size() < most_compared) {
-      std::optional<items::raw_record> r = rows->next(keep);
-      if (!r) {
-        kept_all = true;
-        break;
-      }
-      kept_records.push_back(std::move(*r));
-    }
-  } catch (const items::error& e) {
-    kept_error = e.what();
+  } catch (const items::error&) {
+    return;  // the reader's refusal, checked above
   }
+  const std::unique_ptr<items::record_source> rows = kept->rows(table, true);
+  if (!rows) return;  // past the budget: read again by the reader itself
+  items::byte_source again_source = items::byte_source::from_memory(content, name, bounds.input_bytes);
+  items::ods_sheet again(again_source, table, bounds.field_bytes, xml, name);
   try {
-    items::byte_source source = items::byte_source::from_memory(content, name, bounds.input_bytes);
-    items::ods_sheet again(source, table, bounds.field_bytes, xml, name);
-    for (std::size_t i = 0; i < kept_records.size(); ++i) {
-      std::optional<items::raw_record> r = again.next(keep);
-      if (!r) fuzz::violated("a kept row was not there when read again", std::to_string(i));
-      if (!same(*r, kept_records[i]))
-        fuzz::violated("a kept row differs from the row read again", "record " + std::to_string(i));
-    }
-    if (kept_all) {
-      if (again.next(keep)) fuzz::violated("a row read again was not kept");
-      if (again.table_names() != kept_names) fuzz::violated("the tables' names differ");
+    for (std::size_t i = 0; i < most_compared; ++i) {
+      const items::column_filter& keep = i < first_rows ? scan : used;
+      const std::optional<items::raw_record> k = rows->next(keep);
+      const std::optional<items::raw_record> a = again.next(keep);
+      if (k.has_value() != a.has_value())
+        fuzz::violated(k ? "a kept row was not there when read again" : "a row read again was not kept",
+                       std::to_string(i));
+      if (!k) {
+        if (again.table_names() != kept->table_names()) fuzz::violated("the tables' names differ");
+        return;
+      }
+      if (!same(*k, *a)) fuzz::violated("a kept row differs from the row read again", "record " + std::to_string(i));
     }
   } catch (const items::error& e) {
-    again_error = e.what();
+    fuzz::violated("read again, a part read whole fails", e.what());
   }
-  // The one pass parsed the whole part; the second may stop before a fault.
-  if (kept_error.empty() && !again_error.empty()) fuzz::violated("read again, a part read whole fails", again_error);
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ constexpr std::size_t most_rows = std::size_t{1} << 32;
 
 void add_cells(raw_record& record, std::size_t first, std::size_t count, std::string_view text, bool error_value,
                const column_filter& keep) {
-  for (std::size_t c = first; c < first + count; ++c) {
+  // A cell repeated across the sheet costs nothing past the columns kept.
+  const std::size_t end = keep.other_cap == 0 ? std::min(first + count, keep.caps.size()) : first + count;
+  for (std::size_t c = first; c < end; ++c) {
     const std::size_t cap = keep.cap(c);
     if (cap == 0) continue;
     if (record.fields.size() <= c) record.fields.resize(c + 1);

@@ -12,15 +12,17 @@ ods_sheet::ods_sheet(chunk_source& content, std::optional<std::size_t> table, st
 
 std::optional<raw_record> ods_sheet::next(const column_filter& keep) {
   if (repeats_left_ > 0) {
-    // A row repeated: the same cells again, a row further down.
+    // A row repeated: the same cells again, a row further down, with the
+    // columns asked for now.
     --repeats_left_;
-    ++row_.source;
-    return row_;
+    raw_record copy = parser_.row().record(keep);
+    copy.source = ++source_;
+    return copy;
   }
   if (!parser_.next_row(keep)) return std::nullopt;
-  row_ = parser_.row().record(keep);
   repeats_left_ = parser_.row().repeats - 1;
-  return row_;
+  source_ = parser_.row().sheet_row;
+  return parser_.row().record(keep);
 }
 
 }  // namespace items

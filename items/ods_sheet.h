@@ -12,6 +12,7 @@
 #include "items/bounded_xml.h"
 #include "items/chunk_source.h"
 #include "items/ods_parser.h"
+#include "items/raw_record.h"
 #include "items/record_source.h"
 
 namespace items {
@@ -34,8 +35,8 @@ class ods_sheet final : public record_source {
 
  private:
   ods_parser parser_;
-  raw_record row_;
   std::size_t repeats_left_ = 0;  // copies of the last row still to give
+  std::size_t source_ = 0;        // the sheet row of the last given
 };
 
 }  // namespace items
