@@ -115,6 +115,7 @@
   X(file_unwritable)         /* file, detail (the system's reason) */                  \
   X(file_is_folder)          /* file */                                                \
   X(file_is_device)          /* file */                                                \
+  X(file_link_folder_missing) /* file (the link named), text (the file it leads to) */      \
   X(folder_not_made)         /* file, detail */                                        \
   X(folder_unusable)         /* file, detail */                                        \
   X(folder_unwritable)       /* file, detail */                                        \

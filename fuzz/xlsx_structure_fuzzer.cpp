@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "harness.h"
+#include "step_program.h"
 #include "workbook_archive.h"
 #include "items/error.h"
 #include "wording/say.h"
@@ -40,29 +41,6 @@ const std::string name = "h.xlsx";
 const std::string strings_part = "xl/sharedStrings.xml";
 const std::string sheet_part = "xl/worksheets/sheet1.xml";
 constexpr std::size_t largest_part = std::size_t{2} << 20;
-
-class program {
- public:
-  explicit program(std::string_view input) : in_(input) {}
-  bool done() const noexcept { return in_.empty(); }
-  std::uint8_t byte() {
-    if (in_.empty()) return 0;
-    const auto b = static_cast<std::uint8_t>(in_[0]);
-    in_.remove_prefix(1);
-    return b;
-  }
-  // Up to most bytes, to the next NUL.
-  std::string_view text(std::size_t most) {
-    std::size_t n = 0;
-    while (n < in_.size() && n < most && in_[n] != '\0') ++n;
-    const std::string_view t = in_.substr(0, n);
-    in_.remove_prefix(std::min(in_.size(), n + 1));
-    return t;
-  }
-
- private:
-  std::string_view in_;
-};
 
 struct workbook {
   std::string strings_head, strings;  // the head before <sst>: a document type
@@ -87,23 +65,12 @@ struct workbook {
   }
 };
 
-std::string escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '<') out += "&lt;";
-    else if (c == '&') out += "&amp;";
-    else if (c == '"') out += "&quot;";
-    else out += c;
-  }
-  return out;
-}
-
-void step(program& p, workbook& w) {
+void step(fuzz::step_program& p, workbook& w) {
   const std::uint8_t op = p.byte();
   const std::size_t n = p.byte();
   switch (op % 10) {
     case 0: {  // shared strings
-      const std::string word = escaped(p.text(8));
+      const std::string word = fuzz::xml_escaped(p.text(8));
       std::string piece;
       for (std::size_t i = 0; i < (n + 1) * 32; ++i) piece += "<si><t>" + word + std::to_string(w.shared + i) + "</t></si>";
       w.shared += (n + 1) * 32;
@@ -123,7 +90,7 @@ void step(program& p, workbook& w) {
     }
     case 2: {  // a document type with an entity, and references to it
       const bool in_strings = (n & 1) != 0;
-      const std::string value = escaped(p.text(64));
+      const std::string value = fuzz::xml_escaped(p.text(64));
       (in_strings ? w.strings_head : w.sheet_head) =
           "<!DOCTYPE x [<!ENTITY e \"" + value + "\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;\">]>";
       std::string refs;
@@ -203,7 +170,7 @@ std::string zip_of(const workbook& w) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  program p(std::string_view(reinterpret_cast<const char*>(data), size));
+  fuzz::step_program p(std::string_view(reinterpret_cast<const char*>(data), size));
   workbook w;
   while (!p.done()) step(p, w);
   const std::string zip = zip_of(w);

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "items/byte_source.h"
+#include "items/column_names.h"
 #include "items/csv_parser.h"
 #include "items/encoding_detector.h"
 #include "items/error.h"
@@ -15,6 +16,7 @@
 #include "items/shared_strings.h"
 #include "items/row_numbers.h"
 #include "items/separator.h"
+#include "items/ods_content.h"
 #include "items/ods_sheet.h"
 #include "items/sheet_parser.h"
 #include "items/utf16_decoder.h"
@@ -37,6 +39,9 @@ constexpr std::size_t separator_look_ahead = 64 << 10;
 constexpr std::size_t header_cell = 256;
 // Rows of one cell (a sheet's title) looked past to find the header.
 constexpr std::size_t most_title_rows = 5;
+// The share of the input budget an OpenDocument spreadsheet's rows may
+// take in memory, so that its content.xml is read once.
+constexpr std::uint64_t ods_kept_share = 8;
 
 // A sheet's rows with what they are read from.
 class held_sheet final : public record_source {
@@ -48,7 +53,7 @@ class held_sheet final : public record_source {
   std::unique_ptr<record_source> rows;
 };
 
-// The names of an OpenDocument spreadsheet's tables: a pass of their own.
+// The names of an OpenDocument spreadsheet's tables alone, no rows kept.
 std::vector<std::string> ods_tables(const zip_archive& zip, const limits& bounds, const findings::finding& too_large) {
   zip_archive::entry part = zip.open(ods_sheet::part, bounds.input_bytes, too_large);
   ods_sheet all(part, std::nullopt, bounds.field_bytes, xml_bounds{bounds.input_bytes, bounds.xml_tag_bytes},
@@ -187,6 +192,7 @@ struct item_reader::state {
   std::unique_ptr<chunk_source> text_check;  // a pipe's NUL check
   std::unique_ptr<chunk_source> decoder;     // GB18030 or UTF-16 to UTF-8
   std::unique_ptr<zip_archive> zip;
+  std::unique_ptr<ods_content> ods;  // its rows kept, when they fit
   std::vector<sheet_entry> sheets;  // of a workbook
   std::uint64_t strings_read = 0;    // bytes of an XLSX's shared strings, off the budget
   std::string sheet_name;           // the one read
@@ -221,7 +227,8 @@ struct item_reader::state {
   std::uint64_t open_zip();
   std::uint64_t open_xls();
   std::uint64_t open_book();
-  std::unique_ptr<record_source> open_sheet(std::size_t index) const;
+  // first_rows: only the first rows are read, to look at the header.
+  std::unique_ptr<record_source> open_sheet(std::size_t index, bool first_rows = false) const;
   findings::finding too_large() const {
     return bound_finding(findings::kind::list_unpacks_too_large, name(), options.limits.input_bytes);
   }
@@ -366,8 +373,18 @@ std::uint64_t item_reader::state::open_zip() {
     format = list_format::ods;
     if (!zip->has(ods_sheet::part))
       throw error(list_finding(findings::kind::workbook_part_missing, name(), std::string(ods_sheet::part)));
-    for (const std::string& table : ods_tables(*zip, options.limits, too_large()))
-      sheets.push_back({table, "", true, false});
+    // content.xml read once: every row of the table that may be the one
+    // read (the first, or those named like the one asked for), the first
+    // rows of the others for a hint, and the names of all.
+    const std::string& wanted = options.sheet;
+    const auto whole = [&](std::size_t index, const std::string& table) {
+      return wanted.empty() ? index == 0 : table == wanted || normalised_header(table) == normalised_header(wanted);
+    };
+    zip_archive::entry part = zip->open(ods_sheet::part, options.limits.input_bytes, too_large());
+    ods = std::make_unique<ods_content>(part, whole, wanted.empty() ? most_title_rows + 1 : 0, options.limits.field_bytes,
+                                        xml_bounds{options.limits.input_bytes, options.limits.xml_tag_bytes}, name(),
+                                        options.limits.input_bytes / ods_kept_share);
+    for (const std::string& table : ods->table_names()) sheets.push_back({table, "", true, false});
     return open_book();
   }
   format = list_format::xlsx;
@@ -404,7 +421,7 @@ std::uint64_t item_reader::state::open_book() {
   return 0;
 }
 
-std::unique_ptr<record_source> item_reader::state::open_sheet(std::size_t index) const {
+std::unique_ptr<record_source> item_reader::state::open_sheet(std::size_t index, bool first_rows) const {
   auto held = std::make_unique<held_sheet>();
   const std::uint64_t limit = options.limits.input_bytes;
   const std::size_t field = options.limits.field_bytes;
@@ -418,6 +435,10 @@ std::unique_ptr<record_source> item_reader::state::open_sheet(std::size_t index)
       break;
     }
     case list_format::ods:
+      if (ods) {
+        if (std::unique_ptr<record_source> kept = ods->rows(index, !first_rows)) return kept;
+      }
+      // Too large to keep: read again, a row at a time.
       held->part = std::make_unique<zip_archive::entry>(zip->open(ods_sheet::part, limit, too_large()));
       held->rows = std::make_unique<ods_sheet>(*held->part, index, field,
                                                xml_bounds{limit, options.limits.xml_tag_bytes}, name());
@@ -481,7 +502,7 @@ column_error item_reader::state::with_sheet_hint(column_error e) const {
     const sheet_entry& s = sheets[i];
     if (!s.worksheet || s.name == sheet_name) continue;
     try {
-      const std::unique_ptr<record_source> other = open_sheet(i);
+      const std::unique_ptr<record_source> other = open_sheet(i, true);
       std::deque<raw_record> titles;
       const std::optional<raw_record> first = first_row(*other, first_rows_filter(), assigned, titles);
       if (!first || !is_header_row(*first, assigned)) continue;

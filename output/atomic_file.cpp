@@ -77,6 +77,24 @@ bool ends_in_random_letters(std::string_view name) {
   return true;
 }
 
+// Where a chain of symbolic links starting at path ends: path itself when
+// it is no link. The end need not exist (a dangling link).
+std::string link_end(const std::string& path) {
+  // As the kernel counts hops before it gives up with ELOOP.
+  constexpr int most_hops = 40;
+  std::string at = path;
+  for (int hop = 0; hop < most_hops; ++hop) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    std::array<char, 4096> to{};
+    const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+    if (n < 0 || static_cast<std::size_t>(n) == to.size()) return at;
+    const std::string target(to.data(), static_cast<std::size_t>(n));
+    at = target.starts_with('/') ? target : folder_of(at) + "/" + target;
+  }
+  throw error(system_finding(findings::kind::file_unwritable, path, ELOOP));
+}
+
 bool write_all(int fd, std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -140,7 +158,7 @@ class temporary_file {
 };
 
 atomic_file_writer::atomic_file_writer(std::string path, durability when, file_role role)
-    : path_(std::move(path)), when_(when) {
+    : path_(std::move(path)), target_(path_), when_(when) {
   struct stat st {};
   if (role == file_role::named_by_user && ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     if (S_ISDIR(st.st_mode))
@@ -152,8 +170,16 @@ atomic_file_writer::atomic_file_writer(std::string path, durability when, file_r
     if (stream_ < 0) fail(errno);
     return;
   }
-  if (role == file_role::named_by_user) remove_abandoned_temporaries(path_);
-  file_ = std::make_unique<temporary_file>(path_);
+  if (role == file_role::named_by_user) {
+    // A link stays a link, as a shell's redirection leaves it: its target
+    // gets the new content, written beside it and renamed over it.
+    target_ = link_end(path_);
+    const std::string folder = folder_of(target_);
+    if (target_ != path_ && ::stat(folder.c_str(), &st) != 0)
+      throw error({.what = findings::kind::file_link_folder_missing, .file = path_, .text = target_});
+    remove_abandoned_temporaries(target_);
+  }
+  file_ = std::make_unique<temporary_file>(target_);
   // mkstemp makes the file private; the finished file gets the usual mode.
   if (::fchmod(file_->fd(), file_mode()) != 0) fail(errno);
 }
@@ -186,7 +212,7 @@ void atomic_file_writer::land(bool keep_open) {
     fail(errno);
   // Closed first unless kept open, so that a failure to close is one to write.
   if (!keep_open && !file_->close()) fail(errno);
-  if (::rename(file_->path().c_str(), path_.c_str()) != 0) fail(errno);
+  if (::rename(file_->path().c_str(), target_.c_str()) != 0) fail(errno);
   file_->keep();
 }
 
@@ -194,6 +220,7 @@ void atomic_file_writer::commit() { land(false); }
 
 void atomic_file_writer::commit_as(std::string path) {
   path_ = std::move(path);
+  target_ = path_;
   land(false);
 }
 

@@ -31,7 +31,9 @@ enum class file_role {
   // A name the tool chose in a batch's folder, which sweeps the folder's
   // temporaries under its lock: whatever is there is replaced.
   batch_file,
-  // A name the user gave (-o). A FIFO or a character device (/dev/stdout,
+  // A name the user gave (-o). A symbolic link stays one: the file it
+  // leads to is replaced (made, when the link dangles into a folder that
+  // exists). A FIFO or a character device (/dev/stdout,
   // a terminal) is written to as a stream, in place; a folder, a block
   // device or a socket is refused: neither is ever replaced by a file.
   // Temporaries that runs killed while writing this file left beside it
@@ -67,6 +69,7 @@ class atomic_file_writer {
   void land(bool keep_open);
 
   std::string path_;
+  std::string target_;  // where the file lands: path_, or the end of the link path_ names
   durability when_;
   std::unique_ptr<temporary_file> file_;
   int stream_ = -1;  // the FIFO or device written in place

@@ -378,6 +378,8 @@ std::string chinese(const findings::finding& f) {
     // output/ to batch/
     case kind::file_unwritable:
       return "无法写入 " + f.file + "：" + f.detail;
+    case kind::file_link_folder_missing:
+      return "无法写入 " + f.file + "：它是指向 " + f.text + " 的链接，而那个文件夹不存在；请先建好文件夹，或换一个文件名";
     case kind::file_is_folder: return "无法写入 " + f.file + "：这是一个文件夹；请给出文件名（放在它里面或别处都行）";
     case kind::file_is_device: return "无法写入 " + f.file + "：这是设备或套接字，不是文件；请给出文件名";
     case kind::folder_not_made: return "无法创建文件夹 " + f.file + "：" + f.detail;

@@ -417,6 +417,9 @@ std::string english(const findings::finding& f) {
     // output/ to batch/
     case kind::file_unwritable:
       return "cannot write " + f.file + ": " + f.detail;
+    case kind::file_link_folder_missing:
+      return "cannot write " + f.file + ": it is a link to " + f.text +
+             ", whose folder does not exist; make the folder or give the name of another file";
     case kind::file_is_folder:
       return "cannot write " + f.file + ": it is a folder; give the name of a file, in it or elsewhere";
     case kind::file_is_device:

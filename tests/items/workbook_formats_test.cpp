@@ -67,6 +67,53 @@ TEST(Ods, BoundsHoldAndDamageIsNamed) {
             "bad.ods is damaged: its part content.xml is not valid XML (line 1: unclosed token)");
 }
 
+// content.xml is read once, its rows kept in memory up to a share of the
+// input budget; a spreadsheet larger than that share is read again, a row
+// at a time. Either way the same sheet, rows, notices and messages.
+TEST(Ods, ASpreadsheetTooLargeToKeepReadsTheSame) {
+  std::string items = ods_row({"关键词", "宝贝ID"});
+  for (int i = 1; i <= 200; ++i) items += ods_row({"雨靴" + std::to_string(i), std::to_string(600123456000 + i)});
+  items += ods_row({"靴子", "600123456999"}, " table:number-rows-repeated=\"3\"");
+  const std::string note = ods_row({"见下一页"});
+  const std::string items_first = make_ods({{"商品", items}, {"说明", note}});
+  const std::string note_first = make_ods({{"说明", note}, {"Items", items}});
+  struct read_case {
+    const char* what;
+    const std::string& book;
+    const char* sheet;
+    std::string outcome;
+  };
+  const std::vector<read_case> cases{
+      {"the first table", items_first, "", "read the sheet \"商品\"; 203 rows, the last row 203 (sheet row 204) 600123456999"},
+      {"a table by name", items_first, "商品", "203 rows, the last row 203 (sheet row 204) 600123456999"},
+      {"a table by its name in other case", note_first, "items", "203 rows, the last row 203 (sheet row 204) 600123456999"},
+      {"a first table without a header",
+       note_first,
+       "",
+       "shop.ods: the first sheet, \"说明\", has no header with a keyword and an item ID column (found: 见下一页); the "
+       "sheet \"Items\" has one: choose it with --worksheet \"Items\""},
+      {"no such table", note_first, "价格", "shop.ods has no sheet named \"价格\"; its sheets are \"说明\", \"Items\""},
+  };
+  const auto outcome = [](const std::string& book, const items::read_options& o) {
+    std::string text;
+    const std::string error = error_of([&] {
+      items::item_reader reader = items::item_reader::from_memory(book, "shop.ods", o);
+      for (const findings::finding& n : reader.notices()) text += said(n) + "; ";
+      const std::vector<items::item_row> rows = read_all(reader);
+      text += std::to_string(rows.size()) + " rows, the last " + said(items::where(rows.back())) + " " + rows.back().gid;
+    });
+    return error == "(no error)" ? text : error;
+  };
+  for (const read_case& c : cases) {
+    items::read_options kept;
+    kept.sheet = c.sheet;
+    items::read_options again = kept;
+    again.limits.input_bytes = 64 << 10;  // content.xml fits, its rows do not fit an eighth
+    EXPECT_EQ(outcome(c.book, kept), c.outcome) << c.what;
+    EXPECT_EQ(outcome(c.book, again), c.outcome) << c.what << ", read again";
+  }
+}
+
 // libfreexl makes room for every cell a sheet says it has: a small file
 // saying 65,536 rows by 256 columns is refused before that.
 TEST(Xls, ASheetLaidOutLargerThanTheBoundIsRefusedBeforeItIsRead) {
