@@ -30,7 +30,8 @@
 #include "harness.h"
 #include "step_program.h"
 #include "workbook_archive.h"
-#include "items/bound_messages.h"
+#include "findings/finding.h"
+#include "wording/say.h"
 #include "items/bounded_xml.h"
 #include "items/byte_source.h"
 #include "items/error.h"
@@ -204,8 +205,13 @@ std::string content_of(const spreadsheet& s) {
   return content + "</office:spreadsheet></office:body></office:document-content>";
 }
 
+// A record's fault in words: two records fail alike when they read alike.
+std::string fault_text(const std::optional<findings::finding>& fault) {
+  return fault ? wording::english(*fault) : std::string();
+}
+
 bool same(const items::raw_record& a, const items::raw_record& b) {
-  if (a.source != b.source || a.width != b.width || a.blank != b.blank || a.fault != b.fault ||
+  if (a.source != b.source || a.width != b.width || a.blank != b.blank || fault_text(a.fault) != fault_text(b.fault) ||
       a.fields.size() != b.fields.size())
     return false;
   for (std::size_t i = 0; i < a.fields.size(); ++i) {
@@ -255,7 +261,7 @@ void compare_kept(const std::string& content, std::size_t table) {
       if (!same(*k, *a)) fuzz::violated("a kept row differs from the row read again", "record " + std::to_string(i));
     }
   } catch (const items::error& e) {
-    fuzz::violated("read again, a part read whole fails", e.what());
+    fuzz::violated("read again, a part read whole fails", wording::english(e.found()));
   }
 }
 
@@ -272,20 +278,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   items::read_options options;  // the real bounds
   options.sheet = s.sheet;
   std::string error;
+  std::optional<findings::kind> refused;
   try {
     items::item_reader reader = items::item_reader::from_memory(zip, name, options);
     for (std::size_t n = 0; n < most_rows_read && reader.next(); ++n) {
     }
   } catch (const items::error& e) {
-    error = e.what();
+    error = wording::english(e.found());
+    refused = e.found().what;
   }
-  const std::string dtd = items::document_type_message(name, "content.xml");
-  if (!s.head.empty() && error != dtd)
+  using findings::kind;
+  if (!s.head.empty() && refused != kind::workbook_document_type)
     fuzz::violated("content with a document type was not refused for it", fuzz::printable(error));
   const bool within_bounds = s.head.empty() && !s.raw && s.longest_tag < options.limits.xml_tag_bytes / 2 &&
                              s.depth + 8 < static_cast<std::size_t>(items::bounded_xml::most_depth);
-  const bool bound_error = error == dtd || error.find("has an XML tag longer than") != std::string::npos ||
-                           error.find("nests XML elements more than") != std::string::npos;
+  const bool bound_error = refused == kind::workbook_document_type || refused == kind::workbook_xml_token ||
+                           refused == kind::workbook_xml_depth;
   if (within_bounds && bound_error) fuzz::violated("a spreadsheet within the XML bounds was refused for one", error);
   if (s.head.empty() && !s.tables.empty()) compare_kept(content, s.tables.size() - 1 - size % s.tables.size());
   // QUORVANE_FUZZ_REPORT set, with -runs=0 over a corpus: what each input
