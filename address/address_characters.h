@@ -31,7 +31,7 @@ class address_character_tally {
 
   struct kind {
     address_character what;
-    std::size_t rows = 0;                // rows that have it
+    std::size_t rows = 0;                 // rows that have it
     std::vector<std::size_t> first_rows;  // their numbers, at most rows_kept
   };
 

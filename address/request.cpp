@@ -143,8 +143,7 @@ std::string 搜索前缀(const 主机地址& 地址) {
   return 前缀;
 }
 
-std::string 组装请求内容(std::string_view 前缀, std::string_view 关键词, std::string_view 键,
-                         std::string_view 宝贝ID) {
+std::string 组装请求内容(std::string_view 前缀, std::string_view 关键词, std::string_view 键, std::string_view 宝贝ID) {
   std::string 内容;
   内容.reserve(前缀.size() + 关键词.size() + 键.size() + 宝贝ID.size());
   内容 += 前缀;

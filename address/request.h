@@ -47,7 +47,7 @@ findings::kind 问题种类(主机问题 问题);
 
 struct 主机解析结果 {
   std::optional<主机地址> 地址;  // set when the host is accepted
-  主机问题 问题 = 主机问题::空;   // meaningful only when 地址 is not set
+  主机问题 问题 = 主机问题::空;  // meaningful only when 地址 is not set
 };
 
 // Reads "host", "http://host" or "https://host" (scheme in any case),
@@ -61,8 +61,7 @@ std::string 搜索前缀(std::string_view 主机 = 默认主机);
 std::string 搜索前缀(const 主机地址& 地址);
 
 // Nothing is escaped or trimmed: "&", "#", spaces and Chinese text go in as typed.
-std::string 组装请求内容(std::string_view 前缀, std::string_view 关键词, std::string_view 键,
-                         std::string_view 宝贝ID);
+std::string 组装请求内容(std::string_view 前缀, std::string_view 关键词, std::string_view 键, std::string_view 宝贝ID);
 
 // The UTF-8 form of a GBK text, percent-encoded (RFC 3986): every byte but
 // the unreserved A-Z a-z 0-9 - . _ ~ becomes "%XX" (upper-case hex).

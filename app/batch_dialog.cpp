@@ -80,7 +80,7 @@ QString 格式名(items::list_format 格式) {
   const QString 编码 = 设置.值(项::批量编码).toString();
   选择.编码 = 编码 == QStringLiteral("utf-8")     ? items::encoding_choice::utf8
               : 编码 == QStringLiteral("gb18030") ? items::encoding_choice::gb18030
-                                                   : items::encoding_choice::automatic;
+                                                  : items::encoding_choice::automatic;
   选择.大小 = 读取图片大小(设置, 大小组);
   return 选择;
 }
@@ -142,8 +142,9 @@ QString 建议输出文件夹(const QString& 清单) {
   工作表框.setToolTip(QStringLiteral("只用于 Excel 工作簿：读哪一个工作表"));
   列出工作表(QString(), 初始.工作表);
   指定列框.setPlaceholderText(QStringLiteral("按表头识别；也可指定，例如 keyword=B,gid=D"));
-  指定列框.setToolTip(QStringLiteral("关键词 keyword、宝贝ID gid、容错等级 level、标题 caption，"
-                                     "等号后是列字母或表头名"));
+  指定列框.setToolTip(
+      QStringLiteral("关键词 keyword、宝贝ID gid、容错等级 level、标题 caption，"
+                     "等号后是列字母或表头名"));
   指定列框.setText(初始.指定列);
 
   概况说明.setWordWrap(true);
@@ -155,7 +156,8 @@ QString 建议输出文件夹(const QString& 清单) {
   开头表.horizontalHeader()->setStretchLastSection(true);
   开头表.setEditTriggers(QAbstractItemView::NoEditTriggers);
   开头表.setSelectionMode(QAbstractItemView::NoSelection);
-  开头表.setFixedHeight(开头表.horizontalHeader()->sizeHint().height() + 5 * 开头表.verticalHeader()->defaultSectionSize() + 4);
+  开头表.setFixedHeight(开头表.horizontalHeader()->sizeHint().height() +
+                        5 * 开头表.verticalHeader()->defaultSectionSize() + 4);
 
   格式框.addItems({QStringLiteral("PNG 图片（每个宝贝一个文件）"), QStringLiteral("SVG 矢量图（每个宝贝一个文件）"),
                    QStringLiteral("PDF 标签页（所有宝贝排在一个 PDF 里）")});
@@ -178,10 +180,11 @@ QString 建议输出文件夹(const QString& 清单) {
   选文件夹按钮.setText(QStringLiteral("选择…"));
 
   const QString 前缀 = 到界面文本(搜索前缀(商店.地址));
-  地址说明.setText(QStringLiteral("地址：%1关键词&gid=宝贝ID，%2（在“设置…”中更改）。\n清单中没有容错等级的行用 %3 级。")
-                       .arg(前缀, 商店.转义 ? QStringLiteral("关键词和宝贝ID做百分号转义")
-                                            : QStringLiteral("关键词和宝贝ID按原样放入"),
-                            级别));
+  地址说明.setText(
+      QStringLiteral("地址：%1关键词&gid=宝贝ID，%2（在“设置…”中更改）。\n清单中没有容错等级的行用 %3 级。")
+          .arg(前缀,
+               商店.转义 ? QStringLiteral("关键词和宝贝ID做百分号转义") : QStringLiteral("关键词和宝贝ID按原样放入"),
+               级别));
   地址说明.setWordWrap(true);
   地址说明.setTextInteractionFlags(Qt::TextSelectableByMouse);
   错误说明.setWordWrap(true);
@@ -257,7 +260,7 @@ items::read_options 批量对话框::读法() const {
   items::read_options 读法;
   读法.encoding = 编码框.currentIndex() == 1   ? items::encoding_choice::utf8
                   : 编码框.currentIndex() == 2 ? items::encoding_choice::gb18030
-                                                : items::encoding_choice::automatic;
+                                               : items::encoding_choice::automatic;
   读法.columns = 指定列框.text().trimmed().toStdString();
   读法.separator = static_cast<char>(分隔符框.currentData().toInt());
   读法.sheet = 工作表框.currentData().toString().toStdString();
@@ -288,8 +291,7 @@ void 批量对话框::选清单() {
       this, QStringLiteral("选择清单"), 起点,
       QStringLiteral("表格 (*.csv *.txt *.xlsx *.xls *.ods);;CSV 文件 (*.csv *.txt);;Excel 工作簿 (*.xlsx *.xls);;"
                      "OpenDocument 表格 (*.ods);;所有文件 (*)"),
-      nullptr,
-      QFileDialog::DontUseNativeDialog);
+      nullptr, QFileDialog::DontUseNativeDialog);
   if (路径.isEmpty()) return;
   清单框.setText(路径);
   查看();
@@ -299,7 +301,7 @@ void 批量对话框::选文件夹() {
   QString 起点 = 文件夹框.text();
   if (!QFileInfo(起点).isDir()) 起点 = QFileInfo(清单框.text()).absolutePath();
   const QString 路径 = QFileDialog::getExistingDirectory(this, QStringLiteral("保存到"), 起点,
-                                                          QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+                                                         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
   if (路径.isEmpty()) return;
   文件夹框.setText(路径);
   自动文件夹_.clear();
@@ -313,9 +315,10 @@ void 批量对话框::查看() {
   if (路径.isEmpty()) {
     概况_ = 清单概况{};
     概况_.错误 = QStringLiteral("请选择清单。");
-    概况说明.setText(QStringLiteral("CSV 或文本文件（UTF-8、GB18030 或 Unicode 文本）、Excel 工作簿（.xlsx、.xls）"
-                                    "或 OpenDocument 表格（.ods），表头可以是 关键词、宝贝ID、容错等级、标题"
-                                    "（英文 keyword、gid、level、caption 也行），或网店导出的 宝贝名称、商品ID 等。"));
+    概况说明.setText(
+        QStringLiteral("CSV 或文本文件（UTF-8、GB18030 或 Unicode 文本）、Excel 工作簿（.xlsx、.xls）"
+                       "或 OpenDocument 表格（.ods），表头可以是 关键词、宝贝ID、容错等级、标题"
+                       "（英文 keyword、gid、level、caption 也行），或网店导出的 宝贝名称、商品ID 等。"));
     概况说明.setStyleSheet(QString());
     return;
   }
@@ -408,7 +411,8 @@ void 批量对话框::列出工作表(const QString& 清单, const QString& 想�
     结果.说明 = 中文(错误);
     return 结果;
   }
-  结果.说明 = QStringLiteral("每张标签上的二维码最大 %1 毫米").arg(QString::fromStdString(output::mm_text(框.code.width, 1)));
+  结果.说明 =
+      QStringLiteral("每张标签上的二维码最大 %1 毫米").arg(QString::fromStdString(output::mm_text(框.code.width, 1)));
   // The sheet is named after the list: no name before there is one, and
   // no "./" for a folder not yet chosen.
   if (!选择.清单.isEmpty())

@@ -36,8 +36,8 @@ struct 批量选择 {
   QString 清单;
   items::encoding_choice 编码 = items::encoding_choice::automatic;
   char 分隔符 = '\0';  // of a text list: ',', '\t' or ';'; '\0' finds it
-  QString 工作表;  // of a workbook; empty for the first
-  QString 指定列;  // "keyword=B,gid=D"; empty to go by the header
+  QString 工作表;      // of a workbook; empty for the first
+  QString 指定列;      // "keyword=B,gid=D"; empty to go by the header
   QString 文件夹;
   批量格式 格式 = 批量格式::png;
   图片大小 大小;
@@ -79,19 +79,19 @@ class 批量对话框 : public QDialog {
 
   QLineEdit 清单框;
   QPushButton 选清单按钮;
-  QComboBox 编码框;  // 自动识别, UTF-8, GB18030
+  QComboBox 编码框;    // 自动识别, UTF-8, GB18030
   QComboBox 分隔符框;  // 自动识别, 逗号, 制表符, 分号
   QComboBox 工作表框;  // 第一个, then the workbook's sheets
   QLineEdit 指定列框;
-  QLabel 概况说明;   // kind, rows, notices; or why the list cannot be read
+  QLabel 概况说明;  // kind, rows, notices; or why the list cannot be read
   QLabel 列说明;
   QTableWidget 开头表;
   QComboBox 格式框;  // PNG, SVG, PDF 标签页
   大小编辑器 大小框;
-  QComboBox 模板框;   // the built-in sheets
-  QComboBox 标题框;   // 关键词和宝贝ID, 只有关键词, 只有宝贝ID, 不写
+  QComboBox 模板框;  // the built-in sheets
+  QComboBox 标题框;  // 关键词和宝贝ID, 只有关键词, 只有宝贝ID, 不写
   QCheckBox 裁切线框;
-  QLabel 大小说明;    // what the size or the sheet gives
+  QLabel 大小说明;  // what the size or the sheet gives
   QLineEdit 文件夹框;
   QPushButton 选文件夹按钮;
   QLabel 地址说明;
@@ -106,7 +106,7 @@ class 批量对话框 : public QDialog {
   大小结果 格式结果() const;
   items::read_options 读法() const;
 
-  QFormLayout* 表单_ = nullptr;     // the dialog's, which owns it
+  QFormLayout* 表单_ = nullptr;    // the dialog's, which owns it
   QHBoxLayout* 标签行_ = nullptr;  // the label sheet's row of it
   清单概况 概况_;
   // Fills 工作表框 with the list's sheets, 想要的 chosen when it is there.

@@ -160,7 +160,6 @@ void 批量运行器::记下(const output::row_result& 行) {
   }
 }
 
-
 void 批量运行器::结束() {
   计时器_.stop();
   结果_.行数 = 任务_->rows();
@@ -181,7 +180,8 @@ void 批量运行器::结束() {
     const QString 这句 = 中文(提示);
     if (!结果_.说明.contains(这句)) 结果_.说明 << 这句;
   }
-  if (const std::string 未完成 = 任务_->unfinished(); !未完成.empty()) 结果_.未完成标签页 = QFile::decodeName(未完成.c_str());
+  if (const std::string 未完成 = 任务_->unfinished(); !未完成.empty())
+    结果_.未完成标签页 = QFile::decodeName(未完成.c_str());
   结果_.说明 << 批量说明(*任务_);
   任务_.reset();
   进度_.hide();

@@ -23,13 +23,13 @@
 
 struct 批量结果 {
   QString 文件夹;
-  QString 标签页;         // the sheet PDF of a batch of labels; empty for a file a row
+  QString 标签页;  // the sheet PDF of a batch of labels; empty for a file a row
   // A sheet stopped before its end is kept under this name instead, and an
   // earlier sheet of 标签页's name is left as it was; empty otherwise.
   QString 未完成标签页;
-  std::size_t 页数 = 0;   // of the sheet
-  std::size_t 行数 = 0;  // rows read
-  std::size_t 成功 = 0;  // files (or labels) made
+  std::size_t 页数 = 0;             // of the sheet
+  std::size_t 行数 = 0;             // rows read
+  std::size_t 成功 = 0;             // files (or labels) made
   std::optional<std::size_t> 总数;  // rows in the list, when known
   bool 已取消 = false;
   // Why the batch stopped before the end (a file that could not be
@@ -39,7 +39,7 @@ struct 批量结果 {
   // of one row, "第 2-68 行（67 行）：why" for one of many; the first 最多列出.
   QStringList 失败行;
   std::size_t 未列出 = 0;  // failed rows beyond those
-  QStringList 说明;       // what else the seller should hear (notices, lines never read, ...)
+  QStringList 说明;        // what else the seller should hear (notices, lines never read, ...)
 
   static constexpr std::size_t 最多列出 = 1000;
   std::size_t 失败() const noexcept { return 行数 - 成功; }

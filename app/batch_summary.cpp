@@ -37,17 +37,15 @@ QString 批量总结(const 批量结果& 结果) {
   if (!结果.标签页.isEmpty() && (结果.已取消 || !结果.停止原因.isEmpty())) {
     // A stopped sheet never takes the sheet's own name.
     const QString 原名 = QDir::toNativeSeparators(结果.标签页);
-    QString 条 = 结果.未完成标签页.isEmpty()
-                     ? QStringLiteral("没有生成标签页。")
-                     : QStringLiteral("标签页没有完成，已排好的标签保存为 %1。")
-                           .arg(QDir::toNativeSeparators(结果.未完成标签页));
+    QString 条 = 结果.未完成标签页.isEmpty() ? QStringLiteral("没有生成标签页。")
+                                             : QStringLiteral("标签页没有完成，已排好的标签保存为 %1。")
+                                                   .arg(QDir::toNativeSeparators(结果.未完成标签页));
     if (QFileInfo::exists(结果.标签页)) 条 += QStringLiteral("原有的 %1 没有改动。").arg(原名);
     各条 << 条;
   } else if (结果.成功 > 0) {
-    各条 << (结果.标签页.isEmpty()
-                 ? QStringLiteral("文件在 %1，index.csv 列出了每个文件和它的内容。")
-                       .arg(QDir::toNativeSeparators(结果.文件夹))
-                 : QStringLiteral("标签页保存为 %1。").arg(QDir::toNativeSeparators(结果.标签页)));
+    各条 << (结果.标签页.isEmpty() ? QStringLiteral("文件在 %1，index.csv 列出了每个文件和它的内容。")
+                                         .arg(QDir::toNativeSeparators(结果.文件夹))
+                                   : QStringLiteral("标签页保存为 %1。").arg(QDir::toNativeSeparators(结果.标签页)));
   }
   各条 << 结果.说明;
   说明.setText(各条.join(u'\n'));

@@ -22,8 +22,8 @@
 }
 
 QString 建议文件名(const QString& 关键词, const QString& 宝贝ID) {
-  const QString 词 = QString::fromStdU32String(output::readable_stem(
-      关键词.toStdU32String(), [](char32_t c) { return QChar::isLetterOrNumber(c); }));
+  const QString 词 = QString::fromStdU32String(
+      output::readable_stem(关键词.toStdU32String(), [](char32_t c) { return QChar::isLetterOrNumber(c); }));
   const QByteArray id = 宝贝ID.toUtf8();
   const QString 号 = QString::fromStdString(output::safe_stem(std::string_view(id.constData(), id.size())));
   if (词.isEmpty() && 号.isEmpty()) return QStringLiteral("二维码");

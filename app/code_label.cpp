@@ -25,7 +25,7 @@ output::image_options 标签选项(double 边长) {
 output::printed_label 标签(const 二维码类& 符号, double 边长, std::vector<std::string> 标题) {
   const output::image_options 选项 = 标签选项(边长);
   const output::label_frame 框 = output::lay_out_pdf_page(选项, 标题.size());
-  output::printed_module_mm(框, 符号.矩阵().取宽度(), 选项.quiet_zone, 符号.取版本号(),
-                            "code", output::mm_text(边长) + " mm");
+  output::printed_module_mm(框, 符号.矩阵().取宽度(), 选项.quiet_zone, 符号.取版本号(), "code",
+                            output::mm_text(边长) + " mm");
   return output::make_printed_label(符号.矩阵(), 框, std::move(标题), 选项, true);
 }

@@ -19,14 +19,13 @@ QString 角色名(items::column_role 角色) {
 }
 
 QString 列的说明(const items::column_choice& 列) {
-  if (列.by_position)
-    return QStringLiteral("没有表头，按位置：A 列是关键词，B 列是宝贝ID，C 列（如有）是容错等级。");
+  if (列.by_position) return QStringLiteral("没有表头，按位置：A 列是关键词，B 列是宝贝ID，C 列（如有）是容错等级。");
   QStringList 各列;
   for (const items::column_role 角色 : items::all_roles) {
     const std::optional<std::size_t> 序号 = 列.of(角色);
     if (!序号) continue;
     QString 项 = 角色名(角色) + QStringLiteral("：") + QString::fromStdString(items::column_letters(*序号)) +
-                QStringLiteral(" 列");
+                 QStringLiteral(" 列");
     if (*序号 < 列.header.size() && !items::normalised_header(列.header[*序号]).empty())
       项 += QStringLiteral("（") + QString::fromStdString(std::string(items::trimmed_header(列.header[*序号]))) +
             QStringLiteral("）");
@@ -42,13 +41,15 @@ QString 列错误说明(const items::column_error& 错误) {
   for (const std::string& 名 : 错误.cells) 找到 << QString::fromStdString(名);
   if (!错误.sheet.empty())
     return (找到.isEmpty() ? QStringLiteral("第一个工作表是空的")
-                           : QStringLiteral("第一个工作表的表头里没有关键词和宝贝ID列（找到：%1）").arg(找到.join(QStringLiteral("、")))) +
+                           : QStringLiteral("第一个工作表的表头里没有关键词和宝贝ID列（找到：%1）")
+                                 .arg(找到.join(QStringLiteral("、")))) +
            QStringLiteral("；工作表“%1”里有，请在“工作表”中选它。").arg(QString::fromStdString(错误.sheet));
   const QString 缺少 = 错误.keyword_found ? QStringLiteral("宝贝ID列")
                        : 错误.gid_found   ? QStringLiteral("关键词列")
                                           : QStringLiteral("关键词列和宝贝ID列");
-  QString 说明 = 找到.isEmpty() ? QStringLiteral("表头里找不到%1。").arg(缺少)
-                                : QStringLiteral("表头里找不到%1（找到：%2）。").arg(缺少, 找到.join(QStringLiteral("、")));
+  QString 说明 = 找到.isEmpty()
+                     ? QStringLiteral("表头里找不到%1。").arg(缺少)
+                     : QStringLiteral("表头里找不到%1（找到：%2）。").arg(缺少, 找到.join(QStringLiteral("、")));
   if (!错误.suggestion.empty())
     return 说明 + QStringLiteral("请在“指定列”中填写哪一列是什么，例如 %1（先确认这些列对不对）。")
                       .arg(QString::fromStdString(错误.suggestion));

@@ -191,9 +191,10 @@ QPixmap 淡化(const QImage& 图像) {
   空图提示.setAlignment(Qt::AlignCenter);
   空图提示.setFont(中文字体(14));
   空图提示.setStyleSheet(QStringLiteral("color: #808080"));
-  空图提示.setText(QStringLiteral("填好关键词和宝贝ID，按“生成二维码”\n\n"
-                                  "在这里点右键：复制、保存、打印、批量生成、设置\n"
-                                  "快捷键 Ctrl+C、Ctrl+S、Ctrl+P、Ctrl+,"));
+  空图提示.setText(
+      QStringLiteral("填好关键词和宝贝ID，按“生成二维码”\n\n"
+                     "在这里点右键：复制、保存、打印、批量生成、设置\n"
+                     "快捷键 Ctrl+C、Ctrl+S、Ctrl+P、Ctrl+,"));
   // The picture's menu opens over the hint as over the code.
   空图提示.setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -203,8 +204,8 @@ QPixmap 淡化(const QImage& 图像) {
   标签1.setFont(中文字体(14));
   适配字号(标签1, 标签1.text(), 标签1.contentsRect().width(), 14);
 
-  组合框1.addItems({QStringLiteral("L （低 - 7%）"), QStringLiteral("M （中 - 15%）"), QStringLiteral("Q （中高 - 25%）"),
-                    QStringLiteral("H （高 - 30%）")});
+  组合框1.addItems({QStringLiteral("L （低 - 7%）"), QStringLiteral("M （中 - 15%）"),
+                    QStringLiteral("Q （中高 - 25%）"), QStringLiteral("H （高 - 30%）")});
   组合框1.setCurrentIndex(0);
 
   按钮1.setText(QStringLiteral("生成二维码"));
@@ -215,8 +216,8 @@ QPixmap 淡化(const QImage& 图像) {
     框->installEventFilter(this);
   }
 
-  for (QWidget* 控件 : std::initializer_list<QWidget*>{&过时说明, &网址说明, &字符提示, &转义按钮, &注意说明,
-                                                      &示例网址提示, &设置按钮})
+  for (QWidget* 控件 :
+       std::initializer_list<QWidget*>{&过时说明, &网址说明, &字符提示, &转义按钮, &注意说明, &示例网址提示, &设置按钮})
     控件->setFont(中文字体(说明字号));
   过时说明.setStyleSheet(QStringLiteral("color: #8a5a00"));
   放入说明(过时说明, QStringLiteral("图片已过时，请重新生成"));
@@ -291,9 +292,9 @@ void 主窗口类::生成二维码() {
     const std::int64_t 宽度 = 图片框1.width();
     const std::int32_t 高度 = 图片框1.height();
     二维码图像 图像 = 创建二维码图像(本次.内容, 本次.级别, 宽度, 高度);
-    所示_ = 所示二维码{本次, 编辑框1.text(), 去空白的宝贝ID(编辑框2.text()),
-                       QImage::fromData(图像.位图.data(), static_cast<int>(图像.位图.size()), "BMP"),
-                       std::move(图像.符号)};
+    所示_ =
+        所示二维码{本次, 编辑框1.text(), 去空白的宝贝ID(编辑框2.text()),
+                   QImage::fromData(图像.位图.data(), static_cast<int>(图像.位图.size()), "BMP"), std::move(图像.符号)};
   } catch (const 请求已失败&) {
     // The user has seen the box. The texts stay as typed and the last code
     // stays shown, marked out of date when it no longer matches them.
@@ -332,8 +333,8 @@ void 主窗口类::保存图片() {
   try {
     写入文件(对话框.路径(), 二维码文件(所示_->符号, 对话框.格式(), 对话框.选项(), 对话框.标题()));
   } catch (const std::exception& 错误) {
-    说明失败(this, QStringLiteral("保存图片"), QStringLiteral("图片没有保存：%1").arg(QDir::toNativeSeparators(对话框.路径())),
-             失败原因(错误));
+    说明失败(this, QStringLiteral("保存图片"),
+             QStringLiteral("图片没有保存：%1").arg(QDir::toNativeSeparators(对话框.路径())), 失败原因(错误));
   }
 }
 
@@ -346,8 +347,8 @@ void 主窗口类::打印() {
   if (请求中_ || !二维码为当前()) return;
   窗口设置 存储;
   // The dialog owns its tabs and deletes them with itself.
-  auto* const 选项页 = new 打印选项页(*所示_, 存储.值(项::打印边长, 默认打印边长).toDouble(),
-                                      存储.值(项::打印标题, true).toBool());
+  auto* const 选项页 =
+      new 打印选项页(*所示_, 存储.值(项::打印边长, 默认打印边长).toDouble(), 存储.值(项::打印标题, true).toBool());
   QPrintDialog 对话框(&打印机(), this);
   对话框.setWindowTitle(QStringLiteral("打印"));
   对话框.setOptionTabs({选项页});
@@ -428,10 +429,10 @@ void 主窗口类::批量生成() {
   const 批量选择 选择 = 对话框.选择();
   保存批量选择(存储, 选择);
   if (选择.格式 == 批量格式::标签页 && QFileInfo::exists(标签页文件(选择))) {
-    const auto 回答 = QMessageBox::question(
-        this, QStringLiteral("批量生成"),
-        QStringLiteral("标签页 %1 已经存在。生成完后替换它吗？（中途停止时不会替换。）")
-            .arg(QDir::toNativeSeparators(标签页文件(选择))));
+    const auto 回答 =
+        QMessageBox::question(this, QStringLiteral("批量生成"),
+                              QStringLiteral("标签页 %1 已经存在。生成完后替换它吗？（中途停止时不会替换。）")
+                                  .arg(QDir::toNativeSeparators(标签页文件(选择))));
     if (回答 != QMessageBox::Yes) return;
   }
   std::unique_ptr<output::batch_job> 任务;
@@ -527,8 +528,9 @@ void 主窗口类::刷新提示() {
         设置_.转义 ? std::vector<改变地址的字符>() : 查找改变地址的字符(到GBK(框.text()));
     警告.setVisible(!找到.empty());
     if (找到.empty()) return {};
-    const QString 说明 = 中文(output::character_finding(output::address_character{static_cast<char32_t>(static_cast<unsigned char>(找到.front().字符)),
-                                                         在关键词中 ? output::item_field::keyword : output::item_field::gid}));
+    const QString 说明 = 中文(output::character_finding(
+        output::address_character{static_cast<char32_t>(static_cast<unsigned char>(找到.front().字符)),
+                                  在关键词中 ? output::item_field::keyword : output::item_field::gid}));
     警告.setToolTip(说明 + QStringLiteral("点一下即开启转义。"));
     return 说明;
   };

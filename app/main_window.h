@@ -157,7 +157,7 @@ class 主窗口类 : public QWidget {
   商店设置 设置_;
   std::optional<所示二维码> 所示_;
   bool 请求中_ = false;
-  std::optional<QPoint> 按下处_;           // of a drag that may start on the picture
+  std::optional<QPoint> 按下处_;             // of a drag that may start on the picture
   std::unique_ptr<QTemporaryDir> 拖出目录_;  // made at the first drag
   std::unique_ptr<批量运行器> 批量_;
   std::unique_ptr<QPrinter> 打印机_;  // made at the first print

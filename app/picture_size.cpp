@@ -13,7 +13,6 @@ namespace {
 // A PDF page larger than this is no label any more.
 constexpr double 最大页边 = 1000;
 
-
 QString 毫米(double mm) { return QString::fromStdString(output::mm_text(mm, 1)); }
 
 QString 模块说明(double 模块) { return QString::fromStdString(output::mm_text(模块, 2)); }
@@ -32,8 +31,7 @@ QString 模块说明(double 模块) { return QString::fromStdString(output::mm_t
 // A PDF is millimetres: the code's side, and the page the caption needs.
 大小结果 PDF大小(const 图片大小& 大小, const 二维码类* 符号, std::size_t 标题行数) {
   大小结果 结果;
-  const double 边长 =
-      大小.单位 == 大小单位::毫米 ? 大小.边长 : output::mm_from_pixels(std::round(大小.边长), 大小.dpi);
+  const double 边长 = 大小.单位 == 大小单位::毫米 ? 大小.边长 : output::mm_from_pixels(std::round(大小.边长), 大小.dpi);
   const output::mm_box 页面 = output::code_page(边长, 标题行数);
   if (!(边长 > 0) || 页面.height > 最大页边) {
     结果.状况 = 大小结果::状态::不可用;
@@ -51,8 +49,9 @@ QString 模块说明(double 模块) { return QString::fromStdString(output::mm_t
   const double 模块 = 边长 / 模块数;
   if (模块 < output::smallest_printed_module_mm) {
     结果.状况 = 大小结果::状态::不可用;
-    结果.说明 = QStringLiteral("太小：每个模块只有 %1 毫米，打印至少要 %2 毫米。\n"
-                               "这个二维码（版本 %3）连同四周的空白有 %4 个模块宽，至少要 %5 毫米。")
+    结果.说明 = QStringLiteral(
+                    "太小：每个模块只有 %1 毫米，打印至少要 %2 毫米。\n"
+                    "这个二维码（版本 %3）连同四周的空白有 %4 个模块宽，至少要 %5 毫米。")
                     .arg(模块说明(模块), 模块说明(output::smallest_printed_module_mm))
                     .arg(符号->取版本号())
                     .arg(模块数)
@@ -78,10 +77,10 @@ QString 模块说明(double 模块) { return QString::fromStdString(output::mm_t
   };
   if (!(像素数 >= 1) || 像素数 > output::largest_size)
     return 不可用(毫米制 ? QStringLiteral("图片须在 1 到 %1 像素之间，%2 dpi 时这是 %3 像素。")
-                                .arg(output::largest_size)
-                                .arg(dpi)
-                                .arg(像素数)
-                          : QStringLiteral("图片须在 1 到 %1 像素之间。").arg(output::largest_size));
+                               .arg(output::largest_size)
+                               .arg(dpi)
+                               .arg(像素数)
+                         : QStringLiteral("图片须在 1 到 %1 像素之间。").arg(output::largest_size));
   const auto 边 = static_cast<std::int32_t>(像素数);
 
   output::image_options& 选项 = 结果.选项;
@@ -103,9 +102,9 @@ QString 模块说明(double 模块) { return QString::fromStdString(output::mm_t
     const std::int32_t 最小 = 图.smallest_fit();
     QString 说明 = QStringLiteral("太小：至少要 %1×%1 像素").arg(最小);
     if (毫米制) 说明 += QStringLiteral("（%1 dpi 时 %2 毫米）").arg(dpi).arg(毫米(output::mm_from_pixels(最小, dpi)));
-    return 不可用(说明 + QStringLiteral("。\n这个二维码（版本 %1）连同四周的空白有 %2 个模块宽。")
-                            .arg(符号->取版本号())
-                            .arg(最小));
+    return 不可用(
+        说明 +
+        QStringLiteral("。\n这个二维码（版本 %1）连同四周的空白有 %2 个模块宽。").arg(符号->取版本号()).arg(最小));
   }
 
   if (!选项.physical) {

@@ -28,7 +28,7 @@ struct 图片大小 {
 struct 大小结果 {
   enum class 状态 { 可用, 提醒, 不可用 };
   状态 状况 = 状态::可用;
-  QString 说明;  // for the dialog: what it gives, and a second line on what is wrong
+  QString 说明;                // for the dialog: what it gives, and a second line on what is wrong
   output::image_options 选项;  // meaningful unless 不可用
 };
 
@@ -38,8 +38,7 @@ struct 大小结果 {
 // the code's side in millimetres (pixels at the resolution), on a page
 // that holds 标题行数 caption lines under it. Without a symbol (a batch,
 // whose codes differ) nothing is said about modules.
-大小结果 计算大小(const 图片大小& 大小, output::image_format 格式, const 二维码类* 符号,
-                  std::size_t 标题行数 = 0);
+大小结果 计算大小(const 图片大小& 大小, output::image_format 格式, const 二维码类* 符号, std::size_t 标题行数 = 0);
 
 // Kept under 组 ("save", "batch"); values that were never stored, or are
 // out of range, give the defaults.

@@ -9,8 +9,7 @@
 #include "app/code_label.h"
 #include "app/size_editor.h"
 
-打印选项页::打印选项页(const 所示二维码& 二维码, double 边长, bool 带标题, QWidget* 父)
-    : QWidget(父), 二维码_(二维码) {
+打印选项页::打印选项页(const 所示二维码& 二维码, double 边长, bool 带标题, QWidget* 父) : QWidget(父), 二维码_(二维码) {
   setWindowTitle(QStringLiteral("标签"));
   边长框.setObjectName(QStringLiteral("边长框"));
   边长框.setRange(5, 500);

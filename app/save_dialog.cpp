@@ -46,8 +46,8 @@ std::optional<output::image_format> 过滤器格式(const QString& 过滤器) {
   return std::nullopt;
 }
 
-保存对话框::保存对话框(const 所示二维码& 二维码, const QString& 文件夹, output::image_format 格式,
-                       const 图片大小& 大小, bool 带标题, QWidget* 父)
+保存对话框::保存对话框(const 所示二维码& 二维码, const QString& 文件夹, output::image_format 格式, const 图片大小& 大小,
+                       bool 带标题, QWidget* 父)
     : QFileDialog(父, QStringLiteral("保存图片")), 大小框(大小), 二维码_(二维码) {
   setOption(QFileDialog::DontUseNativeDialog);
   setAcceptMode(QFileDialog::AcceptSave);

@@ -50,7 +50,7 @@ class 保存对话框 : public QFileDialog {
 
   大小编辑器 大小框;
   QCheckBox 标题框;  // PDF only
-  QLabel 大小说明;  // what the size gives for this code
+  QLabel 大小说明;   // what the size gives for this code
 
  private:
   void 格式已选(output::image_format 格式);

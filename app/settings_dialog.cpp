@@ -12,11 +12,13 @@
   主机框.setObjectName(QStringLiteral("主机框"));
   协议框.addItems({QStringLiteral("http"), QStringLiteral("https")});
   转义框.setText(QStringLiteral("对关键词和宝贝ID做百分号转义（UTF-8）"));
-  转义框.setToolTip(QStringLiteral("转义后，“#”“&”“+”“%”和空格不会改变地址。"
-                                   "不转义时按原样放入，可以借关键词加上自己的参数。"));
+  转义框.setToolTip(
+      QStringLiteral("转义后，“#”“&”“+”“%”和空格不会改变地址。"
+                     "不转义时按原样放入，可以借关键词加上自己的参数。"));
 
-  说明.setText(QStringLiteral("可填域名、IPv4 地址或方括号中的 IPv6 地址，可带端口，也可以 http:// 或 https:// 开头，"
-                              "例如 shop.example.com、https://shop.example.com:8443、[2001:db8::1]。"));
+  说明.setText(
+      QStringLiteral("可填域名、IPv4 地址或方括号中的 IPv6 地址，可带端口，也可以 http:// 或 https:// 开头，"
+                     "例如 shop.example.com、https://shop.example.com:8443、[2001:db8::1]。"));
   说明.setWordWrap(true);
   错误说明.setWordWrap(true);
   错误说明.setStyleSheet(QStringLiteral("color: #b00000"));

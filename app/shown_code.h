@@ -22,6 +22,6 @@ struct 所示二维码 {
   二维码请求 来源;
   QString 关键词;  // as typed, for file names and the caption
   QString 宝贝ID;
-  QImage 图像;     // as the module drew it, undimmed
+  QImage 图像;  // as the module drew it, undimmed
   二维码类 符号;
 };

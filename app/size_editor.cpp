@@ -67,5 +67,5 @@ void 显示大小(QLabel& 标签, const 大小结果& 结果, const QString& 附
   标签.setText(附注.isEmpty() ? 结果.说明 : 结果.说明 + u'\n' + 附注);
   标签.setStyleSheet(结果.状况 == 大小结果::状态::不可用 ? QStringLiteral("color: #b00000")
                      : 结果.状况 == 大小结果::状态::提醒 ? QStringLiteral("color: #8a5a00")
-                                                          : QString());
+                                                         : QString());
 }

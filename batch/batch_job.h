@@ -65,10 +65,10 @@ struct batch_settings {
 };
 
 struct row_result {
-  std::size_t row = 0;   // from 1, in the order of the rows
-  std::size_t line = 0;  // where the row starts in its list
+  std::size_t row = 0;      // from 1, in the order of the rows
+  std::size_t line = 0;     // where the row starts in its list
   findings::finding where;  // the row's place in its list (items::where)
-  std::string path;      // the file made (or the sheet); empty when the row failed
+  std::string path;         // the file made (or the sheet); empty when the row failed
   // Why the row failed when the list says so (an empty cell, an ID Excel
   // shortened, ...).
   std::optional<findings::finding> fault;
@@ -77,12 +77,12 @@ struct row_result {
   std::optional<findings::failure> failure;
 
   bool failed() const noexcept { return fault || failure; }
-  std::int32_t version = 0;  // of the code made
-  std::string level;         // the level it was made at: "L", "M", "Q" or "H"
-  std::string content;       // the text it holds, UTF-8
-  double module_mm = 0;      // the module size at the resolution
-  std::size_t page = 0;      // on a sheet: the label's page, from 1
-  std::size_t place = 0;     // and its place on the page, from 1, row by row
+  std::int32_t version = 0;        // of the code made
+  std::string level;               // the level it was made at: "L", "M", "Q" or "H"
+  std::string content;             // the text it holds, UTF-8
+  double module_mm = 0;            // the module size at the resolution
+  std::size_t page = 0;            // on a sheet: the label's page, from 1
+  std::size_t place = 0;           // and its place on the page, from 1, row by row
   std::size_t unknown_glyphs = 0;  // caption characters no installed font has
   // Characters of the keyword and ID that change the address, unless the
   // batch escapes them.

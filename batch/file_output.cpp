@@ -20,8 +20,7 @@ void file_output::take_folder() { folder_ = std::make_unique<batch_folder>(setti
 
 void file_output::make(const 二维码类& symbol, const items::item_row& item, row_result& result) {
   if (settings_.format == image_format::pdf) {
-    const std::vector<std::string> caption =
-        caption_lines(settings_.caption, item.keyword, item.gid, item.caption);
+    const std::vector<std::string> caption = caption_lines(settings_.caption, item.keyword, item.gid, item.caption);
     const printed_code made = write_pdf(symbol.矩阵(), symbol.取版本号(), settings_.image, caption, file_);
     result.module_mm = made.module_mm;
     result.unknown_glyphs = made.unknown_glyphs;

@@ -35,7 +35,7 @@ class file_output : public batch_output {
   timespec started_;
   std::unique_ptr<batch_folder> folder_;
   std::size_t kept_ = 0;  // files in the folder and the index
-  字节集 file_;  // the row's file, its room kept from row to row
+  字节集 file_;           // the row's file, its room kept from row to row
 };
 
 }  // namespace output

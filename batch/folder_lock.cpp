@@ -44,7 +44,8 @@ folder_lock::folder_lock(const std::string& folder) : path_(folder + "/" + file_
       if (e != EWOULDBLOCK) throw error(system_finding(findings::kind::folder_unlockable, folder, e));
       throw error({.what = findings::kind::folder_busy, .file = folder, .text = holder});
     }
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     if (::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
         held.st_dev == named.st_dev)
       break;

@@ -28,8 +28,8 @@ sheet_output::sheet_output(const batch_settings& settings)
 void sheet_output::make(const 二维码类& symbol, const items::item_row& item, row_result& result) {
   label_.reset();
   const std::int32_t version = symbol.取版本号();
-  label_ = sheet_.label_for(symbol.矩阵(), version,
-                            caption_lines(settings_.caption, item.keyword, item.gid, item.caption));
+  label_ =
+      sheet_.label_for(symbol.矩阵(), version, caption_lines(settings_.caption, item.keyword, item.gid, item.caption));
   result.version = version;
   result.module_mm = module_mm(label_->frame, label_->modules, label_->quiet_zone);
 }

@@ -27,10 +27,10 @@
 namespace {
 
 constexpr int 边长 = 500;
-constexpr double 大符号目标 = 0.08;  // 编码 over libqrencode at version 40
-constexpr double 小符号目标 = 0.10;  // the same for the default request
+constexpr double 大符号目标 = 0.08;   // 编码 over libqrencode at version 40
+constexpr double 小符号目标 = 0.10;   // the same for the default request
 constexpr std::size_t 分配目标 = 30;  // heap blocks per 编码
-constexpr double 创建目标 = 2.0;     // 创建二维码 at 500x500 over 编码, default request
+constexpr double 创建目标 = 2.0;      // 创建二维码 at 500x500 over 编码, default request
 
 const 容错级别类& 级别(const 工作负载& 负载) { return 容错级别表.列表[static_cast<std::size_t>(负载.级别序号)]; }
 
@@ -146,8 +146,8 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   std::printf("\n%-13s %3s %9s %11s %6s %11s %6s %11s %4s %6s %10s %6s %7s %8s\n", "workload", "ver", "编码 us",
-              "qrencode us", "ratio", "qrcodegen", "ratio", "zxing us", "ver", "ratio", "create500", "/编码",
-              "allocs", "peak KiB");
+              "qrencode us", "ratio", "qrcodegen", "ratio", "zxing us", "ver", "ratio", "create500", "/编码", "allocs",
+              "peak KiB");
   bool 全部达到 = true;
   for (const 负载信息& i : 信息) {
     const std::string& 名 = i.负载.名称;
@@ -160,10 +160,11 @@ int main(int argc, char** argv) {
                 i.版本号, 我们, qrencode, 比(我们, qrencode), qrcodegen, 比(我们, qrcodegen), zxing, i.zxing版本号,
                 比(我们, zxing), 创建, 比(创建, 我们), i.编码分配次数, static_cast<double>(i.峰值字节数) / 1024.0);
   }
-  std::printf("(medians of the runs in µs of CPU time; ratio = 编码 over the peer; /编码 = 创建二维码 at %dx%d over 编码;\n"
-              " allocs = heap blocks one 编码 takes; peak = most heap bytes held at once by one 创建二维码,\n"
-              " which takes %s blocks; zxing's writer picks its own version, shown under ver)\n",
-              边长, 边长, "the number below");
+  std::printf(
+      "(medians of the runs in µs of CPU time; ratio = 编码 over the peer; /编码 = 创建二维码 at %dx%d over 编码;\n"
+      " allocs = heap blocks one 编码 takes; peak = most heap bytes held at once by one 创建二维码,\n"
+      " which takes %s blocks; zxing's writer picks its own version, shown under ver)\n",
+      边长, 边长, "the number below");
   for (const 负载信息& i : 信息) std::printf("  创建二维码 %s: %zu blocks\n", i.负载.名称.c_str(), i.创建分配次数);
 
   std::printf("\ntargets:\n");

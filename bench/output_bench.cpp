@@ -126,8 +126,8 @@ memory_result batch_memory(const fs::path& tmpfs, long rows) {
   const file_sweeper sweeper(out);
   // Small codes: the memory does not depend on the picture's size, and a
   // million rows take a minute instead of several.
-  const child_run run = run_child({cli, "--batch", (work.path() / "rows.csv").string(), "--out-dir", out.string(),
-                                   "--size", "60x60"});
+  const child_run run =
+      run_child({cli, "--batch", (work.path() / "rows.csv").string(), "--out-dir", out.string(), "--size", "60x60"});
   if (run.status == 0) m.peak_kib = run.peak_rss_kib;
   m.seconds = run.seconds;
   return m;
@@ -176,28 +176,59 @@ int main(int argc, char** argv) {
   const std::string one_peer = (disk_work.path() / "one-qrencode.png").string();
 
   auto add = [](const std::string& name, auto body, int iterations) {
-    benchmark::RegisterBenchmark(name.c_str(), body)->UseManualTime()->Iterations(iterations)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name.c_str(), body)
+        ->UseManualTime()
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond);
   };
-  add("batch2000_png_tmpfs/quorvane", [&](benchmark::State& s) {
-    time_runs(s, {cli, "--batch", rows.string(), "--out-dir", ours_out.string()}, ours_out);
-  }, 3);
-  add("batch2000_png_tmpfs/qrencode_loop", [&](benchmark::State& s) {
-    time_runs(s, {"sh", "-c", loop, peer_out.string(), rows.string()}, peer_out);
-  }, 1);
-  add("batch1000/sheet_a4_3x8", [&](benchmark::State& s) {
-    time_runs(s, {cli, "--batch", sheet_rows_csv.string(), "--sheet", "a4-3x8", "-o", sheet_pdf.string()});
-  }, 3);
-  add("batch1000/png", [&](benchmark::State& s) {
-    time_runs(s, {cli, "--batch", sheet_rows_csv.string(), "--out-dir", sheet_png_out.string()}, sheet_png_out);
-  }, 3);
-  add("one_png_disk/quorvane", [&](benchmark::State& s) {
-    time_runs(s, {cli, "--keyword", "rain boots", "--gid", "600123456789", "-o", one_ours});
-  }, 100);
-  add("one_png_disk/qrencode", [&](benchmark::State& s) {
-    time_runs(s, {"qrencode", "-m", "2", "-s", "13", "-o", one_peer, search + "rain boots&gid=600123456789"});
-  }, 100);
-  add("version/quorvane", [&](benchmark::State& s) { time_runs(s, {cli, "--version"}); }, 100);
-  add("version/qrencode", [&](benchmark::State& s) { time_runs(s, {"qrencode", "--version"}); }, 100);
+  add(
+      "batch2000_png_tmpfs/quorvane",
+      [&](benchmark::State& s) {
+        time_runs(s, {cli, "--batch", rows.string(), "--out-dir", ours_out.string()}, ours_out);
+      },
+      3);
+  add(
+      "batch2000_png_tmpfs/qrencode_loop",
+      [&](benchmark::State& s) {
+        time_runs(s, {"sh", "-c", loop, peer_out.string(), rows.string()}, peer_out);
+      },
+      1);
+  add(
+      "batch1000/sheet_a4_3x8",
+      [&](benchmark::State& s) {
+        time_runs(s, {cli, "--batch", sheet_rows_csv.string(), "--sheet", "a4-3x8", "-o", sheet_pdf.string()});
+      },
+      3);
+  add(
+      "batch1000/png",
+      [&](benchmark::State& s) {
+        time_runs(s, {cli, "--batch", sheet_rows_csv.string(), "--out-dir", sheet_png_out.string()}, sheet_png_out);
+      },
+      3);
+  add(
+      "one_png_disk/quorvane",
+      [&](benchmark::State& s) {
+        time_runs(s, {cli, "--keyword", "rain boots", "--gid", "600123456789", "-o", one_ours});
+      },
+      100);
+  add(
+      "one_png_disk/qrencode",
+      [&](benchmark::State& s) {
+        time_runs(s, {"qrencode", "-m", "2", "-s", "13", "-o", one_peer, search + "rain boots&gid=600123456789"});
+      },
+      100);
+  add(
+      "version/quorvane",
+      [&](benchmark::State& s) {
+        time_runs(s, {cli, "--version"});
+      },
+      100);
+  add(
+      "version/qrencode",
+      [&](benchmark::State& s) {
+        time_runs(s, {"qrencode", "--version"});
+      },
+      100);
 
   // Medians of three interleaved repetitions unless the command line says
   // otherwise, so that a burst of load on the machine hits both sides.

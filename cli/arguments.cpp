@@ -23,8 +23,7 @@ struct given {
 
 output::colour colour_of(std::string_view option, const std::string& text) {
   const auto c = output::parse_colour(text);
-  if (!c)
-    throw usage_error({.what = findings::kind::colour_unusable, .part = std::string(option), .text = text});
+  if (!c) throw usage_error({.what = findings::kind::colour_unusable, .part = std::string(option), .text = text});
   return *c;
 }
 
@@ -33,7 +32,8 @@ output::colour colour_of(std::string_view option, const std::string& text) {
   if (!gbk) throw usage_error({.what = findings::kind::host_not_utf8});
   主机解析结果 parsed = 解析主机(*gbk);
   if (!parsed.地址)
-    throw usage_error(words({.what = findings::kind::host_refused, .text = text, .detail = words({.what = 问题种类(parsed.问题)})}));
+    throw usage_error(
+        words({.what = findings::kind::host_refused, .text = text, .detail = words({.what = 问题种类(parsed.问题)})}));
   return std::move(*parsed.地址);
 }
 
@@ -91,8 +91,7 @@ void read_image_options(const given& g, arguments& a) {
     o.requested = size;
   }
   o.physical = g.dpi || o.millimetres;
-  if (g.quiet_zone)
-    o.quiet_zone = named("--quiet-zone", [&] { return output::parse_quiet_zone(*g.quiet_zone); });
+  if (g.quiet_zone) o.quiet_zone = named("--quiet-zone", [&] { return output::parse_quiet_zone(*g.quiet_zone); });
   if (g.dark) o.dark = colour_of("--dark", *g.dark);
   if (g.light) o.light = colour_of("--light", *g.light);
 }
@@ -101,12 +100,9 @@ void check_combination(const arguments& a, const given& g) {
   const bool request = a.keyword || a.gid;
   if (a.what == arguments::action::batch) {
     if (!a.out_dir && !g.print.sheet) throw usage_error({.what = findings::kind::batch_needs_out_dir});
-    if (a.out_dir && a.out_dir->empty())
-      throw usage_error({.what = findings::kind::out_dir_empty});
-    if (request || a.text)
-      throw usage_error({.what = findings::kind::batch_with_request});
-    if (g.print.sheet && (a.out_dir || g.format))
-      throw usage_error({.what = findings::kind::sheet_with_out_dir});
+    if (a.out_dir && a.out_dir->empty()) throw usage_error({.what = findings::kind::out_dir_empty});
+    if (request || a.text) throw usage_error({.what = findings::kind::batch_with_request});
+    if (g.print.sheet && (a.out_dir || g.format)) throw usage_error({.what = findings::kind::sheet_with_out_dir});
     if (a.output && !g.print.sheet) throw usage_error({.what = findings::kind::batch_with_output});
     if (a.info) throw usage_error({.what = findings::kind::batch_with_info});
     if (a.no_color) throw usage_error({.what = findings::kind::no_color_with_batch});
@@ -122,8 +118,7 @@ void check_combination(const arguments& a, const given& g) {
     if (request && !a.keyword) throw usage_error({.what = findings::kind::gid_without_keyword});
     if (request && !a.gid) throw usage_error({.what = findings::kind::keyword_without_gid});
     if (a.host && !request) throw usage_error({.what = findings::kind::host_without_request});
-    if (a.escape && !request)
-      throw usage_error({.what = findings::kind::escape_without_request});
+    if (a.escape && !request) throw usage_error({.what = findings::kind::escape_without_request});
     if (a.output && *a.output != "-" && !output::format_from_path(*a.output))
       throw usage_error({.what = findings::kind::output_format_unknown, .file = *a.output});
     if (a.output && a.no_color) throw usage_error({.what = findings::kind::no_color_with_output});
@@ -131,10 +126,8 @@ void check_combination(const arguments& a, const given& g) {
 
   if (a.what != arguments::action::batch && !a.output) {
     // The terminal drawing: modules as characters, black on white.
-    if (g.dark || g.light)
-      throw usage_error({.what = findings::kind::colours_in_terminal});
-    if (a.image.physical)
-      throw usage_error({.what = findings::kind::physical_in_terminal});
+    if (g.dark || g.light) throw usage_error({.what = findings::kind::colours_in_terminal});
+    if (a.image.physical) throw usage_error({.what = findings::kind::physical_in_terminal});
     return;
   }
   const output::image_format format = a.what == arguments::action::batch ? a.format
@@ -216,11 +209,13 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
     }
     const auto it = valued.find(name);
     if (it == valued.end()) {
-      if (name.starts_with("-") && name != "-") throw usage_error({.what = findings::kind::option_unknown, .part = std::string(name)});
+      if (name.starts_with("-") && name != "-")
+        throw usage_error({.what = findings::kind::option_unknown, .part = std::string(name)});
       throw usage_error({.what = findings::kind::argument_unexpected, .text = std::string(args[i])});
     }
     if (!value) {
-      if (i + 1 >= args.size()) throw usage_error({.what = findings::kind::option_needs_value, .part = std::string(name)});
+      if (i + 1 >= args.size())
+        throw usage_error({.what = findings::kind::option_needs_value, .part = std::string(name)});
       value = args[++i];
     }
     it->second(name, *value);

@@ -26,8 +26,8 @@ struct arguments {
 
   std::optional<std::string> keyword;
   std::optional<std::string> gid;
-  std::optional<主机地址> host;  // checked: a host, http://host or https://host
-  bool escape = false;  // percent-encode keyword and ID
+  std::optional<主机地址> host;     // checked: a host, http://host or https://host
+  bool escape = false;              // percent-encode keyword and ID
   std::optional<std::string> text;  // "-" reads standard input
   std::optional<std::string> level;
   // Size (in pixels, resolved from millimetres at the dpi), quiet zone,

@@ -164,7 +164,8 @@ void summarise(const arguments& args, const output::batch_job& job, const seen_r
           .detail = output::mm_text(seen.smallest_mm),
           .limit = job.made(),
           .count = seen.small});
-  if (seen.boxes > 0) warn({.what = findings::kind::unknown_glyphs_batch, .row = seen.first_boxes, .count = seen.boxes});
+  if (seen.boxes > 0)
+    warn({.what = findings::kind::unknown_glyphs_batch, .row = seen.first_boxes, .count = seen.boxes});
   if (job.failed() == 0) return;
   complain({.what = findings::kind::rows_failed,
             .row = seen.last_row,

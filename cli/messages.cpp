@@ -22,7 +22,9 @@ void complain(const findings::finding& found) { complain(words(found)); }
 
 void complain(const findings::failure& failed) { complain(words(failed)); }
 
-void warn(const findings::finding& found) { complain(words({.what = findings::kind::warning, .detail = words(found)})); }
+void warn(const findings::finding& found) {
+  complain(words({.what = findings::kind::warning, .detail = words(found)}));
+}
 
 void warn_if_modules_small(const output::image_options& options, double module_mm, std::int32_t scale) {
   if (!options.physical || module_mm >= output::smallest_module_mm) return;

@@ -21,13 +21,17 @@ std::string sheet_names() {
 output::sheet_template sheet_of(const print_options_given& g) {
   const bool custom = *g.sheet == custom_sheet;
   if (!custom && (g.grid || g.label || g.margins))
-    throw usage_error({.what = findings::kind::custom_options_without_custom, .part = "--sheet " + std::string(custom_sheet)});
+    throw usage_error(
+        {.what = findings::kind::custom_options_without_custom, .part = "--sheet " + std::string(custom_sheet)});
   if (!custom) {
     const auto builtin = output::builtin_sheet(*g.sheet);
-    if (!builtin) throw usage_error({.what = findings::kind::sheet_name_unknown, .text = *g.sheet, .detail = sheet_names()});
+    if (!builtin)
+      throw usage_error({.what = findings::kind::sheet_name_unknown, .text = *g.sheet, .detail = sheet_names()});
     return *builtin;
   }
-  if (!g.grid || !g.label || !g.margins) throw usage_error({.what = findings::kind::custom_sheet_incomplete, .part = "--sheet " + std::string(custom_sheet)});
+  if (!g.grid || !g.label || !g.margins)
+    throw usage_error(
+        {.what = findings::kind::custom_sheet_incomplete, .part = "--sheet " + std::string(custom_sheet)});
   output::sheet_template s;
   s.name = "custom";
   s.columns = named("--grid", [&] { return output::parse_grid(*g.grid, s.rows); });
@@ -45,11 +49,14 @@ bool pdf_output(const arguments& a) {
 
 void read_print_options(const print_options_given& g, arguments& a) {
   if (!g.sheet && (g.grid || g.label || g.margins))
-    throw usage_error({.what = findings::kind::custom_options_without_custom, .part = "--sheet " + std::string(custom_sheet)});
+    throw usage_error(
+        {.what = findings::kind::custom_options_without_custom, .part = "--sheet " + std::string(custom_sheet)});
   if (!g.sheet && g.cut_marks) throw usage_error({.what = findings::kind::cut_marks_without_sheet});
   if (g.caption) {
     const auto choice = output::caption_from_name(*g.caption);
-    if (!choice) throw usage_error({.what = findings::kind::caption_unknown, .text = *g.caption, .detail = "none, keyword, gid, both"});
+    if (!choice)
+      throw usage_error(
+          {.what = findings::kind::caption_unknown, .text = *g.caption, .detail = "none, keyword, gid, both"});
     a.caption = *choice;
   }
   if (!g.sheet && !pdf_output(a)) {
@@ -60,9 +67,8 @@ void read_print_options(const print_options_given& g, arguments& a) {
     throw usage_error({.what = findings::kind::caption_with_text, .text = *g.caption});
 
   const std::size_t lines =
-      output::caption_lines(a.caption.value_or(g.sheet && !a.text ? output::caption_choice::both
-                                                                  : output::caption_choice::none),
-                            "", "")
+      output::caption_lines(
+          a.caption.value_or(g.sheet && !a.text ? output::caption_choice::both : output::caption_choice::none), "", "")
           .size();
   if (!g.sheet) {
     try {
@@ -76,8 +82,7 @@ void read_print_options(const print_options_given& g, arguments& a) {
   if (!a.output) throw usage_error({.what = findings::kind::sheet_without_output});
   if (output::format_from_path(*a.output) != output::image_format::pdf)
     throw usage_error({.what = findings::kind::sheet_not_pdf, .file = *a.output});
-  if (g.size)
-    throw usage_error({.what = findings::kind::size_with_sheet});
+  if (g.size) throw usage_error({.what = findings::kind::size_with_sheet});
   output::label_sheet_settings s;
   s.sheet = sheet_of(g);
   s.cut_marks = g.cut_marks;

@@ -52,10 +52,8 @@ std::string content_of(const arguments& args) {
     if (args.text->empty()) throw output::error({.what = findings::kind::text_empty});
     if (*args.text != "-") return module_text(*args.text, "--text");
     const std::optional<std::string> input = read_standard_input(longest_text);
-    if (!input)
-      throw output::error({.what = findings::kind::input_too_long, .limit = longest_text});
-    if (input->empty())
-      throw output::error({.what = findings::kind::input_empty});
+    if (!input) throw output::error({.what = findings::kind::input_too_long, .limit = longest_text});
+    if (input->empty()) throw output::error({.what = findings::kind::input_empty});
     return module_text(*input, "standard input");
   }
   const std::string keyword = module_text(*args.keyword, "--keyword");
@@ -63,7 +61,8 @@ std::string content_of(const arguments& args) {
   const std::string_view given_gid = output::trimmed_item_id(*args.gid);
   const std::string gid = module_text(std::string(given_gid), "--gid");
   // Valid UTF-8 now: refused as a batch refuses such a row.
-  for (const auto& [label, text] : {std::pair{"--keyword", std::string_view(*args.keyword)}, std::pair{"--gid", given_gid}}) {
+  for (const auto& [label, text] :
+       {std::pair{"--keyword", std::string_view(*args.keyword)}, std::pair{"--gid", given_gid}}) {
     if (std::optional<findings::finding> fault = items::option_text_fault(label, text)) throw findings::failure(*fault);
   }
   const 主机地址 host = args.host.value_or(主机地址{});
@@ -99,8 +98,7 @@ int run_single(const arguments& args) {
 
   if (args.output) {
     const bool to_stdout = *args.output == "-";
-    if (to_stdout && ::isatty(STDOUT_FILENO) != 0)
-      throw output::error({.what = findings::kind::stdout_is_terminal});
+    if (to_stdout && ::isatty(STDOUT_FILENO) != 0) throw output::error({.what = findings::kind::stdout_is_terminal});
     const output::image_format format = to_stdout ? output::image_format::bmp : *output::format_from_path(*args.output);
     if (format == output::image_format::pdf) {
       const 二维码类 symbol = write_printed(args, request);

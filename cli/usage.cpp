@@ -44,7 +44,9 @@ std::string english_help() {
          "  --keyword K        the search keyword (UTF-8, used as typed)\n"
          "  --gid G            the item ID\n"
          "  --host H           the shop's host: H, http://H or https://H, with a port if\n"
-         "                     needed (default " + host + ")\n"
+         "                     needed (default " +
+         host +
+         ")\n"
          "  --escape           percent-encode the keyword and the ID (UTF-8), so that '#',\n"
          "                     '&', '+', '%' and spaces reach the shop as typed; without\n"
          "                     it each of them gets a warning saying what it will do\n"
@@ -92,7 +94,9 @@ std::string english_help() {
          "                     keyword=B,gid=D (roles: keyword, gid, level, caption)\n"
          "\n"
          "Label sheets (one PDF; one code fills a page, a batch puts a row on each label):\n"
-         "  --sheet T          " + sheets + "\n"
+         "  --sheet T          " +
+         sheets +
+         "\n"
          "                     or custom; a good row takes the next free label\n"
          "  --grid CxR         custom: columns by rows of labels\n"
          "  --label WxHmm      custom: the labels' size\n"
@@ -136,7 +140,9 @@ std::string chinese_help() {
          "  --keyword K        搜索关键词（UTF-8，按输入原样使用）\n"
          "  --gid G            宝贝ID\n"
          "  --host H           店铺的主机：H、http://H 或 https://H，需要时可带端口\n"
-         "                     （默认 " + host + "）\n"
+         "                     （默认 " +
+         host +
+         "）\n"
          "  --escape           对关键词和宝贝ID做百分号转义（UTF-8），让“#”“&”“+”“%”\n"
          "                     和空格原样到达店铺；不转义时，每个这样的字符都会有一条\n"
          "                     警告说明它的作用\n"
@@ -179,7 +185,9 @@ std::string chinese_help() {
          "                     keyword=B,gid=D（角色：keyword、gid、level、caption）\n"
          "\n"
          "标签纸（一个 PDF；单个二维码占满一页，批量时每行一张标签）：\n"
-         "  --sheet T          " + sheets + "\n"
+         "  --sheet T          " +
+         sheets +
+         "\n"
          "                     或 custom；成功的行依次占用下一张空标签\n"
          "  --grid CxR         自定义：标签的列数x行数\n"
          "  --label WxHmm      自定义：标签大小\n"

@@ -83,7 +83,7 @@ void 位向量类::追加位串(const std::uint8_t* 源, std::size_t 源字节�
   const auto 起 = static_cast<std::size_t>(长度_ >> 3);
   const std::int32_t 余 = 长度_ & 7;
   const auto 源总 = static_cast<std::size_t>((位数 + 7) >> 3);  // source bytes that hold bits
-  const auto 末位 = static_cast<std::int32_t>(位数 & 7);         // bits taken from the last, 0 for all
+  const auto 末位 = static_cast<std::int32_t>(位数 & 7);        // bits taken from the last, 0 for all
   确保字节数(起 + static_cast<std::size_t>((余 + 位数 + 7) >> 3));
   std::uint8_t* d = 存储_.data() + 起;
   // The last source byte loses the bits past the count; missing bytes are zero.

@@ -135,7 +135,9 @@ void 编码类::追加数字字节(std::string_view 文本, 位向量类& 位) {
   std::size_t p = 0;
   // Three groups of three digits, 30 bits, in one append; each group keeps
   // its own low 10 bits, as its own append would.
-  const auto 十位 = [&](std::size_t q) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(三位(q)) & 0x3FFU); };
+  const auto 十位 = [&](std::size_t q) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(三位(q)) & 0x3FFU);
+  };
   for (; p + 9 <= 长度; p += 9) 位.追加位组((十位(p) << 20) | (十位(p + 3) << 10) | 十位(p + 6), 30);
   while (p < 长度) {
     if (p + 3 <= 长度) {
@@ -271,9 +273,10 @@ void 编码类::交错容错字节(const 位向量类& 数据位, std::int32_t �
 
   字节集 交错;
   const auto 放 = [&](std::int32_t id, std::int32_t d, std::int32_t e, const std::uint8_t* 数据字节,
-                     const std::uint8_t* 容错字节) {
+                      const std::uint8_t* 容错字节) {
     // Every block has the same e; sized once its codewords are in hand.
-    if (交错.empty()) 交错.resize(static_cast<std::size_t>(全部数据) + static_cast<std::size_t>(块数) * static_cast<std::size_t>(e));
+    if (交错.empty())
+      交错.resize(static_cast<std::size_t>(全部数据) + static_cast<std::size_t>(块数) * static_cast<std::size_t>(e));
     const auto 到 = [&](std::int32_t 位置) -> std::uint8_t& { return 交错[static_cast<std::size_t>(位置)]; };
     for (std::int32_t i = 0; i < d; ++i) 到(i < 短块数据 ? i * 块数 + id : 短块数据 * 块数 + id - 短块数) = 数据字节[i];
     for (std::int32_t j = 0; j < e; ++j) 到(全部数据 + j * 块数 + id) = 容错字节[j];

@@ -18,8 +18,7 @@ constexpr std::size_t longest_stem = 64;
 constexpr std::size_t longest_file_name = NAME_MAX;
 
 bool documented(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-         c == '.';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
 }
 
 std::string row_number(std::size_t row) {
@@ -37,7 +36,8 @@ void check_batch_file_names(std::string_view gid, std::size_t row) {
   if (stem.size() > longest_stem) fail("the gid's part of a file name is longer than 64 bytes", stem);
   bool all_documented = true;
   for (const char c : gid) all_documented = all_documented && documented(c);
-  if (all_documented && stem != gid.substr(0, longest_stem)) fail("a gid of safe characters is not kept as it is", stem);
+  if (all_documented && stem != gid.substr(0, longest_stem))
+    fail("a gid of safe characters is not kept as it is", stem);
 
   for (const output::image_format format :
        {output::image_format::bmp, output::image_format::png, output::image_format::svg, output::image_format::pdf}) {

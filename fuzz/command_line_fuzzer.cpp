@@ -119,12 +119,12 @@ void check_same(const std::vector<std::string>& form, const std::string& expecte
   try {
     const std::string again = described(cli::parse_arguments(view));
     if (again != expected)
-      fuzz::violated(std::string(which) + " parses to other arguments",
-                     "line" + original + "\n" + std::string(which) + joined(form) + "\nfirst:\n" + expected +
-                         "\nthen:\n" + again);
+      fuzz::violated(
+          std::string(which) + " parses to other arguments",
+          "line" + original + "\n" + std::string(which) + joined(form) + "\nfirst:\n" + expected + "\nthen:\n" + again);
   } catch (const cli::usage_error& e) {
-    fuzz::violated(std::string(which) + " is refused", "line" + original + "\n" + std::string(which) + joined(form) +
-                                                           "\nerror: " + e.what());
+    fuzz::violated(std::string(which) + " is refused",
+                   "line" + original + "\n" + std::string(which) + joined(form) + "\nerror: " + e.what());
   }
 }
 
@@ -151,8 +151,8 @@ void check_accepted(const cli::arguments& a, const std::string& line) {
   if (a.what == action::batch) {
     if (!a.batch || (!a.out_dir && !a.sheet)) fail("a batch without its list or somewhere to write");
     if (a.keyword || a.gid || a.text) fail("a batch with a request of its own");
-    if (a.sheet && (!a.output || a.sheet->path != *a.output ||
-                    output::format_from_path(*a.output) != output::image_format::pdf))
+    if (a.sheet &&
+        (!a.output || a.sheet->path != *a.output || output::format_from_path(*a.output) != output::image_format::pdf))
       fail("a label sheet that is not the PDF named by -o");
     if (!a.sheet) {
       try {

@@ -38,9 +38,9 @@ namespace {
 const std::string list_name = "items.csv";
 
 void read_as_it_is(const fuzz::flagged_input& in) {
-  static constexpr items::encoding_choice encodings[] = {
-      items::encoding_choice::automatic, items::encoding_choice::utf8, items::encoding_choice::gb18030,
-      items::encoding_choice::automatic};
+  static constexpr items::encoding_choice encodings[] = {items::encoding_choice::automatic,
+                                                         items::encoding_choice::utf8, items::encoding_choice::gb18030,
+                                                         items::encoding_choice::automatic};
   fuzz::list_setting setting = fuzz::setting_from(in.a);
   setting.options.encoding = encodings[in.b >> 1 & 3];
   std::string_view body = in.body;
@@ -63,15 +63,16 @@ std::size_t line_breaks(std::string_view field) {
 void check_parser_round_trip(const std::string& text, const std::vector<fuzz::record>& written) {
   const std::vector<items::raw_record> read = items::parse_csv(text);
   if (read.size() != written.size())
-    fuzz::violated("the writer's records did not parse back one each",
-                   std::to_string(written.size()) + " written, " + std::to_string(read.size()) + " parsed from " +
-                       fuzz::printable(text));
+    fuzz::violated("the writer's records did not parse back one each", std::to_string(written.size()) + " written, " +
+                                                                           std::to_string(read.size()) +
+                                                                           " parsed from " + fuzz::printable(text));
   for (std::size_t i = 0; i < read.size(); ++i) {
     const std::size_t width = std::min(written[i].size(), items::column_filter::max_columns);
     bool same = !read[i].fault && read[i].fields.size() == width;
     for (std::size_t f = 0; same && f < width; ++f) same = read[i].fields[f].text == written[i][f];
-    if (!same) fuzz::violated("a written record did not parse back field for field", "record " + std::to_string(i + 1) +
-                                                                                           " of " + fuzz::printable(text));
+    if (!same)
+      fuzz::violated("a written record did not parse back field for field",
+                     "record " + std::to_string(i + 1) + " of " + fuzz::printable(text));
   }
 }
 
@@ -112,14 +113,15 @@ void round_trip(const fuzz::flagged_input& in) {
     text = *gb18030;
     // GB18030 that happens to be valid UTF-8 too is read as UTF-8 when the
     // encoding is left to the reader.
-    setting.options.encoding = found && !fuzz::valid_utf8(text) ? items::encoding_choice::automatic
-                                                               : items::encoding_choice::gb18030;
+    setting.options.encoding =
+        found && !fuzz::valid_utf8(text) ? items::encoding_choice::automatic : items::encoding_choice::gb18030;
   }
   std::vector<std::string> bound_errors;
   if (text.size() > setting.options.limits.input_bytes)
     bound_errors.push_back(wording::english(
         items::bound_finding(findings::kind::list_too_large, list_name, setting.options.limits.input_bytes)));
-  if (text.find('\0') != std::string::npos) bound_errors.push_back(wording::english(items::list_finding(findings::kind::list_binary, list_name)));
+  if (text.find('\0') != std::string::npos)
+    bound_errors.push_back(wording::english(items::list_finding(findings::kind::list_binary, list_name)));
   const fuzz::list_reading read = fuzz::read_list(text, list_name, setting, true);
   fuzz::check_round_trip(read, list, setting.options, list_name, bound_errors);
 }

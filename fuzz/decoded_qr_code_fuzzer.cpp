@@ -30,8 +30,7 @@ __attribute__((no_sanitize("coverage"))) void 检查位图(const 字节集& bmp,
     const std::size_t 行首 = 54 + static_cast<std::size_t>(行) * static_cast<std::size_t>(高 - 1 - y);
     for (std::int32_t x = 0; x < 宽; ++x) {
       bool 深 = false;
-      if (x >= 左 && y >= 上 && x < 左 + w * m && y < 上 + h * m)
-        深 = 符号.取单元值((x - 左) / m, (y - 上) / m) == 1;
+      if (x >= 左 && y >= 上 && x < 左 + w * m && y < 上 + h * m) 深 = 符号.取单元值((x - 左) / m, (y - 上) / m) == 1;
       const std::uint8_t 值 = 深 ? 0 : 255;
       const std::size_t p = 行首 + 3 * static_cast<std::size_t>(x);
       if (bmp[p] != 值 || bmp[p + 1] != 值 || bmp[p + 2] != 值) fuzz::不符("BMP pixel differs from the scaled matrix");
@@ -44,9 +43,9 @@ __attribute__((no_sanitize("coverage"))) void 检查位图(const 字节集& bmp,
 // turned by quarter_turns.
 decoders::gray_image 符号图(int quarter_turns) {
   const 字节矩阵类& 符号 = 共享二维码.矩阵();
-  return decoders::turned(
-      decoders::draw_modules(符号.取宽度(), [&](int x, int y) { return 符号.取单元值(x, y) == 1; }, 3, 4),
-      quarter_turns);
+  return decoders::turned(decoders::draw_modules(
+                              符号.取宽度(), [&](int x, int y) { return 符号.取单元值(x, y) == 1; }, 3, 4),
+                          quarter_turns);
 }
 
 // zbar misses now and then a valid symbol that it reads when the same image

@@ -61,11 +61,10 @@ std::string fd_path(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 // while the reader reads.
 items::item_reader open_list(std::string_view bytes, const std::string& name, const list_setting& setting,
                              std::vector<std::unique_ptr<descriptor>>& open) {
-  const list_source source = setting.source == list_source::pipe && bytes.size() > pipe_capacity ? list_source::file
-                                                                                                 : setting.source;
+  const list_source source =
+      setting.source == list_source::pipe && bytes.size() > pipe_capacity ? list_source::file : setting.source;
   switch (source) {
-    case list_source::memory:
-      break;
+    case list_source::memory: break;
     case list_source::file: {
       auto& file = open.emplace_back(std::make_unique<descriptor>(::memfd_create("list", MFD_CLOEXEC)));
       if (file->get() < 0) violated("the harness cannot make a file");
@@ -100,9 +99,10 @@ class digest {
 };
 
 std::string row_text(const items::item_row& row) {
-  return wording::english(items::where(row)) + " keyword " + printable(row.keyword) + " gid " + printable(row.gid) + " level " +
-         (row.level ? printable(*row.level) : "none") + " caption " + (row.caption ? printable(*row.caption) : "none") +
-         " fault " + printable(row.fault ? wording::english(*row.fault) : std::string());
+  return wording::english(items::where(row)) + " keyword " + printable(row.keyword) + " gid " + printable(row.gid) +
+         " level " + (row.level ? printable(*row.level) : "none") + " caption " +
+         (row.caption ? printable(*row.caption) : "none") + " fault " +
+         printable(row.fault ? wording::english(*row.fault) : std::string());
 }
 
 void check_row(const items::item_row& row, std::size_t index, items::list_format format,
@@ -114,16 +114,16 @@ void check_row(const items::item_row& row, std::size_t index, items::list_format
     fail("a CSV row does not start on a later line than the row before");
   last_source = row.source;
   const std::size_t bound = options.limits.field_bytes;
-  for (const std::string* text : {&row.keyword, &row.gid, row.level ? &*row.level : nullptr,
-                                  row.caption ? &*row.caption : nullptr}) {
+  for (const std::string* text :
+       {&row.keyword, &row.gid, row.level ? &*row.level : nullptr, row.caption ? &*row.caption : nullptr}) {
     if (text && text->size() > bound) fail("a row's text is longer than the field bound");
   }
   if ((row.level && row.level->empty()) || (row.caption && row.caption->empty()))
     fail("a row has an empty level or caption instead of none");
   if (!row.usable()) return;
   if (row.keyword.empty() || row.gid.empty()) fail("a usable row lacks its keyword or item ID");
-  for (const std::string* text : {&row.keyword, &row.gid, row.level ? &*row.level : nullptr,
-                                  row.caption ? &*row.caption : nullptr}) {
+  for (const std::string* text :
+       {&row.keyword, &row.gid, row.level ? &*row.level : nullptr, row.caption ? &*row.caption : nullptr}) {
     if (text && !valid_utf8(*text)) fail("a usable row's text is not valid UTF-8");
   }
   check_batch_file_names(row.gid, row.ordinal);
@@ -147,9 +147,13 @@ list_setting setting_from(std::uint8_t flags) {
 }
 
 std::string columns_from(std::uint8_t bits, std::string_view& text) {
-  static constexpr std::array<std::string_view, 7> choices{
-      "", "", "keyword=B,gid=A", "keyword=关键词, gid=宝贝ID", "keyword=A,level=B,gid=C,caption=D",
-      " KEYWORD = a ,Gid= b ", "keyword=A,gid=XFD"};
+  static constexpr std::array<std::string_view, 7> choices{"",
+                                                           "",
+                                                           "keyword=B,gid=A",
+                                                           "keyword=关键词, gid=宝贝ID",
+                                                           "keyword=A,level=B,gid=C,caption=D",
+                                                           " KEYWORD = a ,Gid= b ",
+                                                           "keyword=A,gid=XFD"};
   if ((bits & 7) < choices.size()) return std::string(choices[bits & 7]);
   const std::size_t end = text.find('\n');
   const std::string line(text.substr(0, end));
@@ -157,8 +161,7 @@ std::string columns_from(std::uint8_t bits, std::string_view& text) {
   return line;
 }
 
-list_reading read_list(std::string_view bytes, const std::string& name, const list_setting& setting,
-                       bool keep_rows) {
+list_reading read_list(std::string_view bytes, const std::string& name, const list_setting& setting, bool keep_rows) {
   list_reading out;
   digest d;
   const std::size_t heap_before = heap_in_use();
@@ -296,8 +299,9 @@ void check_round_trip(const list_reading& read, const written_list& list, const 
   };
   const auto data_rows = static_cast<std::size_t>(std::count_if(
       list.records.begin(), list.records.end(), [&](const record& r) { return !blank(r) && !repeats_header(r); }));
-  if (data_rows > options.limits.rows) bound_errors.push_back(
-      wording::english(items::bound_finding(findings::kind::list_too_many_rows, name, options.limits.rows)));
+  if (data_rows > options.limits.rows)
+    bound_errors.push_back(
+        wording::english(items::bound_finding(findings::kind::list_too_many_rows, name, options.limits.rows)));
   if (!bound_errors.empty()) {
     if (!read.error) violated("a list past its bounds was read", std::to_string(read.rows_read) + " rows");
     if (std::find(bound_errors.begin(), bound_errors.end(), *read.error) == bound_errors.end()) {
@@ -330,7 +334,8 @@ void check_round_trip(const list_reading& read, const written_list& list, const 
       while (text[role].starts_with("\xEF\xBB\xBF")) text[role].erase(0, 3);
       valid = valid && valid_utf8(text[role]);
     }
-    const bool usable = !too_long && valid && fits_address(text[0]) && fits_address(text[1]) && !items::excel_damage(text[1]);
+    const bool usable =
+        !too_long && valid && fits_address(text[0]) && fits_address(text[1]) && !items::excel_damage(text[1]);
     const auto optional_text = [](const std::string& t) { return t.empty() ? std::nullopt : std::optional(t); };
     std::string expected;
     for (const std::string& t : text) expected += " " + printable(t);
@@ -341,7 +346,8 @@ void check_round_trip(const list_reading& read, const written_list& list, const 
     if (row.keyword != text[0] || row.gid != text[1] || row.level != optional_text(text[2]) ||
         row.caption != optional_text(text[3]))
       fail("a record did not read back equal");
-    if (row.usable() != usable) fail(usable ? "a usable record read back with a fault" : "a faulty record read back usable");
+    if (row.usable() != usable)
+      fail(usable ? "a usable record read back with a fault" : "a faulty record read back usable");
     if (row.source != list.sources[i]) fail("a record read back from another line or row");
   }
 }

@@ -66,7 +66,7 @@ using record = std::vector<std::string>;
 // fields.
 std::vector<record> records_from(std::string_view body);
 struct written_list {
-  std::vector<std::size_t> role_columns;  // keyword, gid, level, caption
+  std::vector<std::size_t> role_columns;   // keyword, gid, level, caption
   std::string keyword_header, gid_header;  // their header cells
   std::vector<record> records;             // the data, after the header
   std::vector<std::size_t> sources;        // the line or sheet row of each record

@@ -200,8 +200,7 @@ std::string content_of(const spreadsheet& s) {
       "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
       "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
       "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>";
-  for (const table& t : s.tables)
-    content += "<table:table table:name=\"" + t.name + "\">" + t.body + "</table:table>";
+  for (const table& t : s.tables) content += "<table:table table:name=\"" + t.name + "\">" + t.body + "</table:table>";
   return content + "</office:spreadsheet></office:body></office:document-content>";
 }
 
@@ -272,8 +271,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   spreadsheet s;
   while (!p.done()) step(p, s);
   const std::string content = content_of(s);
-  const std::string zip = fuzz::zip_of(
-      {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content}}, true);
+  const std::string zip =
+      fuzz::zip_of({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content}}, true);
 
   items::read_options options;  // the real bounds
   options.sheet = s.sheet;

@@ -77,8 +77,9 @@ std::string workbook_xml(const std::vector<sheet_link>& sheets) {
 }
 
 std::string relationships_xml(const std::vector<sheet_link>& sheets, bool shared_strings) {
-  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships "
-                    "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships "
+      "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     xml += "<Relationship Id=\"rId" + std::to_string(i + 1) + "\" Type=\"" + std::string(relationships) + "/" +
            sheets[i].type + "\" Target=\"" + sheets[i].target + "\"/>";
@@ -119,11 +120,11 @@ void read_parts(const fuzz::flagged_input& in) {
   const bool shared_strings = given.size() > 1;
   entries more{{"xl/worksheets/sheet1.xml", std::string(part(0))}};
   if (shared_strings) more.emplace_back("xl/sharedStrings.xml", std::string(part(1)));
-  std::string zip = zip_of(workbook_parts(part(2).empty() ? workbook_xml(sheets) : std::string(part(2)),
-                                          part(3).empty() ? relationships_xml(sheets, shared_strings)
-                                                          : std::string(part(3)),
-                                          std::move(more)),
-                           (in.b & 0x02) != 0);
+  std::string zip =
+      zip_of(workbook_parts(part(2).empty() ? workbook_xml(sheets) : std::string(part(2)),
+                            part(3).empty() ? relationships_xml(sheets, shared_strings) : std::string(part(3)),
+                            std::move(more)),
+             (in.b & 0x02) != 0);
   if (damaged) {
     // Cut short at the place, or one byte changed there.
     const std::size_t at = (damage >> 1) % zip.size();
@@ -177,8 +178,9 @@ std::string string_item(std::string_view text, bool rich) {
   if (!rich || text.empty()) return "<t xml:space=\"preserve\">" + escaped(text) + "</t>";
   std::size_t cut = text.size() / 2;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return "<r><t xml:space=\"preserve\">" + escaped(text.substr(0, cut)) + "</t></r><r><rPr><b/></rPr><t xml:space=\"preserve\">" +
-         escaped(text.substr(cut)) + "</t></r><rPh sb=\"0\" eb=\"1\"><t>ふりがな</t></rPh>";
+  return "<r><t xml:space=\"preserve\">" + escaped(text.substr(0, cut)) +
+         "</t></r><r><rPr><b/></rPr><t xml:space=\"preserve\">" + escaped(text.substr(cut)) +
+         "</t></r><rPh sb=\"0\" eb=\"1\"><t>ふりがな</t></rPh>";
 }
 
 class sheet_writer {
@@ -202,15 +204,9 @@ class sheet_writer {
           sheet_ += "<c" + reference + " t=\"s\"><v>" + std::to_string(strings_.size()) + "</v></c>";
           strings_.push_back("<si>" + string_item(text, (number + column + shift_) % 5 == 1) + "</si>");
           break;
-        case 2:
-          sheet_ += "<c" + reference + " t=\"inlineStr\"><is>" + string_item(text, false) + "</is></c>";
-          break;
-        case 3:
-          sheet_ += "<c" + reference + " t=\"inlineStr\"><is>" + string_item(text, true) + "</is></c>";
-          break;
-        default:
-          sheet_ += "<c" + reference + " t=\"str\"><f>TRIM(A1)</f><v>" + escaped(text) + "</v></c>";
-          break;
+        case 2: sheet_ += "<c" + reference + " t=\"inlineStr\"><is>" + string_item(text, false) + "</is></c>"; break;
+        case 3: sheet_ += "<c" + reference + " t=\"inlineStr\"><is>" + string_item(text, true) + "</is></c>"; break;
+        default: sheet_ += "<c" + reference + " t=\"str\"><f>TRIM(A1)</f><v>" + escaped(text) + "</v></c>"; break;
       }
     }
     sheet_ += "</row>";
@@ -268,13 +264,13 @@ void round_trip(const fuzz::flagged_input& in) {
   const std::string strings = writer.shared_strings();
   more.emplace_back("xl/worksheets/sheet1.xml", sheet);
   more.emplace_back("xl/sharedStrings.xml", strings);
-  const std::string zip = zip_of(workbook_parts(workbook_xml(sheets), relationships_xml(sheets, true),
-                                                std::move(more)),
+  const std::string zip = zip_of(workbook_parts(workbook_xml(sheets), relationships_xml(sheets, true), std::move(more)),
                                  (in.b & 0x02) != 0);
 
   const std::uint64_t limit = setting.options.limits.input_bytes;
   std::vector<std::string> bound_errors;
-  if (zip.size() > limit) bound_errors.push_back(wording::english(items::bound_finding(findings::kind::list_too_large, list_name, limit)));
+  if (zip.size() > limit)
+    bound_errors.push_back(wording::english(items::bound_finding(findings::kind::list_too_large, list_name, limit)));
   if (strings.size() > limit || sheet.size() > limit - strings.size())
     bound_errors.push_back(
         wording::english(items::bound_finding(findings::kind::list_unpacks_too_large, list_name, limit)));

@@ -72,7 +72,8 @@ void step(fuzz::step_program& p, workbook& w) {
     case 0: {  // shared strings
       const std::string word = fuzz::xml_escaped(p.text(8));
       std::string piece;
-      for (std::size_t i = 0; i < (n + 1) * 32; ++i) piece += "<si><t>" + word + std::to_string(w.shared + i) + "</t></si>";
+      for (std::size_t i = 0; i < (n + 1) * 32; ++i)
+        piece += "<si><t>" + word + std::to_string(w.shared + i) + "</t></si>";
       w.shared += (n + 1) * 32;
       w.append(std::move(piece), true);
       break;
@@ -95,7 +96,8 @@ void step(fuzz::step_program& p, workbook& w) {
           "<!DOCTYPE x [<!ENTITY e \"" + value + "\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;\">]>";
       std::string refs;
       for (std::size_t i = 0; i < (n >> 1) * 8 + 1; ++i) refs += "&f;";
-      w.append(in_strings ? "<si><t>" + refs + "</t></si>" : "<row><c t=\"inlineStr\"><is><t>" + refs + "</t></is></c></row>",
+      w.append(in_strings ? "<si><t>" + refs + "</t></si>"
+                          : "<row><c t=\"inlineStr\"><is><t>" + refs + "</t></is></c></row>",
                in_strings);
       if (in_strings) ++w.shared;
       break;
@@ -150,10 +152,15 @@ std::string zip_of(const workbook& w) {
   for (std::size_t i = 0; i <= w.extra_sheets; ++i)
     book += "<sheet name=\"S" + std::to_string(i) + "\" sheetId=\"" + std::to_string(i + 1) + "\" r:id=\"rId1\"/>";
   book += "</sheets></workbook>";
-  std::string links = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                      "<Relationship Id=\"rId1\" Type=\"" + rels + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-                      "<Relationship Id=\"rId2\" Type=\"" + rels + "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
-                      "</Relationships>";
+  std::string links =
+      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+      "<Relationship Id=\"rId1\" Type=\"" +
+      rels +
+      "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+      "<Relationship Id=\"rId2\" Type=\"" +
+      rels +
+      "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+      "</Relationships>";
   std::string strings = w.strings_head + "<sst xmlns=\"" + main + "\">" + w.strings + "</sst>";
   std::string sheet = w.sheet_head + "<worksheet xmlns=\"" + main +
                       "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>keyword</t></is></c>"
@@ -184,8 +191,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const items::error& e) {
     error = wording::english(e.found());
   }
-  const std::string strings_dtd = wording::english(items::list_finding(findings::kind::workbook_document_type, name, strings_part));
-  const std::string sheet_dtd = wording::english(items::list_finding(findings::kind::workbook_document_type, name, sheet_part));
+  const std::string strings_dtd =
+      wording::english(items::list_finding(findings::kind::workbook_document_type, name, strings_part));
+  const std::string sheet_dtd =
+      wording::english(items::list_finding(findings::kind::workbook_document_type, name, sheet_part));
   if (!w.strings_head.empty() && error != strings_dtd)
     fuzz::violated("shared strings with a document type were not refused for it", fuzz::printable(error));
   if (w.strings_head.empty() && !w.sheet_head.empty() && error.empty())

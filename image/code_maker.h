@@ -30,8 +30,8 @@ struct code_request {
 // Why the request's text is too long for any code, as numbers for a front
 // end to word: the encoder's report of it says nothing of the limit.
 struct capacity_shortfall {
-  文本容量 capacity;                       // at the request's level
-  std::string level;                       // that level's letter, upper case; "L" when none was given
+  文本容量 capacity;                      // at the request's level
+  std::string level;                      // that level's letter, upper case; "L" when none was given
   std::optional<std::int64_t> most_at_l;  // the most version 40 holds at L, when another level was asked
 
   // A lower level would take the text: L holds it.

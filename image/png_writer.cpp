@@ -111,8 +111,7 @@ extern "C" void flush_nothing(png_structp) {}
 class png_encoder {
  public:
   png_encoder() {
-    png_ = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr, nullptr, take_block,
-                                     give_block);
+    png_ = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr, nullptr, take_block, give_block);
     if (png_ != nullptr) info_ = png_create_info_struct(png_);
     if (png_ == nullptr || info_ == nullptr) throw error(bare(findings::kind::png_not_started));
   }
@@ -130,8 +129,7 @@ class png_encoder {
 
 // libpng reports errors by longjmp, so this frame holds nothing that needs
 // a destructor; the caller owns the buffers.
-bool encode(png_structp png, png_infop info, const placed_symbol& picture, const image_options& options,
-            bit_row& row) {
+bool encode(png_structp png, png_infop info, const placed_symbol& picture, const image_options& options, bit_row& row) {
   if (setjmp(png_jmpbuf(png))) return false;
   const bool grey = options.dark == black && options.light == white;
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width()), static_cast<png_uint_32>(picture.height()), 1,

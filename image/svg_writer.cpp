@@ -54,8 +54,8 @@ void write_svg(const placed_symbol& picture, const image_options& options, å­—èŠ
   svg_text svg(out);
   svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
-      << length(w, options.requested.width, options) << "\" height=\""
-      << length(h, options.requested.height, options) << "\" viewBox=\"0 0 " << w << ' ' << h << "\" shape-rendering=\"crispEdges\">\n"
+      << length(w, options.requested.width, options) << "\" height=\"" << length(h, options.requested.height, options)
+      << "\" viewBox=\"0 0 " << w << ' ' << h << "\" shape-rendering=\"crispEdges\">\n"
       << "<rect x=\"0\" y=\"0\" width=\"" << w << "\" height=\"" << h << "\" fill=\"" << fill(options.light)
       << "\"/>\n";
 

@@ -101,10 +101,10 @@ void bounded_xml::passed(std::uint64_t produced, bool token) {
   if (at >= 0) consumed_ = static_cast<std::uint64_t>(at) + static_cast<std::uint64_t>(length);
   // A token that came whole within one piece; one that spans pieces is
   // caught by parse() while it is still open.
-  if (token && static_cast<std::uint64_t>(length) > bounds_.token_bytes)
-    return fail(token_too_long());
+  if (token && static_cast<std::uint64_t>(length) > bounds_.token_bytes) return fail(token_too_long());
   output_ += produced;
-  if (output_ > bounds_.output_bytes) fail(bound_finding(findings::kind::list_unpacks_too_large, workbook_, bounds_.output_bytes));
+  if (output_ > bounds_.output_bytes)
+    fail(bound_finding(findings::kind::list_unpacks_too_large, workbook_, bounds_.output_bytes));
 }
 
 void XMLCALL bounded_xml::on_start(void* data, const XML_Char* name, const XML_Char** attributes) {

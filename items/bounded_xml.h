@@ -39,7 +39,8 @@ class bounded_xml {
   static constexpr int most_depth = 256;
 
   // workbook names the file and part the zip entry, for messages.
-  bounded_xml(chunk_source& part, handler& events, const xml_bounds& bounds, std::string workbook, std::string part_name);
+  bounded_xml(chunk_source& part, handler& events, const xml_bounds& bounds, std::string workbook,
+              std::string part_name);
   bounded_xml(const bounded_xml&) = delete;
   bounded_xml& operator=(const bounded_xml&) = delete;
 
@@ -75,7 +76,7 @@ class bounded_xml {
   std::string part_name_;
   expat_parser parser_;
   std::string gathered_;
-  std::uint64_t fed_ = 0;      // bytes given to expat
+  std::uint64_t fed_ = 0;       // bytes given to expat
   std::uint64_t consumed_ = 0;  // bytes up to the end of the last event
   std::uint64_t output_ = 0;
   int depth_ = 0;

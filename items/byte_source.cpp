@@ -35,7 +35,8 @@ byte_source byte_source::open_file(const std::string& path, const std::string& n
   if (S_ISDIR(st.st_mode)) fail(name, EISDIR);
   // Only a regular file can be read twice; a pipe or a device is read once.
   s.rewindable_ = S_ISREG(st.st_mode);
-  if (s.rewindable_ && static_cast<std::uint64_t>(st.st_size) > limit) throw error(bound_finding(findings::kind::list_too_large, name, limit));
+  if (s.rewindable_ && static_cast<std::uint64_t>(st.st_size) > limit)
+    throw error(bound_finding(findings::kind::list_too_large, name, limit));
   s.buffer_.resize(piece);
   return s;
 }

@@ -47,22 +47,12 @@ findings::finding header_finding(findings::kind what, const raw_record& first) {
   return f;
 }
 
-
-
 void set(column_choice& c, column_role role, std::size_t column) {
   switch (role) {
-    case column_role::keyword:
-      c.keyword = column;
-      break;
-    case column_role::gid:
-      c.gid = column;
-      break;
-    case column_role::level:
-      c.level = column;
-      break;
-    case column_role::caption:
-      c.caption = column;
-      break;
+    case column_role::keyword: c.keyword = column; break;
+    case column_role::gid: c.gid = column; break;
+    case column_role::level: c.level = column; break;
+    case column_role::caption: c.caption = column; break;
   }
 }
 
@@ -176,12 +166,12 @@ void from_header(column_choice& c, const raw_record& first, const column_map& as
     used[*found] = true;
     if (best != header_rank::own && (role == column_role::keyword || role == column_role::gid)) c.shop_export = true;
   }
-  if (!c.keyword && !c.gid)
-    refuse_header(first, c, header_finding(findings::kind::header_without_columns, first));
+  if (!c.keyword && !c.gid) refuse_header(first, c, header_finding(findings::kind::header_without_columns, first));
   for (const column_role role : {column_role::keyword, column_role::gid}) {
     if (c.of(role)) continue;
     findings::finding f = header_finding(
-        role == column_role::keyword ? findings::kind::header_without_keyword : findings::kind::header_without_gid, first);
+        role == column_role::keyword ? findings::kind::header_without_keyword : findings::kind::header_without_gid,
+        first);
     f.detail = role_header_names(role);
     refuse_header(first, c, std::move(f));
   }
@@ -200,22 +190,17 @@ void without_header(column_choice& c, const column_map& assigned) {
     if (!column) throw error(list_finding(findings::kind::columns_need_header, {}, e.column));
     set(c, e.role, *column);
   }
-  if (!c.keyword || !c.gid)
-    throw error(list_finding(findings::kind::columns_need_both, {}));
+  if (!c.keyword || !c.gid) throw error(list_finding(findings::kind::columns_need_both, {}));
 }
 
 }  // namespace
 
 std::optional<std::size_t> column_choice::of(column_role role) const noexcept {
   switch (role) {
-    case column_role::keyword:
-      return keyword;
-    case column_role::gid:
-      return gid;
-    case column_role::level:
-      return level;
-    case column_role::caption:
-      return caption;
+    case column_role::keyword: return keyword;
+    case column_role::gid: return gid;
+    case column_role::level: return level;
+    case column_role::caption: return caption;
   }
   return std::nullopt;
 }

@@ -12,7 +12,9 @@ std::string_view trimmed(std::string_view s) noexcept {
   return s;
 }
 
-[[noreturn]] void refuse(findings::kind what, std::string_view part) { throw error(list_finding(what, {}, std::string(part))); }
+[[noreturn]] void refuse(findings::kind what, std::string_view part) {
+  throw error(list_finding(what, {}, std::string(part)));
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ column_map parse_column_map(std::string_view text) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = text.find(',', start);
-    const std::string_view entry = trimmed(text.substr(start, comma == std::string_view::npos ? text.npos : comma - start));
+    const std::string_view entry =
+        trimmed(text.substr(start, comma == std::string_view::npos ? text.npos : comma - start));
     const std::size_t equals = entry.find('=');
     if (equals == std::string_view::npos) refuse(findings::kind::column_choice_without_equals, entry);
     const std::string_view role_text = trimmed(entry.substr(0, equals));

@@ -78,28 +78,20 @@ std::size_t space_before(std::string_view s, std::size_t end) noexcept {
 
 std::string_view role_name(column_role role) noexcept {
   switch (role) {
-    case column_role::keyword:
-      return "keyword";
-    case column_role::gid:
-      return "item ID";
-    case column_role::level:
-      return "level";
-    case column_role::caption:
-      return "caption";
+    case column_role::keyword: return "keyword";
+    case column_role::gid: return "item ID";
+    case column_role::level: return "level";
+    case column_role::caption: return "caption";
   }
   return "";
 }
 
 std::string_view choice_name(column_role role) noexcept {
   switch (role) {
-    case column_role::keyword:
-      return "keyword";
-    case column_role::gid:
-      return "gid";
-    case column_role::level:
-      return "level";
-    case column_role::caption:
-      return "caption";
+    case column_role::keyword: return "keyword";
+    case column_role::gid: return "gid";
+    case column_role::level: return "level";
+    case column_role::caption: return "caption";
   }
   return "";
 }
@@ -167,7 +159,8 @@ bool is_known_header(std::string_view name) {
 
 std::string column_letters(std::size_t index) {
   std::string out;
-  for (std::size_t n = index + 1; n > 0; n = (n - 1) / 26) out.insert(out.begin(), static_cast<char>('A' + (n - 1) % 26));
+  for (std::size_t n = index + 1; n > 0; n = (n - 1) / 26)
+    out.insert(out.begin(), static_cast<char>('A' + (n - 1) % 26));
   return out;
 }
 

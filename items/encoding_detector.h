@@ -68,7 +68,7 @@ class encoding_detector {
   unsigned char line_gb_[4] = {};
   unsigned line_gb_size_ = 0;
   bool line_not_gb18030_ = false;
-  bool line_gb2312_ = false;        // holds a GB2312 character
+  bool line_gb2312_ = false;         // holds a GB2312 character
   bool line_beyond_gb2312_ = false;  // holds a GB18030 character past GB2312
   bool line_empty_ = true;
   std::size_t line_ = 1;

@@ -33,11 +33,15 @@ constexpr std::array<magic, 14> magics{{
     {"MM\0*"sv, kind::list_is_image, "TIFF"},
     {"%PDF-"sv, kind::list_is_document, "PDF"},
     {"\x1F\x8B"sv, kind::list_is_archive, "gzip"},
-    {"\xFD" "7zXZ\0"sv, kind::list_is_archive, "xz"},
+    {"\xFD"
+     "7zXZ\0"sv,
+     kind::list_is_archive, "xz"},
     {"7z\xBC\xAF\x27\x1C"sv, kind::list_is_archive, "7-Zip"},
     {"Rar!\x1A\x07"sv, kind::list_is_archive, "RAR"},
     {"\x28\xB5\x2F\xFD"sv, kind::list_is_archive, "zstd"},
-    {"\x7F" "ELF"sv, kind::list_is_program, ""},
+    {"\x7F"
+     "ELF"sv,
+     kind::list_is_program, ""},
     {"\xFF\xFE\0\0"sv, kind::list_is_utf32, ""},
 }};
 
@@ -69,8 +73,7 @@ void refuse_other_compound_files(const byte_source& source, std::string_view hea
     for (std::size_t i = 0; i + 2 <= length && i < 64; i += 2) {
       if (directory[at + i] != '\0') stream += directory[at + i];
     }
-    if (stream == "EncryptedPackage")
-      refuse(name, kind::workbook_locked);
+    if (stream == "EncryptedPackage") refuse(name, kind::workbook_locked);
     if (stream == "WordDocument") refuse(name, kind::list_is_document, "Word 97-2003");
     if (stream == "PowerPoint Document") refuse(name, kind::list_is_presentation, "PowerPoint 97-2003");
     workbook = workbook || stream == "Workbook" || stream == "Book";
@@ -140,12 +143,12 @@ workbook_kind require_workbook(const zip_archive& zip) {
   if (zip.has("xl/workbook.xml")) return workbook_kind::xlsx;
   if (zip.has("xl/workbook.bin")) refuse(name, kind::list_is_xlsb);
   if (zip.has("mimetype")) {
-    const std::optional<std::string> type = zip.read_whole("mimetype", 256, list_finding(kind::list_is_unknown_zip, name));
+    const std::optional<std::string> type =
+        zip.read_whole("mimetype", 256, list_finding(kind::list_is_unknown_zip, name));
     if (type && type->starts_with("application/vnd.oasis.opendocument.spreadsheet-template"))
       refuse(name, kind::list_is_ods_template);
     if (type && type->starts_with("application/vnd.oasis.opendocument.spreadsheet")) return workbook_kind::ods;
-    if (type && type->starts_with("application/vnd.oasis.opendocument."))
-      refuse(name, kind::list_is_opendocument);
+    if (type && type->starts_with("application/vnd.oasis.opendocument.")) refuse(name, kind::list_is_opendocument);
     if (type && type->starts_with("application/epub")) refuse(name, kind::list_is_ebook);
   }
   if (zip.has("Index/Document.iwa")) refuse(name, kind::list_is_apple_file);

@@ -170,8 +170,7 @@ record_count count_records(record_source& source, std::uint64_t limit, const col
     if (++count.records > limit) break;
     if (header) {
       count.header_repeats += repeats(*r, *header, name_bytes) ? 1 : 0;
-    } else if (!r->fault && non_empty_fields(*r) == 1 && !is_header_row(*r, assigned) &&
-               titles < most_title_rows) {
+    } else if (!r->fault && non_empty_fields(*r) == 1 && !is_header_row(*r, assigned) && titles < most_title_rows) {
       ++titles;
     } else {
       header = cell_names(*r, name_bytes);
@@ -188,14 +187,14 @@ struct item_reader::state {
   list_format format = list_format::csv;
   text_encoding encoding = text_encoding::utf8;
   char separator = ',';
-  const char* text_name = "UTF-8";  // the encoding read, for messages
+  const char* text_name = "UTF-8";           // the encoding read, for messages
   std::unique_ptr<chunk_source> text_check;  // a pipe's NUL check
   std::unique_ptr<chunk_source> decoder;     // GB18030 or UTF-16 to UTF-8
   std::unique_ptr<zip_archive> zip;
   std::unique_ptr<ods_content> ods;  // its rows kept, when they fit
-  std::vector<sheet_entry> sheets;  // of a workbook
+  std::vector<sheet_entry> sheets;   // of a workbook
   std::uint64_t strings_read = 0;    // bytes of an XLSX's shared strings, off the budget
-  std::string sheet_name;           // the one read
+  std::string sheet_name;            // the one read
   shared_strings strings;
   std::unique_ptr<record_source> records;
   column_map assigned;
@@ -247,15 +246,9 @@ void item_reader::state::open() {
   assigned = parse_column_map(options.columns);
   std::uint64_t records = 0;
   switch (identify(bytes)) {
-    case file_kind::zip:
-      records = open_zip();
-      break;
-    case file_kind::xls:
-      records = open_xls();
-      break;
-    case file_kind::text:
-      records = open_csv();
-      break;
+    case file_kind::zip: records = open_zip(); break;
+    case file_kind::xls: records = open_xls(); break;
+    case file_kind::text: records = open_csv(); break;
   }
   if (records > record_limit()) throw error(too_many_rows());
   choose_columns_from_first_rows(records);
@@ -264,9 +257,8 @@ void item_reader::state::open() {
 void item_reader::state::choose_separator(std::string_view head) {
   separator = options.separator != '\0' ? options.separator : find_separator(head);
   if (options.separator == '\0' && separator != ',')
-    notices.push_back(list_finding(separator == '\t' ? findings::kind::list_separated_by_tabs
-                                                      : findings::kind::list_separated_by_semicolons,
-                                   {}));
+    notices.push_back(list_finding(
+        separator == '\t' ? findings::kind::list_separated_by_tabs : findings::kind::list_separated_by_semicolons, {}));
 }
 
 // UTF-16 with a byte-order mark (Excel's "Unicode Text"): the mark says
@@ -323,8 +315,7 @@ std::uint64_t item_reader::state::open_csv() {
   if (detector.first_nul()) throw binary_file(name());
   // Two lists joined, one UTF-8 and one GB18030: read as one, the rows of
   // the other would silently become other characters.
-  if (options.encoding == encoding_choice::automatic && detector.mixed())
-  {
+  if (options.encoding == encoding_choice::automatic && detector.mixed()) {
     findings::finding f = list_finding(findings::kind::list_mixed_encodings, name(), detector.utf8_lines().text());
     f.text = detector.gb18030_lines().text();
     throw error(std::move(f));
@@ -334,12 +325,8 @@ std::uint64_t item_reader::state::open_csv() {
       encoding = detector.decision();
       if (encoding == text_encoding::gb18030) notices.push_back(list_finding(findings::kind::list_read_as_gb18030, {}));
       break;
-    case encoding_choice::utf8:
-      encoding = text_encoding::utf8;
-      break;
-    case encoding_choice::gb18030:
-      encoding = text_encoding::gb18030;
-      break;
+    case encoding_choice::utf8: encoding = text_encoding::utf8; break;
+    case encoding_choice::gb18030: encoding = text_encoding::gb18030; break;
   }
   chunk_source* text = &bytes;
   if (!bytes.can_rewind()) {
@@ -381,9 +368,10 @@ std::uint64_t item_reader::state::open_zip() {
       return wanted.empty() ? index == 0 : table == wanted || normalised_header(table) == normalised_header(wanted);
     };
     zip_archive::entry part = zip->open(ods_sheet::part, options.limits.input_bytes, too_large());
-    ods = std::make_unique<ods_content>(part, whole, wanted.empty() ? most_title_rows + 1 : 0, options.limits.field_bytes,
-                                        xml_bounds{options.limits.input_bytes, options.limits.xml_tag_bytes}, name(),
-                                        options.limits.input_bytes / ods_kept_share);
+    ods =
+        std::make_unique<ods_content>(part, whole, wanted.empty() ? most_title_rows + 1 : 0, options.limits.field_bytes,
+                                      xml_bounds{options.limits.input_bytes, options.limits.xml_tag_bytes}, name(),
+                                      options.limits.input_bytes / ods_kept_share);
     for (const std::string& table : ods->table_names()) sheets.push_back({table, "", true, false});
     return open_book();
   }
@@ -393,8 +381,8 @@ std::uint64_t item_reader::state::open_zip() {
   if (book.shared_strings_part() && zip->has(*book.shared_strings_part())) {
     const std::string& table = *book.shared_strings_part();
     zip_archive::entry part = zip->open(table, options.limits.input_bytes, too_large());
-    strings = shared_strings(part, options.limits.field_bytes + 1, xml_bounds{options.limits.input_bytes, options.limits.xml_tag_bytes},
-                             name(), table);
+    strings = shared_strings(part, options.limits.field_bytes + 1,
+                             xml_bounds{options.limits.input_bytes, options.limits.xml_tag_bytes}, name(), table);
     strings_read = std::max(part.read(), strings.parsed());
   }
   return open_book();
@@ -416,7 +404,8 @@ std::uint64_t item_reader::state::open_book() {
   const std::size_t index = static_cast<std::size_t>(&sheet - sheets.data());
   std::size_t worksheets = 0;
   for (const sheet_entry& s : sheets) worksheets += s.worksheet ? 1 : 0;
-  if (worksheets > 1 && options.sheet.empty()) notices.push_back(list_finding(findings::kind::list_read_sheet, {}, sheet.name));
+  if (worksheets > 1 && options.sheet.empty())
+    notices.push_back(list_finding(findings::kind::list_read_sheet, {}, sheet.name));
   this->records = open_sheet(index);
   return 0;
 }
@@ -430,8 +419,8 @@ std::unique_ptr<record_source> item_reader::state::open_sheet(std::size_t index,
       const std::string& part = sheets[index].part;
       if (!zip->has(part)) throw error(list_finding(findings::kind::workbook_part_missing, name(), part));
       held->part = std::make_unique<zip_archive::entry>(zip->open(part, limit - strings_read, too_large()));
-      held->rows = std::make_unique<sheet_parser>(*held->part, strings, field,
-                                                  xml_bounds{limit - strings_read, options.limits.xml_tag_bytes}, name(), part);
+      held->rows = std::make_unique<sheet_parser>(
+          *held->part, strings, field, xml_bounds{limit - strings_read, options.limits.xml_tag_bytes}, name(), part);
       break;
     }
     case list_format::ods:
@@ -448,8 +437,7 @@ std::unique_ptr<record_source> item_reader::state::open_sheet(std::size_t index,
       held->book = std::make_unique<xls_book>(bytes);
       held->rows = held->book->open(index);
       break;
-    case list_format::csv:
-      break;
+    case list_format::csv: break;
   }
   return held;
 }
@@ -538,8 +526,8 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
           if (!f.text.empty()) cells.emplace_back(trimmed_header(f.text));
         }
       }
-      column_error e = with_sheet_hint(column_error(list_finding(findings::kind::sheet_without_header, name()),
-                                                    std::move(cells), ""));
+      column_error e = with_sheet_hint(
+          column_error(list_finding(findings::kind::sheet_without_header, name()), std::move(cells), ""));
       if (!e.sheet.empty()) throw e;
     }
   } catch (const column_error& e) {
@@ -673,7 +661,8 @@ item_reader item_reader::open_file(const std::string& path, const read_options& 
 }
 
 item_reader item_reader::from_memory(std::string bytes, const std::string& name, const read_options& options) {
-  auto s = std::make_unique<state>(byte_source::from_memory(std::move(bytes), name, options.limits.input_bytes), options);
+  auto s =
+      std::make_unique<state>(byte_source::from_memory(std::move(bytes), name, options.limits.input_bytes), options);
   s->open();
   return item_reader(std::move(s));
 }
@@ -700,15 +689,13 @@ std::vector<std::string> item_reader::worksheets(const std::string& path) {
     const limits bounds;
     byte_source bytes = byte_source::open_file(path, path, bounds.input_bytes);
     switch (identify(bytes)) {
-      case file_kind::text:
-        break;
-      case file_kind::xls:
-        names = xls_book(bytes).sheet_names();
-        break;
+      case file_kind::text: break;
+      case file_kind::xls: names = xls_book(bytes).sheet_names(); break;
       case file_kind::zip: {
         const zip_archive zip(bytes);
         if (require_workbook(zip) == workbook_kind::ods)
-          return ods_tables(zip, bounds, bound_finding(findings::kind::list_unpacks_too_large, path, bounds.input_bytes));
+          return ods_tables(zip, bounds,
+                            bound_finding(findings::kind::list_unpacks_too_large, path, bounds.input_bytes));
         const workbook book(zip);
         for (const sheet_entry& s : book.sheets()) {
           if (s.worksheet) names.push_back(s.name);

@@ -37,9 +37,7 @@ bool changes_direction(char32_t code) noexcept {
          (code >= 0x2066 && code <= 0x2069);
 }
 
-bool is_blank(std::string_view text) noexcept {
-  return text.find_first_not_of(" \t") == std::string_view::npos;
-}
+bool is_blank(std::string_view text) noexcept { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
 std::optional<found_character> first_control_character(std::string_view text) noexcept {
   std::optional<found_character> found;
@@ -88,7 +86,8 @@ std::optional<findings::finding> cell_text_fault(std::string_view text) {
 }
 
 std::optional<findings::finding> option_text_fault(std::string_view option, std::string_view text) {
-  std::optional<findings::finding> f = text_fault(text, findings::kind::option_empty, findings::kind::option_control_character);
+  std::optional<findings::finding> f =
+      text_fault(text, findings::kind::option_empty, findings::kind::option_control_character);
   if (f) f->part = option;
   return f;
 }

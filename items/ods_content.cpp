@@ -50,8 +50,8 @@ std::size_t size_of(const ods_row& row) noexcept {
 }
 
 void keep(ods_content::kept_table& table, const ods_row& row) {
-  table.rows.push_back({row.sheet_row, row.repeats, static_cast<std::uint32_t>(row.width),
-                        static_cast<std::uint32_t>(row.runs.size())});
+  table.rows.push_back(
+      {row.sheet_row, row.repeats, static_cast<std::uint32_t>(row.width), static_cast<std::uint32_t>(row.runs.size())});
   for (const ods_row::run& run : row.runs) {
     // Columns and texts are bounded far below 2^32: 16,384 columns, a
     // field's bytes.

@@ -27,8 +27,8 @@ std::size_t repeats(const XML_Char* text, std::size_t limit) noexcept {
 
 // Errors of formulas as LibreOffice and Excel show them.
 bool error_text(std::string_view text) noexcept {
-  constexpr std::array<std::string_view, 8> errors{"#N/A", "#VALUE!", "#REF!", "#DIV/0!", "#NUM!", "#NAME?", "#NULL!",
-                                                   "Err:"};
+  constexpr std::array<std::string_view, 8> errors{"#N/A",  "#VALUE!", "#REF!",  "#DIV/0!",
+                                                   "#NUM!", "#NAME?",  "#NULL!", "Err:"};
   return std::any_of(errors.begin(), errors.end(), [&](std::string_view e) { return text.starts_with(e); });
 }
 

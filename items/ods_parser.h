@@ -84,7 +84,7 @@ class ods_parser final : bounded_xml::handler {
   const column_filter* keep_ = nullptr;
   std::vector<std::string> names_;
 
-  bool in_table_ = false;  // a wanted table
+  bool in_table_ = false;      // a wanted table
   std::size_t sheet_row_ = 0;  // rows of the table before the current one
   ods_row row_;
   bool blank_ = true;

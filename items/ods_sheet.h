@@ -24,8 +24,8 @@ class ods_sheet final : public record_source {
   // The rows of the table'th table (from 0); with no table, none, which
   // reads the document through for table_names. name: the file, for
   // messages.
-  ods_sheet(chunk_source& content, std::optional<std::size_t> table, std::size_t field_limit,
-            const xml_bounds& bounds, std::string name);
+  ods_sheet(chunk_source& content, std::optional<std::size_t> table, std::size_t field_limit, const xml_bounds& bounds,
+            std::string name);
 
   std::optional<raw_record> next(const column_filter& keep) override;
 

@@ -14,22 +14,20 @@ namespace items {
 
 struct raw_field {
   std::string text;
-  bool too_long = false;  // longer than the bytes kept of its column
+  bool too_long = false;     // longer than the bytes kept of its column
   bool error_value = false;  // a sheet cell showing an error such as #N/A
 };
 
 struct raw_record {
-  std::size_t source = 0;  // the CSV line where the record starts, or the sheet row
+  std::size_t source = 0;         // the CSV line where the record starts, or the sheet row
   std::vector<raw_field> fields;  // by column; only the kept columns hold text
-  std::size_t width = 0;  // columns up to the last field (CSV) or non-empty cell (sheet)
-  bool blank = true;      // every field empty, kept or not
+  std::size_t width = 0;          // columns up to the last field (CSV) or non-empty cell (sheet)
+  bool blank = true;              // every field empty, kept or not
   // Set when the record breaks the format; its fields are then whatever
   // was read before the fault.
   std::optional<findings::finding> fault;
 
-  const raw_field* field(std::size_t column) const {
-    return column < fields.size() ? &fields[column] : nullptr;
-  }
+  const raw_field* field(std::size_t column) const { return column < fields.size() ? &fields[column] : nullptr; }
 };
 
 // Which columns a reader keeps and how many bytes of each, so that columns

@@ -52,12 +52,9 @@ char find_separator(std::string_view text) noexcept {
 
 std::string_view separator_name(char separator) noexcept {
   switch (separator) {
-    case '\t':
-      return "tab";
-    case ';':
-      return "semicolon";
-    default:
-      return "comma";
+    case '\t': return "tab";
+    case ';': return "semicolon";
+    default: return "comma";
   }
 }
 

@@ -68,7 +68,7 @@ shared_strings::shared_strings(chunk_source& part, std::size_t keep, const xml_b
 
 void shared_strings::add(std::string_view text) {
   if (size_ % mark_every == 0) marks_.push_back(static_cast<std::uint32_t>(pool_.size()));
-  for (std::size_t n = text.size(); ; n >>= 7) {
+  for (std::size_t n = text.size();; n >>= 7) {
     pool_ += static_cast<char>((n & 0x7F) | (n > 0x7F ? 0x80 : 0));
     if (n <= 0x7F) break;
   }

@@ -9,7 +9,7 @@ namespace items {
 
 struct sheet_entry {
   std::string name;
-  std::string part;  // the zip entry, "xl/worksheets/sheet1.xml"; empty for other formats
+  std::string part;       // the zip entry, "xl/worksheets/sheet1.xml"; empty for other formats
   bool worksheet = true;  // false for a chart sheet
   bool hidden = false;
 };

@@ -32,7 +32,10 @@ std::optional<std::size_t> reference_column(std::string_view reference) noexcept
 
 sheet_parser::sheet_parser(chunk_source& part, const shared_strings& strings, std::size_t field_limit,
                            const xml_bounds& bounds, std::string name, const std::string& part_name)
-    : strings_(strings), field_limit_(field_limit), name_(name), xml_(part, *this, bounds, std::move(name), part_name) {}
+    : strings_(strings),
+      field_limit_(field_limit),
+      name_(name),
+      xml_(part, *this, bounds, std::move(name), part_name) {}
 
 std::optional<raw_record> sheet_parser::next(const column_filter& keep) {
   keep_ = &keep;

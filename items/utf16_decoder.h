@@ -22,8 +22,8 @@ class utf16_decoder final : public chunk_source {
  private:
   chunk_source& raw_;
   bool big_endian_;
-  std::string carry_;         // an odd byte cut by the end of the last piece
-  unsigned high_ = 0;         // a high surrogate waiting for its partner
+  std::string carry_;  // an odd byte cut by the end of the last piece
+  unsigned high_ = 0;  // a high surrogate waiting for its partner
   std::string out_;
 };
 

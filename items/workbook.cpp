@@ -65,7 +65,8 @@ pugi::xml_document load(const zip_archive& zip, const std::string& part, bool re
     if (required) throw error(list_finding(findings::kind::workbook_part_missing, zip.name(), part));
     return doc;
   }
-  const pugi::xml_parse_result result = doc.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_doctype);
+  const pugi::xml_parse_result result =
+      doc.load_buffer(text->data(), text->size(), pugi::parse_default | pugi::parse_doctype);
   if (!result) {
     findings::finding f = list_finding(findings::kind::workbook_invalid_xml, zip.name(), part);
     f.detail = result.description();
@@ -74,7 +75,8 @@ pugi::xml_document load(const zip_archive& zip, const std::string& part, bool re
   // pugixml expands no entities, but a workbook part with a document type
   // is refused alike whichever parser reads it.
   for (pugi::xml_node n : doc.children()) {
-    if (n.type() == pugi::node_doctype) throw error(list_finding(findings::kind::workbook_document_type, zip.name(), part));
+    if (n.type() == pugi::node_doctype)
+      throw error(list_finding(findings::kind::workbook_document_type, zip.name(), part));
   }
   return doc;
 }

@@ -18,17 +18,12 @@ namespace {
 
 findings::kind why(int code) {
   switch (code) {
-    case FREEXL_INSUFFICIENT_MEMORY:
-      return findings::kind::xls_out_of_memory;
-    case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
-      return findings::kind::xls_no_workbook;
-    case FREEXL_CRAFTED_FILE:
-      return findings::kind::xls_parts_disagree;
+    case FREEXL_INSUFFICIENT_MEMORY: return findings::kind::xls_out_of_memory;
+    case FREEXL_BIFF_WORKBOOK_NOT_FOUND: return findings::kind::xls_no_workbook;
+    case FREEXL_CRAFTED_FILE: return findings::kind::xls_parts_disagree;
     case FREEXL_INVALID_CHARACTER:
-    case FREEXL_UNSUPPORTED_CHARSET:
-      return findings::kind::xls_character_set;
-    default:
-      return findings::kind::xls_damaged;
+    case FREEXL_UNSUPPORTED_CHARSET: return findings::kind::xls_character_set;
+    default: return findings::kind::xls_damaged;
   }
 }
 
@@ -64,12 +59,8 @@ class sheet_rows final : public record_source {
         if (freexl_get_cell_value(handle_, row_ - 1, c, &value) != FREEXL_OK) continue;
         std::string text;
         switch (value.type) {
-          case FREEXL_CELL_INT:
-            text = std::to_string(value.value.int_value);
-            break;
-          case FREEXL_CELL_DOUBLE:
-            text = number_text(stored_number(value.value.double_value));
-            break;
+          case FREEXL_CELL_INT: text = std::to_string(value.value.int_value); break;
+          case FREEXL_CELL_DOUBLE: text = number_text(stored_number(value.value.double_value)); break;
           case FREEXL_CELL_TEXT:
           case FREEXL_CELL_SST_TEXT:
           case FREEXL_CELL_DATE:
@@ -77,8 +68,7 @@ class sheet_rows final : public record_source {
           case FREEXL_CELL_TIME:
             if (value.value.text_value) text = value.value.text_value;
             break;
-          default:
-            break;
+          default: break;
         }
         if (text.empty()) continue;
         r.blank = false;

@@ -74,7 +74,8 @@ class compound_file {
         const std::string mini_fat_bytes =
             chain(little(header_, 0x3C, 4), fat_, sector_, [&](std::uint32_t s) { return sector(s); });
         std::vector<std::uint32_t> mini_fat;
-        for (std::size_t i = 0; i + 4 <= mini_fat_bytes.size(); i += 4) mini_fat.push_back(little(mini_fat_bytes, i, 4));
+        for (std::size_t i = 0; i + 4 <= mini_fat_bytes.size(); i += 4)
+          mini_fat.push_back(little(mini_fat_bytes, i, 4));
         const std::string mini_stream =
             chain(little(directory_, 0x74, 4), fat_, sector_, [&](std::uint32_t s) { return sector(s); });
         bytes = chain(start, mini_fat, mini_sector_, [&](std::uint32_t s) {

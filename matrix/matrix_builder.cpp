@@ -330,7 +330,7 @@ std::int32_t 按掩码放置(const 字节集& 存储, std::int32_t 位数, 字�
 
 using 放置函数 = std::int32_t (*)(const 字节集&, std::int32_t, 字节矩阵类&);
 constexpr 放置函数 各掩码放置[8] = {按掩码放置<0>, 按掩码放置<1>, 按掩码放置<2>, 按掩码放置<3>,
-                                   按掩码放置<4>, 按掩码放置<5>, 按掩码放置<6>, 按掩码放置<7>};
+                                    按掩码放置<4>, 按掩码放置<5>, 按掩码放置<6>, 按掩码放置<7>};
 
 }  // namespace
 
@@ -346,8 +346,7 @@ void 矩阵应用类::插入数据信息位(const 位向量类& 数据位, std::
   } else {
     // A bad mask goes through the checked condition, which reports it.
     const 掩码辅助类 掩码辅助;
-    k = 放置数据位(存储, 位数, 矩阵,
-                   [&](std::int32_t x, std::int32_t y) { return 掩码辅助.取数据掩码位(掩码, x, y); });
+    k = 放置数据位(存储, 位数, 矩阵, [&](std::int32_t x, std::int32_t y) { return 掩码辅助.取数据掩码位(掩码, x, y); });
   }
   检查全部放置(k, 位数);
 }

@@ -146,8 +146,8 @@ std::int32_t 数暗格(const 位线组& 行, std::int32_t 宽, std::int32_t 高)
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-[[gnu::flatten, gnu::target("popcnt")]] std::int32_t 各线罚分_POPCNT(const 位线组& 行, const 位线组& 列, std::int32_t 宽,
-                                                                 std::int32_t 高) {
+[[gnu::flatten, gnu::target("popcnt")]] std::int32_t 各线罚分_POPCNT(const 位线组& 行, const 位线组& 列,
+                                                                     std::int32_t 宽, std::int32_t 高) {
   return 各线罚分(行, 列, 宽, 高);
 }
 [[gnu::flatten]] std::int32_t 各线罚分_通用(const 位线组& 行, const 位线组& 列, std::int32_t 宽, std::int32_t 高) {
@@ -156,7 +156,9 @@ std::int32_t 数暗格(const 位线组& 行, std::int32_t 宽, std::int32_t 高)
 [[gnu::flatten, gnu::target("popcnt")]] std::int32_t 数暗格_POPCNT(const 位线组& 行, std::int32_t 宽, std::int32_t 高) {
   return 数暗格(行, 宽, 高);
 }
-[[gnu::flatten]] std::int32_t 数暗格_通用(const 位线组& 行, std::int32_t 宽, std::int32_t 高) { return 数暗格(行, 宽, 高); }
+[[gnu::flatten]] std::int32_t 数暗格_通用(const 位线组& 行, std::int32_t 宽, std::int32_t 高) {
+  return 数暗格(行, 宽, 高);
+}
 
 bool 有POPCNT() noexcept {
   static const bool 有 = [] {

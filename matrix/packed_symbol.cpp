@@ -27,8 +27,10 @@ struct 掩码图样 {
         for (std::size_t j = 0; j < 最长线; ++j) {
           const auto i = static_cast<std::int32_t>(t);
           const auto k = static_cast<std::int32_t>(j);
-          if (掩码辅助类::掩码位(m, k, i) == 1) 行[static_cast<std::size_t>(m)][t].字[j / 64] |= std::uint64_t{1} << (j % 64);
-          if (掩码辅助类::掩码位(m, i, k) == 1) 列[static_cast<std::size_t>(m)][t].字[j / 64] |= std::uint64_t{1} << (j % 64);
+          if (掩码辅助类::掩码位(m, k, i) == 1)
+            行[static_cast<std::size_t>(m)][t].字[j / 64] |= std::uint64_t{1} << (j % 64);
+          if (掩码辅助类::掩码位(m, i, k) == 1)
+            列[static_cast<std::size_t>(m)][t].字[j / 64] |= std::uint64_t{1} << (j % 64);
         }
       }
     }
@@ -172,7 +174,8 @@ std::unique_ptr<const std::array<格式格组, 8>> 写出的格式格(const 容�
     格式格组& 格式 = (*组)[static_cast<std::size_t>(掩码)];
     for (std::int32_t y = 0; y < 宽; ++y)
       for (std::int32_t x = 0; x < 宽; ++x)
-        if (矩阵.取单元值(x, y) == 1) 格式.格[格式.个数++] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+        if (矩阵.取单元值(x, y) == 1)
+          格式.格[格式.个数++] = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
   }
   return 组;
 }

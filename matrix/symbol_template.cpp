@@ -80,7 +80,7 @@ const 符号模板& 符号模板::取(std::int32_t 版本号) {
   按放置顺序(宽, 宽, [&](std::int32_t x, std::int32_t y, std::int32_t d) {
     const auto& 行 = 数据行[static_cast<std::size_t>(y)];
     const auto 格 = static_cast<std::uint8_t>((行.取(static_cast<std::size_t>(x)) ? 1 : 0) |
-                                             (行.取(static_cast<std::size_t>(x - 1)) ? 2 : 0));
+                                              (行.取(static_cast<std::size_t>(x - 1)) ? 2 : 0));
     if (当前.行数 > 0 && (格 != 当前.格 || x != 当前.列 || 当前.行数 == 段最长)) 结束当前();
     if (格 == 0) return;
     if (当前.行数 == 0)

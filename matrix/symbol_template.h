@@ -14,12 +14,12 @@
 // A run of rows of one column pair, in walk order, whose cells take data
 // alike: both cells of each row, or only the right or only the left one.
 struct 放置段 {
-  std::uint8_t 列;    // the right column of the pair
-  std::uint8_t 起行;  // the first row reached
-  std::uint8_t 行数;  // 1..32
-  std::int8_t 方向;   // -1 up, +1 down
-  std::uint8_t 格;    // 3 both cells, 1 the right one, 2 the left one
-  std::uint32_t 起位; // the stream bit of its first cell
+  std::uint8_t 列;     // the right column of the pair
+  std::uint8_t 起行;   // the first row reached
+  std::uint8_t 行数;   // 1..32
+  std::int8_t 方向;    // -1 up, +1 down
+  std::uint8_t 格;     // 3 both cells, 1 the right one, 2 the left one
+  std::uint32_t 起位;  // the stream bit of its first cell
 };
 
 // The dark cells of the format information of one level and mask.

@@ -161,8 +161,7 @@ atomic_file_writer::atomic_file_writer(std::string path, durability when, file_r
     : path_(std::move(path)), target_(path_), when_(when) {
   struct stat st {};
   if (role == file_role::named_by_user && ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    if (S_ISDIR(st.st_mode))
-      throw error({.what = findings::kind::file_is_folder, .file = path_});
+    if (S_ISDIR(st.st_mode)) throw error({.what = findings::kind::file_is_folder, .file = path_});
     if (!S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
       throw error({.what = findings::kind::file_is_device, .file = path_});
     // Whoever reads the FIFO or device gets the bytes as they are made.
@@ -242,8 +241,7 @@ int start_file_atomically(const std::string& path, std::string_view first) {
   return file.commit_open();
 }
 
-void write_file_atomically(const std::string& path, std::string_view bytes, durability when,
-                           file_role role) {
+void write_file_atomically(const std::string& path, std::string_view bytes, durability when, file_role role) {
   write_file_atomically(path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, when, role);
 }
 

@@ -53,7 +53,8 @@ double relative_luminance(colour c) noexcept {
 
 std::optional<findings::finding> contrast_problem(colour dark, colour light) {
   const double contrast = relative_luminance(light) - relative_luminance(dark);
-  if (contrast < 0) return findings::finding{.what = findings::kind::colours_inverted, .part = hex_text(dark), .text = hex_text(light)};
+  if (contrast < 0)
+    return findings::finding{.what = findings::kind::colours_inverted, .part = hex_text(dark), .text = hex_text(light)};
   if (contrast < least_contrast)
     return findings::finding{.what = findings::kind::colours_low_contrast,
                              .part = hex_text(dark),

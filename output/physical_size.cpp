@@ -31,7 +31,6 @@ bool decimal(std::string_view s) {
   return all_digits(s.substr(0, point)) && (after.empty() || all_digits(after));
 }
 
-
 std::string lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) {
@@ -108,7 +107,8 @@ pixel_size resolve(const size_request& size, int dpi) {
   if (pixels.width < 1 || pixels.height < 1)
     throw option_error({.what = findings::kind::size_below_pixel, .text = asked, .limit = dots});
   if (pixels.width > largest_size || pixels.height > largest_size)
-    throw option_error({.what = findings::kind::size_beyond_pixels, .text = asked, .limit = dots, .count = largest_size});
+    throw option_error(
+        {.what = findings::kind::size_beyond_pixels, .text = asked, .limit = dots, .count = largest_size});
   return pixels;
 }
 

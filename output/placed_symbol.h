@@ -38,9 +38,7 @@ class placed_symbol {
   std::int32_t smallest_fit() const noexcept { return modules_across() + 2 * quiet_zone_; }
 
   // The module row that picture row y shows, or -1 for a light row.
-  std::int32_t module_row(std::int32_t y) const noexcept {
-    return 图像行的模块行(layout_, modules_->取高度(), y);
-  }
+  std::int32_t module_row(std::int32_t y) const noexcept { return 图像行的模块行(layout_, modules_->取高度(), y); }
 
   // Calls runs(begin, end) for each run of dark modules in module row y,
   // as the picture columns [begin, end) it covers, cut at the width.

@@ -24,7 +24,7 @@ bool module_encoding(std::string_view name) {
 // GB18030 text.
 EM_JS(int, browser_gb18030_to_utf8, (const char* bytes, int length, char* out, int room), {
   try {
-    const text = new TextDecoder('gb18030', { fatal: true }).decode(HEAPU8.slice(bytes, bytes + length));
+    const text = new TextDecoder('gb18030', {fatal : true}).decode(HEAPU8.slice(bytes, bytes + length));
     return new TextEncoder().encodeInto(text, HEAPU8.subarray(out, out + room)).written;
   } catch (e) {
     return -1;
@@ -33,8 +33,8 @@ EM_JS(int, browser_gb18030_to_utf8, (const char* bytes, int length, char* out, i
 
 std::optional<std::string> from_gb18030(std::string_view bytes) {
   std::string out(3 * bytes.size(), '\0');
-  const int written = browser_gb18030_to_utf8(bytes.data(), static_cast<int>(bytes.size()), out.data(),
-                                              static_cast<int>(out.size()));
+  const int written =
+      browser_gb18030_to_utf8(bytes.data(), static_cast<int>(bytes.size()), out.data(), static_cast<int>(out.size()));
   if (written < 0) return std::nullopt;
   out.resize(static_cast<std::size_t>(written));
   return out;

@@ -99,8 +99,8 @@ double module_mm(const label_frame& frame, std::int32_t modules, std::int32_t qu
   return frame.code.width / (modules + 2 * quiet_zone);
 }
 
-double printed_module_mm(const label_frame& frame, std::int32_t modules, std::int32_t quiet_zone,
-                         std::int32_t version, std::string_view what, std::string size) {
+double printed_module_mm(const label_frame& frame, std::int32_t modules, std::int32_t quiet_zone, std::int32_t version,
+                         std::string_view what, std::string size) {
   const double mm = module_mm(frame, modules, quiet_zone);
   if (mm < smallest_printed_module_mm)
     throw error({.what = findings::kind::label_too_small,

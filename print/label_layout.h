@@ -57,8 +57,8 @@ double module_mm(const label_frame& frame, std::int32_t modules, std::int32_t qu
 // The same, or error when it is under smallest_printed_module_mm, naming
 // the room (what: "code", "size" or "label"; size: its mm, "70x37") and
 // the code.
-double printed_module_mm(const label_frame& frame, std::int32_t modules, std::int32_t quiet_zone,
-                         std::int32_t version, std::string_view what, std::string size);
+double printed_module_mm(const label_frame& frame, std::int32_t modules, std::int32_t quiet_zone, std::int32_t version,
+                         std::string_view what, std::string size);
 
 // "70x37", in millimetres
 std::string mm_size_text(double width, double height);

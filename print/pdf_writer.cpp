@@ -41,20 +41,17 @@ mm_box code_page(double side_mm, std::size_t caption_lines, std::int32_t quiet_z
   // and font follow the page's size, so both are found by search: the code
   // grows with either side.
   const double tall = side_mm * 10 + 100;
-  const double width = least_enough(side_mm, side_mm + 10, [&](double w) {
-    return code_side(w, tall, caption_lines, quiet_zone) >= side_mm;
-  });
-  const double height = least_enough(width, tall, [&](double h) {
-    return code_side(width, h, caption_lines, quiet_zone) >= side_mm;
-  });
+  const double width = least_enough(side_mm, side_mm + 10,
+                                    [&](double w) { return code_side(w, tall, caption_lines, quiet_zone) >= side_mm; });
+  const double height =
+      least_enough(width, tall, [&](double h) { return code_side(width, h, caption_lines, quiet_zone) >= side_mm; });
   return {0, 0, width, height};
 }
 
 mm_box pdf_page(const image_options& options, std::size_t caption_lines) {
-  const mm_box asked = options.millimetres
-                           ? mm_box{0, 0, options.requested.width, options.requested.height}
-                           : mm_box{0, 0, mm_from_pixels(options.size.width, options.dpi),
-                                    mm_from_pixels(options.size.height, options.dpi)};
+  const mm_box asked = options.millimetres ? mm_box{0, 0, options.requested.width, options.requested.height}
+                                           : mm_box{0, 0, mm_from_pixels(options.size.width, options.dpi),
+                                                    mm_from_pixels(options.size.height, options.dpi)};
   if (caption_lines == 0) return asked;
   return code_page(std::min(asked.width, asked.height), caption_lines, options.quiet_zone);
 }
@@ -64,11 +61,11 @@ label_frame lay_out_pdf_page(const image_options& options, std::size_t caption_l
 }
 
 printed_code write_pdf(const 字节矩阵类& symbol, std::int32_t version, const image_options& options,
-                 const std::vector<std::string>& caption, 字节集& out) {
+                       const std::vector<std::string>& caption, 字节集& out) {
   const label_frame frame = lay_out_pdf_page(options, caption.size());
   printed_code made;
-  made.module_mm = printed_module_mm(frame, symbol.取宽度(), options.quiet_zone, version,
-                                      "size", mm_size_text(frame.label.width, frame.label.height));
+  made.module_mm = printed_module_mm(frame, symbol.取宽度(), options.quiet_zone, version, "size",
+                                     mm_size_text(frame.label.width, frame.label.height));
   const printed_label label = make_printed_label(symbol, frame, caption, options, true);
   out.clear();
   pdf_document pdf([&](std::span<const std::uint8_t> bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); },

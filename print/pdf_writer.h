@@ -37,6 +37,6 @@ label_frame lay_out_pdf_page(const image_options& options, std::size_t caption_l
 // caption (UTF-8 lines, none for the code alone). error when the modules would print smaller than a printer can
 // make them, or the print module is missing.
 printed_code write_pdf(const 字节矩阵类& symbol, std::int32_t version, const image_options& options,
-                 const std::vector<std::string>& caption, 字节集& out);
+                       const std::vector<std::string>& caption, 字节集& out);
 
 }  // namespace output

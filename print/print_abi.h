@@ -72,15 +72,15 @@ struct qv_print_api {
   uint32_t abi;  // QUORVANE_PRINT_ABI
 
   // A PDF whose pages are page_width by page_height; its first page is open.
-  struct qv_document* (*open_pdf)(qv_write_fn write, void* closure, double page_width, double page_height,
-                                  char* error, size_t error_size);
+  struct qv_document* (*open_pdf)(qv_write_fn write, void* closure, double page_width, double page_height, char* error,
+                                  size_t error_size);
   // unknown_glyphs (may be null) gets the number of caption characters no
   // installed font has, which are drawn as boxes.
-  int (*draw_label)(struct qv_document* document, const struct qv_label* label, size_t* unknown_glyphs,
-                    char* error, size_t error_size);
+  int (*draw_label)(struct qv_document* document, const struct qv_label* label, size_t* unknown_glyphs, char* error,
+                    size_t error_size);
   // Thin lines (cut marks), width in millimetres.
-  int (*draw_lines)(struct qv_document* document, const struct qv_line* lines, size_t count, double width,
-                    char* error, size_t error_size);
+  int (*draw_lines)(struct qv_document* document, const struct qv_line* lines, size_t count, double width, char* error,
+                    size_t error_size);
   int (*next_page)(struct qv_document* document, char* error, size_t error_size);
   // Writes the rest of the document and frees it, also when it fails.
   int (*close_pdf)(struct qv_document* document, char* error, size_t error_size);

@@ -70,7 +70,8 @@ std::size_t print_module::draw(cairo_t* context, const printed_label& label) con
   const abi_label l(label);
   module_message m;
   std::size_t unknown = 0;
-  if (api_->draw_label_on(context, l.get(), &unknown, m.text, sizeof m.text) != 0) throw error({.what = findings::kind::print_failed, .detail = m.text});
+  if (api_->draw_label_on(context, l.get(), &unknown, m.text, sizeof m.text) != 0)
+    throw error({.what = findings::kind::print_failed, .detail = m.text});
   return unknown;
 }
 

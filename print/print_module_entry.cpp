@@ -100,8 +100,7 @@ int draw_label(qv_document* d, const qv_label* label, std::size_t* unknown, char
   });
 }
 
-int draw_lines(qv_document* d, const qv_line* lines, std::size_t count, double width, char* error,
-               std::size_t size) {
+int draw_lines(qv_document* d, const qv_line* lines, std::size_t count, double width, char* error, std::size_t size) {
   return guarded(error, size, [&] {
     cairo_t* cr = d->context;
     cairo_save(cr);
@@ -172,8 +171,8 @@ int render_label(const qv_label* label, double dpi, unsigned char* pixels, int w
   });
 }
 
-constexpr qv_print_api api{QUORVANE_PRINT_ABI, open_pdf,      draw_label,    draw_lines,  next_page,
-                           close_pdf,          discard_pdf,   draw_label_on, render_label};
+constexpr qv_print_api api{QUORVANE_PRINT_ABI, open_pdf,    draw_label,    draw_lines,  next_page,
+                           close_pdf,          discard_pdf, draw_label_on, render_label};
 
 }  // namespace
 

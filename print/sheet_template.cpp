@@ -42,7 +42,6 @@ std::optional<std::int32_t> count(std::string_view text) {
   return n;
 }
 
-
 }  // namespace
 
 const std::vector<sheet_template>& builtin_sheets() {
@@ -152,8 +151,7 @@ std::vector<qv_line> cut_marks(const sheet_template& s) {
   }
   // Labels that touch share an edge: one mark for it.
   const auto unique = [](std::vector<double>& v) {
-    v.erase(std::unique(v.begin(), v.end(), [](double a, double b) { return std::abs(a - b) < tolerance; }),
-            v.end());
+    v.erase(std::unique(v.begin(), v.end(), [](double a, double b) { return std::abs(a - b) < tolerance; }), v.end());
   };
   unique(xs);
   unique(ys);

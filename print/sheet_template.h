@@ -26,10 +26,10 @@ struct sheet_template {
   std::int32_t rows = 1;
   double label_width = 0;
   double label_height = 0;
-  double top = 0;   // page edge to the first row
-  double left = 0;  // page edge to the first column
-  double gap_x = 0;  // between columns
-  double gap_y = 0;  // between rows
+  double top = 0;     // page edge to the first row
+  double left = 0;    // page edge to the first column
+  double gap_x = 0;   // between columns
+  double gap_y = 0;   // between rows
   std::string stock;  // what it is for, in --help
 
   std::size_t labels_per_page() const noexcept { return static_cast<std::size_t>(columns) * rows; }

@@ -18,8 +18,8 @@ sheet_writer::~sheet_writer() = default;
 printed_label sheet_writer::label_for(const 字节矩阵类& symbol, std::int32_t version,
                                       std::vector<std::string> caption) const {
   const sheet_template& s = settings_.sheet;
-  printed_module_mm(frame_, symbol.取宽度(), options_.quiet_zone, version,
-                    "label", mm_size_text(s.label_width, s.label_height));
+  printed_module_mm(frame_, symbol.取宽度(), options_.quiet_zone, version, "label",
+                    mm_size_text(s.label_width, s.label_height));
   return make_printed_label(symbol, frame_, std::move(caption), options_);
 }
 
@@ -29,8 +29,7 @@ sheet_place sheet_writer::add(printed_label label) {
   if (!document_) {
     file_ = std::make_unique<atomic_file_writer>(settings_.path, settings_.when, settings_.role);
     document_ = std::make_unique<pdf_document>(
-        [file = file_.get()](std::span<const std::uint8_t> bytes) { file->write(bytes); }, s.page_width,
-        s.page_height);
+        [file = file_.get()](std::span<const std::uint8_t> bytes) { file->write(bytes); }, s.page_width, s.page_height);
   } else if (index == 0) {
     document_->next_page();
   }

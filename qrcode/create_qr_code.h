@@ -29,4 +29,5 @@ struct 二维码图像 {
   字节集 位图;
 };
 二维码图像 创建二维码图像(std::string_view 内容, std::optional<std::string_view> 级别 = std::nullopt,
-                          std::optional<std::int64_t> 宽度 = std::nullopt, std::optional<std::int32_t> 高度 = std::nullopt);
+                          std::optional<std::int64_t> 宽度 = std::nullopt,
+                          std::optional<std::int32_t> 高度 = std::nullopt);

@@ -23,7 +23,8 @@ void GF256::置本原多项式(std::int32_t 多项式) {
     if (x >= 256) x ^= 多项式;
   }
   // Entry 255 repeats entry 0, so the logarithm of 1 stays 0.
-  for (std::int32_t i = 0; i < 255; ++i) 表->对数表[static_cast<std::size_t>(表->指数表[static_cast<std::size_t>(i)])] = i;
+  for (std::int32_t i = 0; i < 255; ++i)
+    表->对数表[static_cast<std::size_t>(表->指数表[static_cast<std::size_t>(i)])] = i;
   for (std::size_t i = 0; i < 表->倍指数表.size(); ++i) 表->倍指数表[i] = 表->指数表[i % 255];
   表_ = std::move(表);
 }

@@ -12,9 +12,10 @@
   for (std::int32_t y = 高度 - 1; y >= 0; --y) {
     字节集 行(行长, 0);
     for (std::int32_t x = 0; x < 宽度; ++x) {
-      const bool 暗 = y < 单元.行数 && x < 单元.列数 &&
-                      单元.单元[static_cast<std::size_t>(y) * static_cast<std::size_t>(单元.列数) +
-                                static_cast<std::size_t>(x)] == 1;
+      const bool 暗 =
+          y < 单元.行数 && x < 单元.列数 &&
+          单元.单元[static_cast<std::size_t>(y) * static_cast<std::size_t>(单元.列数) + static_cast<std::size_t>(x)] ==
+              1;
       const std::uint8_t 值 = 暗 ? 0 : 255;
       for (std::size_t c = 0; c < 3; ++c) 行[static_cast<std::size_t>(x) * 3 + c] = 值;
     }

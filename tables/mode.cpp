@@ -19,7 +19,8 @@ std::int32_t 模式类::取字符计数位数(std::int32_t 版本号) const {
   // An empty mode (an unknown indicator) has no widths; reading past the
   // list would be undefined, so it is reported instead.
   if (索引 >= 字符计数位数_.size()) {
-    引发异常("模式类", "取字符计数位数", "索引异常。当前索引：" + platform::to_decimal(static_cast<std::int64_t>(索引)));
+    引发异常("模式类", "取字符计数位数",
+             "索引异常。当前索引：" + platform::to_decimal(static_cast<std::int64_t>(索引)));
   }
   return 字符计数位数_[索引];
 }

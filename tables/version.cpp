@@ -3,8 +3,7 @@
 #include "platform/text.h"
 #include "module/exception_report.h"
 
-void 版本类::置值(std::int32_t 版本号, const 容错块类& L, const 容错块类& M, const 容错块类& Q,
-                  const 容错块类& H) {
+void 版本类::置值(std::int32_t 版本号, const 容错块类& L, const 容错块类& M, const 容错块类& Q, const 容错块类& H) {
   版本号_ = 版本号;
   容错块组_ = {L, M, Q, H};
   // Every level fills the same symbol, so L alone gives the total.

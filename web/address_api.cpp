@@ -58,9 +58,8 @@ extern "C" {
 //  "prefix","content","warnings":[{"character","field"}]}; prefix and
 // content only with an accepted host, warnings only without escaping.
 EMSCRIPTEN_KEEPALIVE const char* quorvane_address(const char* host, std::int32_t host_length, std::int32_t https,
-                                                  std::int32_t escape, const char* keyword,
-                                                  std::int32_t keyword_length, const char* gid,
-                                                  std::int32_t gid_length) {
+                                                  std::int32_t escape, const char* keyword, std::int32_t keyword_length,
+                                                  const char* gid, std::int32_t gid_length) {
   const std::string host_text = view(host, host_length);
   const std::string keyword_text = view(keyword, keyword_length);
   const std::string gid_text = view(gid, gid_length);

@@ -42,14 +42,16 @@ struct batch {
   std::string extension;  // ".png" or ".svg"
   std::size_t rows = 0;
   std::string index;
-  std::string line;  // the last code's line in the index, until its file is made
+  std::string line;                   // the last code's line in the index, until its file is made
   std::vector<std::uint8_t> modules;  // the last code's, row by row, 1 dark
 };
 
 std::unique_ptr<batch> current;
 std::string answer;
 
-std::string text_of(const char* text, std::int32_t length) { return std::string(text, static_cast<std::size_t>(length)); }
+std::string text_of(const char* text, std::int32_t length) {
+  return std::string(text, static_cast<std::size_t>(length));
+}
 
 std::string strings_json(const std::vector<std::string>& texts) {
   std::string out = "[";
@@ -158,8 +160,14 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_batch_open(const char* bytes, std::int
   try {
     web::start_module();
     items::item_reader reader = items::item_reader::from_memory(text_of(bytes, length), text_of(name, name_length));
-    current = std::make_unique<batch>(batch{std::move(reader), 搜索前缀(*shop.parsed.地址), escape != 0,
-                                            text_of(extension, extension_length), 0, index_header(), {}, {}});
+    current = std::make_unique<batch>(batch{std::move(reader),
+                                            搜索前缀(*shop.parsed.地址),
+                                            escape != 0,
+                                            text_of(extension, extension_length),
+                                            0,
+                                            index_header(),
+                                            {},
+                                            {}});
   } catch (const std::bad_alloc&) {
     return refused("内存不足：这台电脑上的浏览器装不下这个清单");
   } catch (const std::exception& e) {
@@ -236,7 +244,9 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_list_too_large(const char* name, std::
   return answer.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* quorvane_batch_modules() { return current ? current->modules.data() : nullptr; }
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* quorvane_batch_modules() {
+  return current ? current->modules.data() : nullptr;
+}
 
 // The last row's file was made: its line goes into the index.
 EMSCRIPTEN_KEEPALIVE void quorvane_batch_keep() {

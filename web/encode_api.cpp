@@ -25,7 +25,7 @@ struct last_call {
   std::int32_t mask = 0;
   std::int32_t width = 0;
   std::vector<std::uint8_t> modules;  // row by row, 1 dark
-  std::string failure;                 // the report as JSON; empty after a symbol
+  std::string failure;                // the report as JSON; empty after a symbol
 };
 
 last_call last;
@@ -67,8 +67,9 @@ EMSCRIPTEN_KEEPALIVE std::int32_t quorvane_encode(const char* text, std::int32_t
                                                   std::int32_t level_length) {
   const std::string_view content(text, static_cast<std::size_t>(length));
   const std::optional<std::string_view> letter =
-      level_length > 0 ? std::optional<std::string_view>(std::string_view(level, static_cast<std::size_t>(level_length)))
-                       : std::nullopt;
+      level_length > 0
+          ? std::optional<std::string_view>(std::string_view(level, static_cast<std::size_t>(level_length)))
+          : std::nullopt;
   last.failure.clear();
   二维码类 symbol;
   try {

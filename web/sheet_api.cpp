@@ -35,8 +35,8 @@ extern "C" {
 // "centred","fontPt"}] (a page's labels in order),"cuts":[{"x1","y1","x2","y2"}]}
 // or {"ok":false,"text"}.
 EMSCRIPTEN_KEEPALIVE const char* quorvane_sheet(const char* name, std::int32_t name_length, std::int32_t columns,
-                                                std::int32_t rows, double width, double height, double top,
-                                                double left, double gap_x, double gap_y, std::int32_t caption_lines,
+                                                std::int32_t rows, double width, double height, double top, double left,
+                                                double gap_x, double gap_y, std::int32_t caption_lines,
                                                 std::int32_t cut) {
   const std::string wanted(name, static_cast<std::size_t>(name_length));
   try {
@@ -56,9 +56,8 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_sheet(const char* name, std::int32_t n
     output::check_sheet(*sheet);
     std::string labels = "[";
     for (std::size_t i = 0; i < sheet->labels_per_page(); ++i) {
-      const output::label_frame frame =
-          output::lay_out_label(output::label_box(*sheet, i), static_cast<std::size_t>(caption_lines),
-                                output::default_quiet_zone, true);
+      const output::label_frame frame = output::lay_out_label(
+          output::label_box(*sheet, i), static_cast<std::size_t>(caption_lines), output::default_quiet_zone, true);
       std::string lines = "[";
       for (const output::mm_box& line : frame.lines) lines += (lines.size() > 1 ? "," : "") + box_json(line);
       lines += "]";
@@ -81,7 +80,8 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_sheet(const char* name, std::int32_t n
     cuts += "]";
     answer = web::json_object()
                  .add("ok", true)
-                 .add_json("page", web::json_object().add("width", sheet->page_width).add("height", sheet->page_height).text())
+                 .add_json("page",
+                           web::json_object().add("width", sheet->page_width).add("height", sheet->page_height).text())
                  .add_json("labels", labels)
                  .add_json("cuts", cuts)
                  .text();

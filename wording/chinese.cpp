@@ -83,7 +83,8 @@ std::string number(std::uint64_t n) { return std::to_string(n); }
 
 std::string larger(const findings::finding& f) { return f.part == "labels" ? "换用更大的标签" : "加大 --size "; }
 
-const char* const font_advice = "请安装含有这些字符的字体（中文如 Noto Sans CJK 或文泉驿正黑，表情符号如 Noto Color Emoji）";
+const char* const font_advice =
+    "请安装含有这些字符的字体（中文如 Noto Sans CJK 或文泉驿正黑，表情符号如 Noto Color Emoji）";
 
 // "（2 行：第 3、7 行）", "（9 行：第 3、7 行等）": the rows a batch found
 // it in; nothing for a single code.
@@ -117,12 +118,12 @@ std::string effect(const findings::finding& f) {
   if (f.what == kind::invisible_character) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(f.code_point));
-    return field + "中有看不见的字符 " + code +
-           (f.line > 0 ? "，它会改变其后文字的显示方向" : "") +
+    return field + "中有看不见的字符 " + code + (f.line > 0 ? "，它会改变其后文字的显示方向" : "") +
            "，会原样编进二维码；不需要的话请从清单中删去。" + rows_text(f);
   }
   const std::string subject =
-      field + "中的" + (f.code_point == ' ' ? std::string("空格") : "“" + std::string(1, static_cast<char>(f.code_point)) + "”");
+      field + "中的" +
+      (f.code_point == ' ' ? std::string("空格") : "“" + std::string(1, static_cast<char>(f.code_point)) + "”");
   std::string words;
   switch (f.code_point) {
     case '#': words = f.part == "keyword" ? "会让其后的内容连同宝贝ID一起丢失。" : "会让其后的内容丢失。"; break;
@@ -153,10 +154,8 @@ std::string option(const findings::finding& f) { return f.part.empty() ? std::st
 std::string chinese(const findings::finding& f) {
   switch (f.what) {
     // items/
-    case kind::list_unreadable:
-      return "无法读取 " + f.file + "：" + f.detail;
-    case kind::list_too_large:
-      return f.file + " 大于 " + size_text(f.limit, language::chinese) + std::string(split);
+    case kind::list_unreadable: return "无法读取 " + f.file + "：" + f.detail;
+    case kind::list_too_large: return f.file + " 大于 " + size_text(f.limit, language::chinese) + std::string(split);
     case kind::list_unpacks_too_large:
       return f.file + " 解压后大于 " + size_text(f.limit, language::chinese) + std::string(split);
     case kind::list_too_many_rows:
@@ -164,92 +163,60 @@ std::string chinese(const findings::finding& f) {
     case kind::list_too_wide:
       return f.file + "：第一行有 " + grouped(f.count) + " 列，只读前 " + grouped(f.limit) +
              " 列（电子表格最多这么多列）；请把关键词列和宝贝ID列移到前面";
-    case kind::list_binary:
-      return f.file + " 是二进制文件（含有 NUL 字节），不是 CSV 文本；请选择 CSV 或 .xlsx 文件";
-    case kind::list_is_image:
-      return f.file + " 是 " + f.part + " 图片" + std::string(not_a_list);
-    case kind::list_is_archive:
-      return f.file + " 是 " + f.part + " 压缩包" + std::string(unpack);
-    case kind::list_is_document:
-      return f.file + " 是 " + f.part + " 文档" + std::string(not_a_list);
-    case kind::list_is_presentation:
-      return f.file + " 是 " + f.part + " 演示文稿" + std::string(not_a_list);
-    case kind::list_is_program:
-      return f.file + " 是程序文件" + std::string(not_a_list);
-    case kind::list_is_office_file:
-      return f.file + " 是 Office 97-2003 文件" + std::string(not_a_list);
-    case kind::list_is_ebook:
-      return f.file + " 是电子书（EPUB）" + std::string(not_a_list);
+    case kind::list_binary: return f.file + " 是二进制文件（含有 NUL 字节），不是 CSV 文本；请选择 CSV 或 .xlsx 文件";
+    case kind::list_is_image: return f.file + " 是 " + f.part + " 图片" + std::string(not_a_list);
+    case kind::list_is_archive: return f.file + " 是 " + f.part + " 压缩包" + std::string(unpack);
+    case kind::list_is_document: return f.file + " 是 " + f.part + " 文档" + std::string(not_a_list);
+    case kind::list_is_presentation: return f.file + " 是 " + f.part + " 演示文稿" + std::string(not_a_list);
+    case kind::list_is_program: return f.file + " 是程序文件" + std::string(not_a_list);
+    case kind::list_is_office_file: return f.file + " 是 Office 97-2003 文件" + std::string(not_a_list);
+    case kind::list_is_ebook: return f.file + " 是电子书（EPUB）" + std::string(not_a_list);
     case kind::list_is_apple_file:
       return f.file + " 是苹果的 Numbers、Pages 或 Keynote 文件；请把它导出为 .xlsx 或 CSV";
-    case kind::list_is_opendocument:
-      return f.file + " 是 OpenDocument 文件，不是电子表格；请选择 CSV 或 .xlsx 文件";
-    case kind::list_is_ods_template:
-      return f.file + " 是 OpenDocument 电子表格模板；请把它另存为 .ods、.xlsx 或 CSV";
-    case kind::list_is_xlsb:
-      return f.file + " 是 Excel 二进制工作簿（.xlsb）" + std::string(save_as);
-    case kind::list_is_excel_xml:
-      return f.file + " 是 Excel 2003 XML 电子表格" + std::string(save_as);
-    case kind::list_is_xml:
-      return f.file + " 是 XML 文件，不是 CSV；请选择 CSV 或 .xlsx 文件";
-    case kind::list_is_web_page:
-      return f.file + " 是网页（HTML），不是 CSV；请在 Excel 中打开它，另存为 .xlsx 或 CSV";
-    case kind::list_is_utf32:
-      return f.file + " 是 UTF-32 文本；请把它另存为 CSV UTF-8";
-    case kind::list_is_unknown_zip:
-      return f.file + " 是无法识别的 ZIP 文件";
+    case kind::list_is_opendocument: return f.file + " 是 OpenDocument 文件，不是电子表格；请选择 CSV 或 .xlsx 文件";
+    case kind::list_is_ods_template: return f.file + " 是 OpenDocument 电子表格模板；请把它另存为 .ods、.xlsx 或 CSV";
+    case kind::list_is_xlsb: return f.file + " 是 Excel 二进制工作簿（.xlsb）" + std::string(save_as);
+    case kind::list_is_excel_xml: return f.file + " 是 Excel 2003 XML 电子表格" + std::string(save_as);
+    case kind::list_is_xml: return f.file + " 是 XML 文件，不是 CSV；请选择 CSV 或 .xlsx 文件";
+    case kind::list_is_web_page: return f.file + " 是网页（HTML），不是 CSV；请在 Excel 中打开它，另存为 .xlsx 或 CSV";
+    case kind::list_is_utf32: return f.file + " 是 UTF-32 文本；请把它另存为 CSV UTF-8";
+    case kind::list_is_unknown_zip: return f.file + " 是无法识别的 ZIP 文件";
     case kind::list_mixed_encodings:
       return f.file + "：清单里既有 UTF-8 文本（第 " + f.part + " 行）又有 GB18030 文本（第 " + f.text +
              " 行），像是几个清单拼在一起，不能当作一个清单读；请先把每个清单另存为 CSV UTF-8 再拼接，"
              "或把编码指定为 UTF-8（命令行：--encoding UTF-8），只读 UTF-8 的行、不读其余的行";
-    case kind::workbook_from_pipe:
-      return f.file + "：工作簿只能从文件读取，不能从管道读取";
-    case kind::workbook_locked:
-      return f.file + " 是加了密码的工作簿；请在 Excel 中去掉密码，或把它另存为 CSV";
-    case kind::workbook_cut_short:
-      return f.file + " 不完整：开头是工作簿，结尾却缺了；请重新复制或下载";
-    case kind::workbook_not_zip:
-      return f.file + " 不是能读的 ZIP 文件：" + f.detail;
-    case kind::workbook_part_missing:
-      return f.file + " 已损坏：缺少 " + f.part;
-    case kind::workbook_part_unreadable:
-      return f.file + " 已损坏：无法读取其中的 " + f.part + "（" + f.detail + "）";
-    case kind::workbook_part_too_large:
-      return f.file + " 已损坏：其中的 " + f.part + " 大得不正常";
+    case kind::workbook_from_pipe: return f.file + "：工作簿只能从文件读取，不能从管道读取";
+    case kind::workbook_locked: return f.file + " 是加了密码的工作簿；请在 Excel 中去掉密码，或把它另存为 CSV";
+    case kind::workbook_cut_short: return f.file + " 不完整：开头是工作簿，结尾却缺了；请重新复制或下载";
+    case kind::workbook_not_zip: return f.file + " 不是能读的 ZIP 文件：" + f.detail;
+    case kind::workbook_part_missing: return f.file + " 已损坏：缺少 " + f.part;
+    case kind::workbook_part_unreadable: return f.file + " 已损坏：无法读取其中的 " + f.part + "（" + f.detail + "）";
+    case kind::workbook_part_too_large: return f.file + " 已损坏：其中的 " + f.part + " 大得不正常";
     case kind::workbook_invalid_xml:
       return f.file + " 已损坏：其中的 " + f.part + " 不是有效的 XML（" + f.detail + "）";
-    case kind::workbook_missing_string:
-      return f.file + " 已损坏：单元格 " + f.part + " 引用的共享文字不存在";
+    case kind::workbook_missing_string: return f.file + " 已损坏：单元格 " + f.part + " 引用的共享文字不存在";
     case kind::workbook_document_type:
-      return f.file + "：其中的 " + f.part + " 声明了文档类型（<!DOCTYPE>），电子表格从不需要它，它还能让小文件解压成几个 GB" +
-             std::string(save_again);
+      return f.file + "：其中的 " + f.part +
+             " 声明了文档类型（<!DOCTYPE>），电子表格从不需要它，它还能让小文件解压成几个 GB" + std::string(save_again);
     case kind::workbook_xml_token:
       return f.file + "：其中的 " + f.part + " 有长于 " + size_text(f.limit, language::chinese) +
              " 的 XML 标记，电子表格程序不会这样写" + std::string(save_again);
     case kind::workbook_xml_depth:
       return f.file + "：其中的 " + f.part + " 的 XML 元素嵌套超过 " + std::to_string(f.limit) +
              " 层，电子表格程序不会这样写" + std::string(save_again);
-    case kind::xls_out_of_memory:
-      return xls_unread(f, "内存不足");
-    case kind::xls_no_workbook:
-      return xls_unread(f, "里面没有工作簿");
-    case kind::xls_parts_disagree:
-      return xls_unread(f, "它的各部分对不上");
-    case kind::xls_character_set:
-      return xls_unread(f, "它的文字用了无法读取的字符集");
-    case kind::xls_damaged:
-      return xls_unread(f, "文件已损坏，错误代码 " + f.text);
+    case kind::xls_out_of_memory: return xls_unread(f, "内存不足");
+    case kind::xls_no_workbook: return xls_unread(f, "里面没有工作簿");
+    case kind::xls_parts_disagree: return xls_unread(f, "它的各部分对不上");
+    case kind::xls_character_set: return xls_unread(f, "它的文字用了无法读取的字符集");
+    case kind::xls_damaged: return xls_unread(f, "文件已损坏，错误代码 " + f.text);
     case kind::xls_sheet_too_large:
       return f.file + "：工作表“" + f.part + "”排成 " + grouped(f.row) + " 行 × " + grouped(f.count) +
-             " 列，超过本工具从 Excel 97-2003 工作簿读取的单元格数（" + grouped(f.limit) + "）；请把它另存为 .xlsx 或 CSV";
-    case kind::xls_temporary_unmade:
-      return f.file + "：无法创建读取工作簿所需的临时文件";
-    case kind::xls_temporary_unwritten:
-      return f.file + "：无法写入读取工作簿所需的临时文件";
-    case kind::sheet_none:
-      return f.file + " 里没有带表格的工作表";
-    case kind::sheet_is_chart:
-      return f.file + "：工作表“" + f.part + "”是图表，不是表格";
+             " 列，超过本工具从 Excel 97-2003 工作簿读取的单元格数（" + grouped(f.limit) +
+             "）；请把它另存为 .xlsx 或 CSV";
+    case kind::xls_temporary_unmade: return f.file + "：无法创建读取工作簿所需的临时文件";
+    case kind::xls_temporary_unwritten: return f.file + "：无法写入读取工作簿所需的临时文件";
+    case kind::sheet_none: return f.file + " 里没有带表格的工作表";
+    case kind::sheet_is_chart: return f.file + "：工作表“" + f.part + "”是图表，不是表格";
     case kind::sheet_not_found: {
       std::string sheets = "“" + joined(f.text, "”、“") + "”";
       if (f.count > 0) sheets += "等，另有 " + std::to_string(f.count) + " 个";
@@ -276,50 +243,39 @@ std::string chinese(const findings::finding& f) {
     }
     case kind::header_column_missing:
       return in_file(f) + "表头里没有“" + f.part + "”这一列（找到：" + joined(f.text, "、") + "）";
-    case kind::columns_need_header:
-      return in_file(f) + "清单没有表头，找不到“" + f.part + "”这一列；请用列字母指定";
-    case kind::columns_need_both:
-      return in_file(f) + "清单没有表头时，指定列必须同时指定关键词列和宝贝ID列";
+    case kind::columns_need_header: return in_file(f) + "清单没有表头，找不到“" + f.part + "”这一列；请用列字母指定";
+    case kind::columns_need_both: return in_file(f) + "清单没有表头时，指定列必须同时指定关键词列和宝贝ID列";
     case kind::column_choice_without_equals:
       return in_file(f) + "指定列“" + f.part + "”要在“=”后面写上列，例如 关键词=B,宝贝ID=D";
     case kind::column_choice_unknown_role:
       return in_file(f) + "“" + f.part + "”不是本工具读取的列；请写关键词、宝贝ID、容错等级或备注";
-    case kind::column_choice_without_column:
-      return in_file(f) + "指定列“" + f.part + "”没有写哪一列";
-    case kind::column_choice_twice:
-      return in_file(f) + "指定列里" + role_words(f.part) + "列出现了两次";
-    case kind::row_place:
-      return "第 " + std::to_string(f.row) + " 行（文件第 " + std::to_string(f.line) + " 行）";
+    case kind::column_choice_without_column: return in_file(f) + "指定列“" + f.part + "”没有写哪一列";
+    case kind::column_choice_twice: return in_file(f) + "指定列里" + role_words(f.part) + "列出现了两次";
+    case kind::row_place: return "第 " + std::to_string(f.row) + " 行（文件第 " + std::to_string(f.line) + " 行）";
     case kind::sheet_row_place:
       return "第 " + std::to_string(f.row) + " 行（工作表第 " + std::to_string(f.line) + " 行）";
-    case kind::row_quote_inside_field:
-      return "不是以双引号开头的字段里有双引号";
-    case kind::row_text_after_quote:
-      return "字段的右引号后面还有文字";
+    case kind::row_quote_inside_field: return "不是以双引号开头的字段里有双引号";
+    case kind::row_text_after_quote: return "字段的右引号后面还有文字";
     case kind::row_quote_unclosed: {
       std::string text = "文件第 " + std::to_string(f.line) + " 行开始的引号没有结束";
       if (f.count > 0) text += "，它后面的 " + std::to_string(f.count) + " 行都没法读";
       return text;
     }
-    case kind::row_one_field:
-      return "只有 1 个字段；每行应是 关键词,宝贝ID 或 关键词,宝贝ID,容错等级";
+    case kind::row_one_field: return "只有 1 个字段；每行应是 关键词,宝贝ID 或 关键词,宝贝ID,容错等级";
     case kind::row_many_fields:
       return (f.count == 0 ? std::string("字段太多") : "有 " + std::to_string(f.count) + " 个字段") +
              "；每行应是 关键词,宝贝ID 或 关键词,宝贝ID,容错等级";
-    case kind::cell_too_long:
-      return cell(f) + "：长于 " + grouped(f.limit) + " 字节，任何二维码都装不下";
-    case kind::cell_not_text:
-      return cell(f) + "：文字不是有效的 " + f.detail + "；请把清单另存为 CSV UTF-8";
+    case kind::cell_too_long: return cell(f) + "：长于 " + grouped(f.limit) + " 字节，任何二维码都装不下";
+    case kind::cell_not_text: return cell(f) + "：文字不是有效的 " + f.detail + "；请把清单另存为 CSV UTF-8";
     case kind::cell_error_value:
-      return cell(f) + (f.text.empty() ? std::string("：单元格显示错误（如 #N/A）")
-                                       : "：单元格显示错误 " + f.text);
-    case kind::cell_empty:
-      return cell(f) + "是空的；每行都要有关键词和宝贝ID";
+      return cell(f) + (f.text.empty() ? std::string("：单元格显示错误（如 #N/A）") : "：单元格显示错误 " + f.text);
+    case kind::cell_empty: return cell(f) + "是空的；每行都要有关键词和宝贝ID";
     case kind::cell_control_character:
       return cell(f) + (f.count == 0 ? std::string() : "第 " + std::to_string(f.count) + " 个字符") + "是 " +
              character_words(f.code_point, language::chinese) + "，不能放进网址；请删掉它";
     case kind::id_scientific:
-      return id_damage(f, " 是被 Excel 缩成科学计数法的宝贝ID，后面几位已经丢了；请把这一列设为文本格式，重新输入宝贝ID",
+      return id_damage(f,
+                       " 是被 Excel 缩成科学计数法的宝贝ID，后面几位已经丢了；请把这一列设为文本格式，重新输入宝贝ID",
                        "宝贝ID被 Excel 缩成科学计数法，后面几位已经丢了；请把这一列设为文本格式，重新输入宝贝ID");
     case kind::id_decimal:
       return id_damage(f,
@@ -329,16 +285,11 @@ std::string chinese(const findings::finding& f) {
     case kind::id_grouped:
       return id_damage(f, " 是加了千位分隔符的宝贝ID；请去掉逗号，或把这一列设为文本格式",
                        "宝贝ID加了千位分隔符；请去掉逗号，或把这一列设为文本格式");
-    case kind::list_separated_by_tabs:
-      return "字段之间用制表符分隔";
-    case kind::list_separated_by_semicolons:
-      return "字段之间用分号分隔";
-    case kind::list_read_as_utf16:
-      return "按 UTF-16 读取（Excel 的“Unicode 文本”）";
-    case kind::list_read_as_gb18030:
-      return "按 GB18030 读取（中文 Windows 上的 Excel 这样保存 CSV）";
-    case kind::list_read_sheet:
-      return "读取工作表“" + f.part + "”";
+    case kind::list_separated_by_tabs: return "字段之间用制表符分隔";
+    case kind::list_separated_by_semicolons: return "字段之间用分号分隔";
+    case kind::list_read_as_utf16: return "按 UTF-16 读取（Excel 的“Unicode 文本”）";
+    case kind::list_read_as_gb18030: return "按 GB18030 读取（中文 Windows 上的 Excel 这样保存 CSV）";
+    case kind::list_read_sheet: return "读取工作表“" + f.part + "”";
     case kind::list_header_repeated:
       return "跳过了清单中间重复的表头（几个清单拼在一起了？）：文件第 " + f.text + " 行";
     case kind::sheet_header_repeated:
@@ -348,38 +299,31 @@ std::string chinese(const findings::finding& f) {
                           : "跳过了表头上面的 " + std::to_string(f.count) + " 行标题";
     case kind::list_columns_taken:
       return "关键词取自 " + column(f.part, f.other) + "，宝贝ID取自 " + column(f.text, f.detail);
-    case kind::list_encoding_unused:
-      return "注意：" + f.file + " 是工作簿，文字自带编码；--encoding 只用于 CSV 文件";
+    case kind::list_encoding_unused: return "注意：" + f.file + " 是工作簿，文字自带编码；--encoding 只用于 CSV 文件";
     case kind::list_separator_unused:
       return "注意：" + f.file + " 是工作簿，单元格不需要分隔符；--delimiter 只用于 CSV 文件";
-    case kind::list_worksheet_unused:
-      return "注意：" + f.file + " 是 CSV 文本，没有工作表；--worksheet 只用于工作簿";
-    case kind::list_without_rows:
-      return f.file + " 里没有数据行";
-    case kind::rows_place:
-      return "第 " + f.text + " 行（共 " + std::to_string(f.count) + " 行）";
-    case kind::rows_failed_otherwise:
-      return "另有 " + std::to_string(f.count) + " 行因其他原因失败";
-    case kind::list_option_encoding:
-      return "--encoding 只能是 UTF-8 或 GB18030，而不是“" + f.text + "”";
+    case kind::list_worksheet_unused: return "注意：" + f.file + " 是 CSV 文本，没有工作表；--worksheet 只用于工作簿";
+    case kind::list_without_rows: return f.file + " 里没有数据行";
+    case kind::rows_place: return "第 " + f.text + " 行（共 " + std::to_string(f.count) + " 行）";
+    case kind::rows_failed_otherwise: return "另有 " + std::to_string(f.count) + " 行因其他原因失败";
+    case kind::list_option_encoding: return "--encoding 只能是 UTF-8 或 GB18030，而不是“" + f.text + "”";
     case kind::list_option_delimiter:
       return "--delimiter 只能是 逗号、制表符 或 分号（也可以写 , 或 ;），而不是“" + f.text + "”";
-    case kind::list_option_worksheet_empty:
-      return "--worksheet 要写工作表的名字";
-    case kind::option_empty:
-      return f.part + " 是空的；生成二维码要有关键词和宝贝ID";
+    case kind::list_option_worksheet_empty: return "--worksheet 要写工作表的名字";
+    case kind::option_empty: return f.part + " 是空的；生成二维码要有关键词和宝贝ID";
     case kind::option_control_character:
-      return f.part + " 的第 " + std::to_string(f.count) + " 个字符是 " + character_words(f.code_point, language::chinese) +
-             "，不能放进网址；请删掉它";
+      return f.part + " 的第 " + std::to_string(f.count) + " 个字符是 " +
+             character_words(f.code_point, language::chinese) + "，不能放进网址；请删掉它";
     case kind::xls_not_read_here:
-      return f.file + " 是 Excel 97-2003 工作簿（.xls），这里读不了；请在 Excel 或 WPS 里把它另存为 .xlsx 或 .csv 再打开";
+      return f.file +
+             " 是 Excel 97-2003 工作簿（.xls），这里读不了；请在 Excel 或 WPS 里把它另存为 .xlsx 或 .csv 再打开";
     // end of items/
 
     // output/ to batch/
-    case kind::file_unwritable:
-      return "无法写入 " + f.file + "：" + f.detail;
+    case kind::file_unwritable: return "无法写入 " + f.file + "：" + f.detail;
     case kind::file_link_folder_missing:
-      return "无法写入 " + f.file + "：它是指向 " + f.text + " 的链接，而那个文件夹不存在；请先建好文件夹，或换一个文件名";
+      return "无法写入 " + f.file + "：它是指向 " + f.text +
+             " 的链接，而那个文件夹不存在；请先建好文件夹，或换一个文件名";
     case kind::file_is_folder: return "无法写入 " + f.file + "：这是一个文件夹；请给出文件名（放在它里面或别处都行）";
     case kind::file_is_device: return "无法写入 " + f.file + "：这是设备或套接字，不是文件；请给出文件名";
     case kind::folder_not_made: return "无法创建文件夹 " + f.file + "：" + f.detail;
@@ -395,8 +339,9 @@ std::string chinese(const findings::finding& f) {
       return "无法写入 " + f.file + "：" + f.detail + "；索引文件记不下 " + f.text + "，已把它删掉";
     case kind::batch_stopped: return "（批量生成停在第 " + number(f.row) + " 行）";
     case kind::batch_stopped_kept: {
-      const std::string kept = f.count == 0 ? "一个二维码也没有留下"
-                                            : "之前生成的 " + number(f.count) + " 个二维码都在文件夹里，也都记在索引文件中";
+      const std::string kept = f.count == 0
+                                   ? "一个二维码也没有留下"
+                                   : "之前生成的 " + number(f.count) + " 个二维码都在文件夹里，也都记在索引文件中";
       return "（批量生成停在第 " + number(f.row) + " 行；" + kept + "；请腾出空间或修好文件夹，再运行一次）";
     }
     case kind::row_not_made: return "无法生成二维码：\n" + f.detail;
@@ -411,12 +356,12 @@ std::string chinese(const findings::finding& f) {
       return option(f) + "要的是以像素计的 宽x高，每边 1 到 " + number(f.limit) +
              "（例如 500x500），或以毫米计（30mm 或 30x40mm）；现在是“" + f.text + "”";
     case kind::dpi_unusable:
-      return option(f) + "要的是 1 到 " + number(f.limit) + " 之间的整数分辨率（DPI），例如 300；现在是“" + f.text + "”";
+      return option(f) + "要的是 1 到 " + number(f.limit) + " 之间的整数分辨率（DPI），例如 300；现在是“" + f.text +
+             "”";
     case kind::quiet_zone_unusable:
       return option(f) + "要的是 0 到 " + number(f.limit) + " 之间的整数模块数（默认 " + number(f.count) +
              "）；现在是“" + f.text + "”";
-    case kind::size_below_pixel:
-      return option(f) + f.text + " 毫米在 " + number(f.limit) + " DPI 下不到一个像素";
+    case kind::size_below_pixel: return option(f) + f.text + " 毫米在 " + number(f.limit) + " DPI 下不到一个像素";
     case kind::size_beyond_pixels:
       return option(f) + f.text + " 毫米在 " + number(f.limit) + " DPI 下超过 " + number(f.count) + " 像素";
     case kind::colours_inverted:
@@ -465,8 +410,8 @@ std::string chinese(const findings::finding& f) {
                                : f.part == "size" ? "尺寸 " + f.text + " 毫米"
                                                   : f.text + " 毫米的标签";
       return what + "放不下这个二维码（版本 " + number(f.count) + "，" + number(f.limit) + " 个模块，四周各留白 " +
-             number(f.line) + " 个模块）：每个模块只有 " + f.detail + " 毫米，而打印的二维码每个模块至少要 0.25 毫米；" +
-             "这个二维码至少要 " + f.file + " 毫米见方";
+             number(f.line) + " 个模块）：每个模块只有 " + f.detail +
+             " 毫米，而打印的二维码每个模块至少要 0.25 毫米；" + "这个二维码至少要 " + f.file + " 毫米见方";
     }
     case kind::host_empty: return "请填写商店的主机名。";
     case kind::host_scheme: return "只能以 http:// 或 https:// 开头。";
@@ -492,30 +437,29 @@ std::string chinese(const findings::finding& f) {
     case kind::host_refused: return "--host “" + f.text + "”不是可用的主机名：" + f.detail;
     case kind::stdin_unreadable: return "无法读取标准输入：" + f.detail;
     case kind::stdout_unwritable: return "无法写入标准输出：" + f.detail;
-    case kind::batch_program_unfound:
-      return "找不到批量生成程序：" + (f.text.empty() ? f.detail : "没有 " + f.text);
+    case kind::batch_program_unfound: return "找不到批量生成程序：" + (f.text.empty() ? f.detail : "没有 " + f.text);
     case kind::batch_program_not_run: return "无法运行批量生成程序 " + f.file + "：" + f.detail;
     case kind::text_empty: return "--text 是空的，没有可编码的内容；请给出要编码的文字";
     case kind::input_too_long: return "标准输入超过 " + grouped(f.limit) + " 字节，任何二维码都放不下";
     case kind::input_empty: return "标准输入是空的，没有可编码的内容；请送入要编码的文字";
-    case kind::stdout_is_terminal:
-      return "标准输出是终端；请把 BMP 写到文件或管道，或者去掉 -o 直接在终端里看二维码";
+    case kind::stdout_is_terminal: return "标准输出是终端；请把 BMP 写到文件或管道，或者去掉 -o 直接在终端里看二维码";
     case kind::terminal_too_narrow:
-      return "终端只有 " + number(f.count) + " 列宽，这个二维码要 " + number(f.limit) + " 列；请把终端拉宽，或用 -o 写到文件";
+      return "终端只有 " + number(f.count) + " 列宽，这个二维码要 " + number(f.limit) +
+             " 列；请把终端拉宽，或用 -o 写到文件";
     case kind::modules_small:
       return "每个模块只有 " + f.detail + " 毫米（" + number(f.limit) + " DPI 下 " + number(f.count) +
              " 像素）；模块小于 " + f.text + " 毫米时手机在手持距离上不易扫出：请加大 --size 或降低 --level";
     case kind::printed_modules_small:
-      return "每个模块只有 " + f.detail + " 毫米；模块小于 " + f.text + " 毫米时手机在手持距离上不易扫出：请" + larger(f) +
-             "或降低 --level";
+      return "每个模块只有 " + f.detail + " 毫米；模块小于 " + f.text + " 毫米时手机在手持距离上不易扫出：请" +
+             larger(f) + "或降低 --level";
     case kind::modules_small_batch:
-      return number(f.limit) + " 个二维码中有 " + number(f.count) + " 个的模块小于 " + f.text + " 毫米（最小 " + f.detail +
-             " 毫米），手机在手持距离上不易扫出：请" + larger(f) + "或降低 --level";
+      return number(f.limit) + " 个二维码中有 " + number(f.count) + " 个的模块小于 " + f.text + " 毫米（最小 " +
+             f.detail + " 毫米），手机在手持距离上不易扫出：请" + larger(f) + "或降低 --level";
     case kind::unknown_glyphs:
       return "说明文字中有 " + number(f.count) + " 个字符没有已安装的字体，会印成方框；" + font_advice;
     case kind::unknown_glyphs_batch:
-      return number(f.count) + " 条说明文字中有字符没有已安装的字体，印成了方框（第一条在第 " + number(f.row) + " 行）；" +
-             font_advice;
+      return number(f.count) + " 条说明文字中有字符没有已安装的字体，印成了方框（第一条在第 " + number(f.row) +
+             " 行）；" + font_advice;
     case kind::temporaries_removed:
       return "删除了上次中断的批量生成在 " + f.file + " 中留下的 " + number(f.count) + " 个临时文件";
     case kind::earlier_files_left:
@@ -534,81 +478,49 @@ std::string chinese(const findings::finding& f) {
       return (f.file.empty() ? std::string("一张标签也没有生成，所以没有写出标签页")
                              : "已生成的标签在未完成的标签页 " + f.file + " 中") +
              "；" + f.text + (f.limit > 0 ? " 原样保留" : " 没有写出");
-    case kind::colour_unusable:
-      return f.part + " 要的是十六进制的 RRGGBB 颜色，例如 1A237E；现在是“" + f.text + "”";
-    case kind::host_not_utf8:
-      return "--host 不是有效的 UTF-8 文字";
-    case kind::batch_needs_out_dir:
-      return "--batch 需要 --out-dir";
-    case kind::out_dir_empty:
-      return "--out-dir 是空的；请给出放二维码的文件夹（没有的话会新建）";
-    case kind::batch_with_request:
-      return "--batch 从清单文件中读取关键词和宝贝ID，不能再给 --keyword、--gid 或 --text";
+    case kind::colour_unusable: return f.part + " 要的是十六进制的 RRGGBB 颜色，例如 1A237E；现在是“" + f.text + "”";
+    case kind::host_not_utf8: return "--host 不是有效的 UTF-8 文字";
+    case kind::batch_needs_out_dir: return "--batch 需要 --out-dir";
+    case kind::out_dir_empty: return "--out-dir 是空的；请给出放二维码的文件夹（没有的话会新建）";
+    case kind::batch_with_request: return "--batch 从清单文件中读取关键词和宝贝ID，不能再给 --keyword、--gid 或 --text";
     case kind::sheet_with_out_dir:
       return "--sheet 把批量生成的标签放进一个 PDF（由 -o 命名）；--out-dir 和 --format 不适用";
-    case kind::batch_with_output:
-      return "--batch 写入 --out-dir；-o 不适用";
-    case kind::batch_with_info:
-      return "--info 只说明单个二维码，不适用于 --batch";
-    case kind::no_color_with_batch:
-      return "--no-color 只用于在终端里画二维码，不适用于 --batch";
-    case kind::out_dir_without_batch:
-      return "--out-dir 只能和 --batch 一起用";
-    case kind::format_without_batch:
-      return "--format 只能和 --batch 一起用；用 -o 时由扩展名决定格式";
-    case kind::text_and_request:
-      return "--text 和 --keyword 加 --gid 只能用其中一种";
-    case kind::nothing_to_encode:
-      return "没有要编码的内容：请给出 --keyword 和 --gid、--text 或 --batch";
-    case kind::gid_without_keyword:
-      return "--gid 需要 --keyword";
-    case kind::keyword_without_gid:
-      return "--keyword 需要 --gid";
-    case kind::host_without_request:
-      return "--host 只能和 --keyword、--gid 一起用";
-    case kind::escape_without_request:
-      return "--escape 只能和 --keyword、--gid 一起用；--text 按原样编码";
-    case kind::output_format_unknown:
-      return "看不出“" + f.file + "”是什么格式：请以 .bmp、.png、.svg 或 .pdf 结尾";
-    case kind::no_color_with_output:
-      return "--no-color 只用于在终端里画二维码，不适用于 -o";
-    case kind::colours_in_terminal:
-      return "--dark 和 --light 用于图片文件（.png、.svg）；终端里的二维码只有白底黑码";
+    case kind::batch_with_output: return "--batch 写入 --out-dir；-o 不适用";
+    case kind::batch_with_info: return "--info 只说明单个二维码，不适用于 --batch";
+    case kind::no_color_with_batch: return "--no-color 只用于在终端里画二维码，不适用于 --batch";
+    case kind::out_dir_without_batch: return "--out-dir 只能和 --batch 一起用";
+    case kind::format_without_batch: return "--format 只能和 --batch 一起用；用 -o 时由扩展名决定格式";
+    case kind::text_and_request: return "--text 和 --keyword 加 --gid 只能用其中一种";
+    case kind::nothing_to_encode: return "没有要编码的内容：请给出 --keyword 和 --gid、--text 或 --batch";
+    case kind::gid_without_keyword: return "--gid 需要 --keyword";
+    case kind::keyword_without_gid: return "--keyword 需要 --gid";
+    case kind::host_without_request: return "--host 只能和 --keyword、--gid 一起用";
+    case kind::escape_without_request: return "--escape 只能和 --keyword、--gid 一起用；--text 按原样编码";
+    case kind::output_format_unknown: return "看不出“" + f.file + "”是什么格式：请以 .bmp、.png、.svg 或 .pdf 结尾";
+    case kind::no_color_with_output: return "--no-color 只用于在终端里画二维码，不适用于 -o";
+    case kind::colours_in_terminal: return "--dark 和 --light 用于图片文件（.png、.svg）；终端里的二维码只有白底黑码";
     case kind::physical_in_terminal:
       return "--dpi 和以毫米计的尺寸用于图片文件（.png、.svg）；终端里的二维码没有实际尺寸";
-    case kind::option_twice:
-      return f.part + " 给了两次";
-    case kind::option_takes_no_value:
-      return f.part + " 不带值";
-    case kind::option_unknown:
-      return "没有“" + f.part + "”这个选项";
-    case kind::argument_unexpected:
-      return "多余的参数“" + f.text + "”";
-    case kind::option_needs_value:
-      return f.part + " 需要一个值";
-    case kind::format_unknown:
-      return "--format 只能是 PNG、BMP、SVG 或 PDF；现在是“" + f.text + "”";
+    case kind::option_twice: return f.part + " 给了两次";
+    case kind::option_takes_no_value: return f.part + " 不带值";
+    case kind::option_unknown: return "没有“" + f.part + "”这个选项";
+    case kind::argument_unexpected: return "多余的参数“" + f.text + "”";
+    case kind::option_needs_value: return f.part + " 需要一个值";
+    case kind::format_unknown: return "--format 只能是 PNG、BMP、SVG 或 PDF；现在是“" + f.text + "”";
     case kind::custom_options_without_custom:
       return "--grid、--label 和 --margins 用于自定义标签纸：请和 " + f.part + " 一起用";
-    case kind::sheet_name_unknown:
-      return "--sheet 只能是以下之一：" + f.detail + "；现在是“" + f.text + "”";
-    case kind::custom_sheet_incomplete:
-      return f.part + " 需要 --grid、--label 和 --margins";
-    case kind::cut_marks_without_sheet:
-      return "--cut-marks 只能和 --sheet 一起用";
-    case kind::caption_unknown:
-      return "--caption 只能是以下之一：" + f.detail + "；现在是“" + f.text + "”";
+    case kind::sheet_name_unknown: return "--sheet 只能是以下之一：" + f.detail + "；现在是“" + f.text + "”";
+    case kind::custom_sheet_incomplete: return f.part + " 需要 --grid、--label 和 --margins";
+    case kind::cut_marks_without_sheet: return "--cut-marks 只能和 --sheet 一起用";
+    case kind::caption_unknown: return "--caption 只能是以下之一：" + f.detail + "；现在是“" + f.text + "”";
     case kind::caption_without_pdf:
       return "--caption 只用于 PDF 和标签纸（-o 写 PDF 文件、--format 选 PDF，或用 --sheet）";
-    case kind::caption_with_text:
-      return "--caption " + f.text + " 显示关键词或宝贝ID，而 --text 没有这些";
-    case kind::sheet_without_output:
-      return "--sheet 写出一个 PDF：请用 -o FILE.pdf 给它命名";
-    case kind::sheet_not_pdf:
-      return "--sheet 写出的是 PDF：文件名请以 .pdf 结尾，而不是“" + f.file + "”";
+    case kind::caption_with_text: return "--caption " + f.text + " 显示关键词或宝贝ID，而 --text 没有这些";
+    case kind::sheet_without_output: return "--sheet 写出一个 PDF：请用 -o FILE.pdf 给它命名";
+    case kind::sheet_not_pdf: return "--sheet 写出的是 PDF：文件名请以 .pdf 结尾，而不是“" + f.file + "”";
     case kind::size_with_sheet:
       return "--size 和 --dpi 不适用于 --sheet：二维码的大小由标签决定";
-    // end of cli/
+      // end of cli/
   }
   return std::string(findings::name(f.what));
 }

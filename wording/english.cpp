@@ -40,7 +40,8 @@ constexpr std::string_view save_again =
 constexpr std::string_view split = ", the most this tool reads as one item list; split it into smaller lists";
 
 std::string xls_unread(const findings::finding& f, const std::string& why) {
-  return f.file + ": this Excel 97-2003 workbook cannot be read (" + why + "); open it in Excel and save it as .xlsx or CSV";
+  return f.file + ": this Excel 97-2003 workbook cannot be read (" + why +
+         "); open it in Excel and save it as .xlsx or CSV";
 }
 
 // "2-5, 9" is more than one line.
@@ -59,9 +60,7 @@ std::string or_list(const std::string& values) {
   return out;
 }
 
-std::string role_words(std::string_view role) {
-  return role == "gid" ? "item ID" : std::string(role);
-}
+std::string role_words(std::string_view role) { return role == "gid" ? "item ID" : std::string(role); }
 
 // "column D (商家编码)", "column D".
 std::string column(const std::string& letters, const std::string& header) {
@@ -122,7 +121,7 @@ std::string rows_text(const findings::finding& f) {
 std::string character_text(const findings::finding& f) {
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(f.code_point));
-  const char* what = f.code_point == 0x200B ? "a zero-width space"
+  const char* what = f.code_point == 0x200B   ? "a zero-width space"
                      : f.code_point == 0xFEFF ? "a byte-order mark"
                      : f.line > 0             ? "a direction-changing character"
                                               : "an invisible character";
@@ -136,8 +135,7 @@ std::string effect(const findings::finding& f) {
   const std::string rows = f.count > 0 ? " of " + rows_text(f) : std::string();
   if (f.what == kind::invisible_character)
     return character_text(f) + " in " + field + rows + " goes into the code unseen" +
-           (f.line > 0 ? " and turns the text after it around" : "") +
-           "; remove it if it is not meant to be there";
+           (f.line > 0 ? " and turns the text after it around" : "") + "; remove it if it is not meant to be there";
   std::string subject = f.code_point == ' ' ? "a space" : "'?'";
   if (f.code_point != ' ') subject[1] = static_cast<char>(f.code_point);
   subject.append(" in ").append(field).append(rows);
@@ -179,8 +177,7 @@ std::string option(const findings::finding& f) { return f.part.empty() ? std::st
 std::string english(const findings::finding& f) {
   switch (f.what) {
     // items/
-    case kind::list_unreadable:
-      return "cannot read " + f.file + ": " + f.detail;
+    case kind::list_unreadable: return "cannot read " + f.file + ": " + f.detail;
     case kind::list_too_large:
       return f.file + " is larger than " + size_text(f.limit, language::english) + std::string(split);
     case kind::list_unpacks_too_large:
@@ -191,59 +188,41 @@ std::string english(const findings::finding& f) {
     case kind::list_too_wide:
       return f.file + ": its first row has " + grouped(f.count) + " columns, and only the first " + grouped(f.limit) +
              " are read, as many as a spreadsheet has; move the keyword and ID columns to the front";
-    case kind::list_binary:
-      return refused(f, "a binary file, not CSV text (it holds NUL bytes)", choose);
-    case kind::list_is_image:
-      return refused(f, a(f.part) + " image, not an item list", choose);
-    case kind::list_is_archive:
-      return refused(f, a(f.part) + " archive, not an item list", unpack);
-    case kind::list_is_document:
-      return refused(f, a(f.part) + " document, not an item list", choose);
-    case kind::list_is_presentation:
-      return refused(f, a(f.part) + " presentation, not an item list", choose);
-    case kind::list_is_program:
-      return refused(f, "a program, not an item list", choose);
-    case kind::list_is_office_file:
-      return refused(f, "an Office 97-2003 file, not an item list", choose);
-    case kind::list_is_ebook:
-      return refused(f, "an e-book (EPUB), not an item list", choose);
+    case kind::list_binary: return refused(f, "a binary file, not CSV text (it holds NUL bytes)", choose);
+    case kind::list_is_image: return refused(f, a(f.part) + " image, not an item list", choose);
+    case kind::list_is_archive: return refused(f, a(f.part) + " archive, not an item list", unpack);
+    case kind::list_is_document: return refused(f, a(f.part) + " document, not an item list", choose);
+    case kind::list_is_presentation: return refused(f, a(f.part) + " presentation, not an item list", choose);
+    case kind::list_is_program: return refused(f, "a program, not an item list", choose);
+    case kind::list_is_office_file: return refused(f, "an Office 97-2003 file, not an item list", choose);
+    case kind::list_is_ebook: return refused(f, "an e-book (EPUB), not an item list", choose);
     case kind::list_is_apple_file:
       return refused(f, "an Apple Numbers, Pages or Keynote file", "export it as .xlsx or CSV");
-    case kind::list_is_opendocument:
-      return refused(f, "an OpenDocument file, not a spreadsheet", choose);
+    case kind::list_is_opendocument: return refused(f, "an OpenDocument file, not a spreadsheet", choose);
     case kind::list_is_ods_template:
       return refused(f, "an OpenDocument spreadsheet template", "save it as .ods, .xlsx or CSV");
-    case kind::list_is_xlsb:
-      return refused(f, "an Excel binary workbook (.xlsb)", save_as);
-    case kind::list_is_excel_xml:
-      return refused(f, "an Excel 2003 XML spreadsheet", save_as);
-    case kind::list_is_xml:
-      return refused(f, "an XML file, not CSV", choose);
+    case kind::list_is_xlsb: return refused(f, "an Excel binary workbook (.xlsb)", save_as);
+    case kind::list_is_excel_xml: return refused(f, "an Excel 2003 XML spreadsheet", save_as);
+    case kind::list_is_xml: return refused(f, "an XML file, not CSV", choose);
     case kind::list_is_web_page:
       return refused(f, "a web page (HTML), not CSV", "open it in Excel and save it as .xlsx or CSV");
-    case kind::list_is_utf32:
-      return refused(f, "UTF-32 text", "save it as CSV UTF-8");
-    case kind::list_is_unknown_zip:
-      return f.file + ": this is an unknown zip file";
+    case kind::list_is_utf32: return refused(f, "UTF-32 text", "save it as CSV UTF-8");
+    case kind::list_is_unknown_zip: return f.file + ": this is an unknown zip file";
     case kind::list_mixed_encodings:
       return f.file + ": the list mixes UTF-8 text (" + lines_word(f.part) + f.part + ") and GB18030 text (" +
              lines_word(f.text) + f.text +
              "), as lists joined together do, and cannot be read as one; save each as CSV UTF-8 before joining "
              "them, or give --encoding utf-8 to read the UTF-8 rows and refuse the others";
-    case kind::workbook_from_pipe:
-      return f.file + ": a workbook can be read from a file only, not from a pipe";
+    case kind::workbook_from_pipe: return f.file + ": a workbook can be read from a file only, not from a pipe";
     case kind::workbook_locked:
       return refused(f, "a workbook locked with a password", "remove the password in Excel or save it as CSV");
     case kind::workbook_cut_short:
       return f.file + " is cut short: it starts as a workbook but its end is missing; copy or download it again";
-    case kind::workbook_not_zip:
-      return f.file + " is not a readable zip file: " + f.detail;
-    case kind::workbook_part_missing:
-      return f.file + " is damaged: it has no " + f.part;
+    case kind::workbook_not_zip: return f.file + " is not a readable zip file: " + f.detail;
+    case kind::workbook_part_missing: return f.file + " is damaged: it has no " + f.part;
     case kind::workbook_part_unreadable:
       return f.file + " is damaged: cannot read its part " + f.part + " (" + f.detail + ")";
-    case kind::workbook_part_too_large:
-      return f.file + " is damaged: its part " + f.part + " is too large";
+    case kind::workbook_part_too_large: return f.file + " is damaged: its part " + f.part + " is too large";
     case kind::workbook_invalid_xml:
       return f.file + " is damaged: its part " + f.part + " is not valid XML (" + f.detail + ")";
     case kind::workbook_missing_string:
@@ -259,28 +238,19 @@ std::string english(const findings::finding& f) {
     case kind::workbook_xml_depth:
       return f.file + ": its part " + f.part + " nests XML elements more than " + std::to_string(f.limit) +
              " deep, which no spreadsheet program does" + std::string(save_again);
-    case kind::xls_out_of_memory:
-      return xls_unread(f, "there is not enough memory to read it");
-    case kind::xls_no_workbook:
-      return xls_unread(f, "it holds no workbook");
-    case kind::xls_parts_disagree:
-      return xls_unread(f, "its parts do not hold together");
-    case kind::xls_character_set:
-      return xls_unread(f, "its text is in a character set that cannot be read");
-    case kind::xls_damaged:
-      return xls_unread(f, "it is damaged; libfreexl error " + f.text);
+    case kind::xls_out_of_memory: return xls_unread(f, "there is not enough memory to read it");
+    case kind::xls_no_workbook: return xls_unread(f, "it holds no workbook");
+    case kind::xls_parts_disagree: return xls_unread(f, "its parts do not hold together");
+    case kind::xls_character_set: return xls_unread(f, "its text is in a character set that cannot be read");
+    case kind::xls_damaged: return xls_unread(f, "it is damaged; libfreexl error " + f.text);
     case kind::xls_sheet_too_large:
-      return f.file + ": its sheet \"" + f.part + "\" is laid out as " + grouped(f.row) + " rows by " + grouped(f.count) +
-             " columns, more cells than this tool reads from an Excel 97-2003 workbook (" + grouped(f.limit) +
-             "); save it as .xlsx or CSV";
-    case kind::xls_temporary_unmade:
-      return f.file + ": cannot make a temporary file to read the workbook from";
-    case kind::xls_temporary_unwritten:
-      return f.file + ": cannot write a temporary file to read the workbook from";
-    case kind::sheet_none:
-      return f.file + " has no sheet with a table";
-    case kind::sheet_is_chart:
-      return f.file + ": the sheet \"" + f.part + "\" is a chart, not a table";
+      return f.file + ": its sheet \"" + f.part + "\" is laid out as " + grouped(f.row) + " rows by " +
+             grouped(f.count) + " columns, more cells than this tool reads from an Excel 97-2003 workbook (" +
+             grouped(f.limit) + "); save it as .xlsx or CSV";
+    case kind::xls_temporary_unmade: return f.file + ": cannot make a temporary file to read the workbook from";
+    case kind::xls_temporary_unwritten: return f.file + ": cannot write a temporary file to read the workbook from";
+    case kind::sheet_none: return f.file + " has no sheet with a table";
+    case kind::sheet_is_chart: return f.file + ": the sheet \"" + f.part + "\" is a chart, not a table";
     case kind::sheet_not_found: {
       std::string sheets = "\"" + joined(f.text, "\", \"") + "\"";
       if (f.count > 0) sheets += " and " + std::to_string(f.count) + " more";
@@ -288,25 +258,27 @@ std::string english(const findings::finding& f) {
     }
     case kind::sheet_without_header:
       return f.file + ": the first sheet, \"" + f.part + "\", " +
-             (f.text.empty() ? std::string("is empty")
-                             : "has no header with a keyword and an item ID column (found: " + joined(f.text, ", ") + ")") +
+             (f.text.empty()
+                  ? std::string("is empty")
+                  : "has no header with a keyword and an item ID column (found: " + joined(f.text, ", ") + ")") +
              "; the sheet \"" + f.other + "\" has one: choose it with --worksheet \"" + f.other + "\"";
     case kind::header_without_columns:
       return in_file(f) + "the header row has no keyword or item ID column (found: " + joined(f.text, ", ") + ")" +
              header_advice(f, {"keyword", "gid"});
     case kind::header_without_keyword:
-      return in_file(f) + "the header row has no keyword column (" + or_list(f.detail) + "); found: " +
-             joined(f.text, ", ") + header_advice(f, {"keyword"});
+      return in_file(f) + "the header row has no keyword column (" + or_list(f.detail) +
+             "); found: " + joined(f.text, ", ") + header_advice(f, {"keyword"});
     case kind::header_without_gid:
-      return in_file(f) + "the header row has no item ID column (" + or_list(f.detail) + "); found: " +
-             joined(f.text, ", ") + header_advice(f, {"gid"});
+      return in_file(f) + "the header row has no item ID column (" + or_list(f.detail) +
+             "); found: " + joined(f.text, ", ") + header_advice(f, {"gid"});
     case kind::header_column_tie: {
       const std::string_view role = first_role(f.part);
       return in_file(f) + column(chosen_column(f.part, role), f.text) + " and " + column(f.detail, f.other) +
              " both name the " + role_words(role) + "; choose one of them, for example --columns " + f.part;
     }
     case kind::header_column_missing:
-      return in_file(f) + "there is no column \"" + f.part + "\" in the header row (found: " + joined(f.text, ", ") + ")";
+      return in_file(f) + "there is no column \"" + f.part + "\" in the header row (found: " + joined(f.text, ", ") +
+             ")";
     case kind::columns_need_header:
       return in_file(f) + "the list has no header row to find \"" + f.part + "\" in; choose the column by its letter";
     case kind::columns_need_both:
@@ -315,38 +287,30 @@ std::string english(const findings::finding& f) {
       return in_file(f) + "the column choice \"" + f.part + "\" needs a column after \"=\", as in keyword=B,gid=D";
     case kind::column_choice_unknown_role:
       return in_file(f) + "\"" + f.part + "\" is not a column this tool reads; choose keyword, gid, level or caption";
-    case kind::column_choice_without_column:
-      return in_file(f) + "the column choice \"" + f.part + "\" names no column";
+    case kind::column_choice_without_column: return in_file(f) + "the column choice \"" + f.part + "\" names no column";
     case kind::column_choice_twice:
       return in_file(f) + "the column choice names the " + role_words(f.part) + " column twice";
-    case kind::row_place:
-      return "row " + std::to_string(f.row) + " (line " + std::to_string(f.line) + ")";
-    case kind::sheet_row_place:
-      return "row " + std::to_string(f.row) + " (sheet row " + std::to_string(f.line) + ")";
-    case kind::row_quote_inside_field:
-      return "a double quote inside a field that does not start with one";
-    case kind::row_text_after_quote:
-      return "text after the closing quote of a field";
+    case kind::row_place: return "row " + std::to_string(f.row) + " (line " + std::to_string(f.line) + ")";
+    case kind::sheet_row_place: return "row " + std::to_string(f.row) + " (sheet row " + std::to_string(f.line) + ")";
+    case kind::row_quote_inside_field: return "a double quote inside a field that does not start with one";
+    case kind::row_text_after_quote: return "text after the closing quote of a field";
     case kind::row_quote_unclosed: {
       std::string text = "a quote opened on line " + std::to_string(f.line) + " is never closed";
       if (f.count == 1) text += ", so the line after it could not be read";
       if (f.count > 1) text += ", so the " + std::to_string(f.count) + " lines after it could not be read";
       return text;
     }
-    case kind::row_one_field:
-      return "expected keyword,gid or keyword,gid,level, found 1 field";
+    case kind::row_one_field: return "expected keyword,gid or keyword,gid,level, found 1 field";
     case kind::row_many_fields:
       return "expected keyword,gid or keyword,gid,level, found " +
              (f.count == 0 ? std::string("more fields") : std::to_string(f.count) + " fields");
     case kind::cell_too_long:
       return cell(f) + ": longer than " + grouped(f.limit) + " bytes, more than any QR code holds";
-    case kind::cell_not_text:
-      return cell(f) + ": the text is not valid " + f.detail + "; save the list as CSV UTF-8";
+    case kind::cell_not_text: return cell(f) + ": the text is not valid " + f.detail + "; save the list as CSV UTF-8";
     case kind::cell_error_value:
       return cell(f) + (f.text.empty() ? std::string(": cells that show an error such as #N/A")
                                        : ": the cell shows the error " + f.text);
-    case kind::cell_empty:
-      return cell(f) + " is empty; every row needs a keyword and an item ID";
+    case kind::cell_empty: return cell(f) + " is empty; every row needs a keyword and an item ID";
     case kind::cell_control_character:
       return cell(f) + " holds " + character_words(f.code_point, language::english) +
              (f.count == 0 ? "" : " at character " + std::to_string(f.count)) +
@@ -358,23 +322,19 @@ std::string english(const findings::finding& f) {
                        "IDs that Excel shortened to numbers in scientific notation, their last digits lost; format "
                        "the column as Text and enter the IDs again");
     case kind::id_decimal:
-      return id_damage(f,
-                       " is an ID turned into a decimal number; remove the \"" + f.text.substr(std::min(f.text.find('.'), f.text.size())) +
-                           "\" or format the column as Text",
-                       "IDs turned into decimal numbers (\".0\" added); remove the decimals or format the column as Text");
+      return id_damage(
+          f,
+          " is an ID turned into a decimal number; remove the \"" +
+              f.text.substr(std::min(f.text.find('.'), f.text.size())) + "\" or format the column as Text",
+          "IDs turned into decimal numbers (\".0\" added); remove the decimals or format the column as Text");
     case kind::id_grouped:
       return id_damage(f, " is an ID with digit grouping added; remove the commas or format the column as Text",
                        "IDs with digit grouping added; remove the commas or format the column as Text");
-    case kind::list_separated_by_tabs:
-      return "fields separated by tabs";
-    case kind::list_separated_by_semicolons:
-      return "fields separated by semicolons";
-    case kind::list_read_as_utf16:
-      return "read as UTF-16 (Excel's \"Unicode Text\")";
-    case kind::list_read_as_gb18030:
-      return "read as GB18030";
-    case kind::list_read_sheet:
-      return "read the sheet \"" + f.part + "\"";
+    case kind::list_separated_by_tabs: return "fields separated by tabs";
+    case kind::list_separated_by_semicolons: return "fields separated by semicolons";
+    case kind::list_read_as_utf16: return "read as UTF-16 (Excel's \"Unicode Text\")";
+    case kind::list_read_as_gb18030: return "read as GB18030";
+    case kind::list_read_sheet: return "read the sheet \"" + f.part + "\"";
     case kind::list_header_repeated:
       return std::string("skipped the header row repeated inside the list (lists joined together?) at ") +
              (f.count > 1 ? "lines " : "line ") + f.text;
@@ -392,31 +352,25 @@ std::string english(const findings::finding& f) {
       return "warning: " + f.file + " is a workbook, whose cells need no separator; --delimiter applies to CSV files";
     case kind::list_worksheet_unused:
       return "warning: " + f.file + " is CSV text, which has no worksheets; --worksheet applies to workbooks";
-    case kind::list_without_rows:
-      return f.file + " has no rows";
-    case kind::rows_place:
-      return "rows " + f.text + " (" + std::to_string(f.count) + " rows)";
+    case kind::list_without_rows: return f.file + " has no rows";
+    case kind::rows_place: return "rows " + f.text + " (" + std::to_string(f.count) + " rows)";
     case kind::rows_failed_otherwise:
       return std::to_string(f.count) + (f.count == 1 ? " more row" : " more rows") + " failed in still other ways";
-    case kind::list_option_encoding:
-      return "--encoding wants utf-8 or gb18030; got \"" + f.text + "\"";
-    case kind::list_option_delimiter:
-      return "--delimiter wants comma, tab or semicolon; got \"" + f.text + "\"";
-    case kind::list_option_worksheet_empty:
-      return "--worksheet wants the name of a worksheet";
-    case kind::option_empty:
-      return f.part + " is empty; a code needs a keyword and an item ID";
+    case kind::list_option_encoding: return "--encoding wants utf-8 or gb18030; got \"" + f.text + "\"";
+    case kind::list_option_delimiter: return "--delimiter wants comma, tab or semicolon; got \"" + f.text + "\"";
+    case kind::list_option_worksheet_empty: return "--worksheet wants the name of a worksheet";
+    case kind::option_empty: return f.part + " is empty; a code needs a keyword and an item ID";
     case kind::option_control_character:
       return f.part + " holds " + character_words(f.code_point, language::english) + " at character " +
              std::to_string(f.count) + ", which cannot go into an address; remove it";
     case kind::xls_not_read_here:
-      return f.file + " is an Excel 97-2003 workbook (.xls), which cannot be read here; save it as .xlsx or .csv "
+      return f.file +
+             " is an Excel 97-2003 workbook (.xls), which cannot be read here; save it as .xlsx or .csv "
              "in Excel or WPS and open that";
     // end of items/
 
     // output/ to batch/
-    case kind::file_unwritable:
-      return "cannot write " + f.file + ": " + f.detail;
+    case kind::file_unwritable: return "cannot write " + f.file + ": " + f.detail;
     case kind::file_link_folder_missing:
       return "cannot write " + f.file + ": it is a link to " + f.text +
              ", whose folder does not exist; make the folder or give the name of another file";
@@ -472,7 +426,8 @@ std::string english(const findings::finding& f) {
     case kind::colours_low_contrast:
       return "the dark colour " + f.part + " on the light colour " + f.text +
              " has too little contrast: their luminances differ by " + number(f.count) + "%, and at least " +
-             number(f.limit) + "% is needed (symbol contrast grade C of ISO/IEC 15415; below it many phone readers fail)";
+             number(f.limit) +
+             "% is needed (symbol contrast grade C of ISO/IEC 15415; below it many phone readers fail)";
     case kind::bmp_quiet_zone:
       return "a .bmp file is the window's own picture, with a quiet zone of " + number(f.limit) +
              " modules; write .png or .svg for another quiet zone";
@@ -511,7 +466,8 @@ std::string english(const findings::finding& f) {
     case kind::margins_unusable:
       return option(f) +
              "wants T,L or T,L,gapX,gapY in millimetres: the top and left margins, and the gaps between columns and "
-             "between rows (e.g. 15.15,7.21,2.54,0); got \"" + f.text + "\"";
+             "between rows (e.g. 15.15,7.21,2.54,0); got \"" +
+             f.text + "\"";
     case kind::labels_too_wide: return labels_do_not_fit(f, "across", "left");
     case kind::labels_too_tall: return labels_do_not_fit(f, "down", "top");
     case kind::labels_too_small:
@@ -527,8 +483,7 @@ std::string english(const findings::finding& f) {
       // printers and phones manage.
       return what + " is too small for this code (version " + number(f.count) + ", " + number(f.limit) +
              " modules and a quiet zone of " + number(f.line) + " on each side): its modules would be " + f.detail +
-             " mm, and a printed code needs at least 0.25 mm; the code itself needs at least " + f.file +
-             " mm across";
+             " mm, and a printed code needs at least 0.25 mm; the code itself needs at least " + f.file + " mm across";
     }
     case kind::host_empty: return "give the shop's host, such as m.shop.example";
     case kind::host_scheme: return "only http:// or https:// may come before the host";
@@ -545,7 +500,8 @@ std::string english(const findings::finding& f) {
     case kind::address_character:
     case kind::invisible_character: return effect(f);
     case kind::example_host:
-      return "the codes open " + f.text + ", the built-in example host, not your shop; give the shop's host with --host";
+      return "the codes open " + f.text +
+             ", the built-in example host, not your shop; give the shop's host with --host";
     case kind::item_id_not_digits:
       return "the item ID \"" + f.text + "\" is not all digits; check that it is the shop's item ID";
     case kind::item_ids_not_digits: {
@@ -582,9 +538,9 @@ std::string english(const findings::finding& f) {
       return "the modules are " + f.detail + " mm; phones at hand distance struggle below " + f.text + " mm: give " +
              larger(f) + " or a lower --level";
     case kind::modules_small_batch:
-      return number(f.count) + " of " + number(f.limit) + " codes have modules under " + f.text +
-             " mm (the smallest " + f.detail + " mm); phones at hand distance struggle below " + f.text +
-             " mm: give " + larger(f) + " or a lower --level";
+      return number(f.count) + " of " + number(f.limit) + " codes have modules under " + f.text + " mm (the smallest " +
+             f.detail + " mm); phones at hand distance struggle below " + f.text + " mm: give " + larger(f) +
+             " or a lower --level";
     case kind::unknown_glyphs:
       return number(f.count) + (f.count == 1 ? " character of the caption is" : " characters of the caption are") +
              " in no installed font and print as boxes; " + font_advice;
@@ -593,8 +549,8 @@ std::string english(const findings::finding& f) {
              " characters in no installed font, printed as boxes (the first in row " + number(f.row) + "); " +
              font_advice;
     case kind::temporaries_removed:
-      return "removed " + plural(f.count, "temporary file", "temporary files") +
-             " that an interrupted batch left in " + f.file;
+      return "removed " + plural(f.count, "temporary file", "temporary files") + " that an interrupted batch left in " +
+             f.file;
     case kind::earlier_files_left: {
       const bool one = f.count == 1;
       return plural(f.count, "file", "files") + " of an earlier batch in " + f.file + (one ? " was" : " were") +
@@ -615,81 +571,55 @@ std::string english(const findings::finding& f) {
       return (f.file.empty() ? std::string("no labels were made, so no sheet was written")
                              : "the labels made so far are in " + f.file + ", an unfinished sheet") +
              "; " + f.text + (f.limit > 0 ? " was left as it was" : " was not written");
-    case kind::colour_unusable:
-      return f.part + " wants a colour as RRGGBB in hex, e.g. 1A237E; got \"" + f.text + "\"";
-    case kind::host_not_utf8:
-      return "--host is not valid UTF-8";
-    case kind::batch_needs_out_dir:
-      return "--batch needs --out-dir";
-    case kind::out_dir_empty:
-      return "--out-dir is empty; give the folder for the codes (it is made when missing)";
+    case kind::colour_unusable: return f.part + " wants a colour as RRGGBB in hex, e.g. 1A237E; got \"" + f.text + "\"";
+    case kind::host_not_utf8: return "--host is not valid UTF-8";
+    case kind::batch_needs_out_dir: return "--batch needs --out-dir";
+    case kind::out_dir_empty: return "--out-dir is empty; give the folder for the codes (it is made when missing)";
     case kind::batch_with_request:
       return "--batch takes its keywords and IDs from the file, not from --keyword, --gid or --text";
     case kind::sheet_with_out_dir:
       return "--sheet puts the batch's labels into one PDF, named by -o; --out-dir and --format do not apply";
-    case kind::batch_with_output:
-      return "--batch writes into --out-dir; -o does not apply";
-    case kind::batch_with_info:
-      return "--info describes one code; it does not apply to --batch";
-    case kind::no_color_with_batch:
-      return "--no-color is for drawing in the terminal; it does not apply to --batch";
-    case kind::out_dir_without_batch:
-      return "--out-dir belongs to --batch";
-    case kind::format_without_batch:
-      return "--format belongs to --batch; with -o the extension names the format";
-    case kind::text_and_request:
-      return "use either --text or --keyword with --gid, not both";
-    case kind::nothing_to_encode:
-      return "nothing to encode: give --keyword and --gid, --text, or --batch";
-    case kind::gid_without_keyword:
-      return "--gid needs --keyword";
-    case kind::keyword_without_gid:
-      return "--keyword needs --gid";
-    case kind::host_without_request:
-      return "--host belongs to --keyword and --gid";
+    case kind::batch_with_output: return "--batch writes into --out-dir; -o does not apply";
+    case kind::batch_with_info: return "--info describes one code; it does not apply to --batch";
+    case kind::no_color_with_batch: return "--no-color is for drawing in the terminal; it does not apply to --batch";
+    case kind::out_dir_without_batch: return "--out-dir belongs to --batch";
+    case kind::format_without_batch: return "--format belongs to --batch; with -o the extension names the format";
+    case kind::text_and_request: return "use either --text or --keyword with --gid, not both";
+    case kind::nothing_to_encode: return "nothing to encode: give --keyword and --gid, --text, or --batch";
+    case kind::gid_without_keyword: return "--gid needs --keyword";
+    case kind::keyword_without_gid: return "--keyword needs --gid";
+    case kind::host_without_request: return "--host belongs to --keyword and --gid";
     case kind::escape_without_request:
       return "--escape belongs to --keyword and --gid; --text is encoded as it is given";
     case kind::output_format_unknown:
       return "cannot tell the format of \"" + f.file + "\": name it .bmp, .png, .svg or .pdf";
-    case kind::no_color_with_output:
-      return "--no-color is for drawing in the terminal; it does not apply to -o";
+    case kind::no_color_with_output: return "--no-color is for drawing in the terminal; it does not apply to -o";
     case kind::colours_in_terminal:
       return "--dark and --light colour image files (.png, .svg); the terminal drawing is black on white";
     case kind::physical_in_terminal:
-      return "--dpi and sizes in millimetres are for image files (.png, .svg); the terminal drawing has no physical size";
-    case kind::option_twice:
-      return f.part + " is given twice";
-    case kind::option_takes_no_value:
-      return f.part + " takes no value";
-    case kind::option_unknown:
-      return "unknown option \"" + f.part + "\"";
-    case kind::argument_unexpected:
-      return "unexpected argument \"" + f.text + "\"";
-    case kind::option_needs_value:
-      return f.part + " needs a value";
-    case kind::format_unknown:
-      return "--format wants png, bmp, svg or pdf; got \"" + f.text + "\"";
+      return "--dpi and sizes in millimetres are for image files (.png, .svg); the terminal drawing has no physical "
+             "size";
+    case kind::option_twice: return f.part + " is given twice";
+    case kind::option_takes_no_value: return f.part + " takes no value";
+    case kind::option_unknown: return "unknown option \"" + f.part + "\"";
+    case kind::argument_unexpected: return "unexpected argument \"" + f.text + "\"";
+    case kind::option_needs_value: return f.part + " needs a value";
+    case kind::format_unknown: return "--format wants png, bmp, svg or pdf; got \"" + f.text + "\"";
     case kind::custom_options_without_custom:
       return "--grid, --label and --margins describe a custom sheet: use them with " + f.part;
-    case kind::sheet_name_unknown:
-      return "--sheet wants " + one_of(f.detail) + "; got \"" + f.text + "\"";
-    case kind::custom_sheet_incomplete:
-      return f.part + " needs --grid, --label and --margins";
-    case kind::cut_marks_without_sheet:
-      return "--cut-marks belongs to --sheet";
-    case kind::caption_unknown:
-      return "--caption wants " + one_of(f.detail) + "; got \"" + f.text + "\"";
+    case kind::sheet_name_unknown: return "--sheet wants " + one_of(f.detail) + "; got \"" + f.text + "\"";
+    case kind::custom_sheet_incomplete: return f.part + " needs --grid, --label and --margins";
+    case kind::cut_marks_without_sheet: return "--cut-marks belongs to --sheet";
+    case kind::caption_unknown: return "--caption wants " + one_of(f.detail) + "; got \"" + f.text + "\"";
     case kind::caption_without_pdf:
       return "--caption is for PDFs and label sheets (-o FILE.pdf, --format pdf, --sheet)";
     case kind::caption_with_text:
       return "--caption " + f.text + " shows the keyword or item ID, which --text does not have";
-    case kind::sheet_without_output:
-      return "--sheet writes one PDF: name it with -o FILE.pdf";
-    case kind::sheet_not_pdf:
-      return "--sheet writes a PDF: name the file .pdf, not \"" + f.file + "\"";
+    case kind::sheet_without_output: return "--sheet writes one PDF: name it with -o FILE.pdf";
+    case kind::sheet_not_pdf: return "--sheet writes a PDF: name the file .pdf, not \"" + f.file + "\"";
     case kind::size_with_sheet:
       return "--size and --dpi do not apply to --sheet: the labels' size decides the code's";
-    // end of cli/
+      // end of cli/
   }
   return std::string(findings::name(f.what));
 }

@@ -29,7 +29,8 @@ std::string chosen_column(std::string_view choice, std::string_view role) {
     const std::size_t comma = choice.find(',');
     const std::string_view entry = choice.substr(0, comma);
     const std::size_t equals = entry.find('=');
-    if (equals != std::string_view::npos && entry.substr(0, equals) == role) return std::string(entry.substr(equals + 1));
+    if (equals != std::string_view::npos && entry.substr(0, equals) == role)
+      return std::string(entry.substr(equals + 1));
     if (comma == std::string_view::npos) break;
     choice.remove_prefix(comma + 1);
   }

@@ -26,8 +26,11 @@ TEST(ItemId, TrimmedOfPastedSpacesAndCheckedForDigits) {
   const 宝贝ID格 表[] = {
       {"600123456789", "600123456789", true},
       {" \t600123456789\r\n", "600123456789", true},
-      {"\xE3\x80\x80" "600123" "\xC2\xA0", "600123", true},  // ideographic and no-break spaces
-      {"6001 23", "6001 23", false},                           // inside, it stays
+      {"\xE3\x80\x80"
+       "600123"
+       "\xC2\xA0",
+       "600123", true},               // ideographic and no-break spaces
+      {"6001 23", "6001 23", false},  // inside, it stays
       {"A-12", "A-12", false},
       {"\xEF\xBC\x96\xEF\xBC\x90", "\xEF\xBC\x96\xEF\xBC\x90", false},  // full-width digits
       {"   ", "", false},
@@ -150,8 +153,8 @@ TEST(PercentEncoding, Utf8WithOnlyUnreservedKept) {
       {"#&+%", "%23%26%2B%25"},
       {"/?=:@!$'()*,;[]", "%2F%3F%3D%3A%40%21%24%27%28%29%2A%2C%3B%5B%5D"},
       {"运动鞋", "%E8%BF%90%E5%8A%A8%E9%9E%8B"},
-      {"　", "%E3%80%80"},                       // ideographic space
-      {"\x94\x39\xFC\x36", "%F0%9F%98%80"},     // an emoji, four bytes in GB18030
+      {"　", "%E3%80%80"},                   // ideographic space
+      {"\x94\x39\xFC\x36", "%F0%9F%98%80"},  // an emoji, four bytes in GB18030
       {"\t\x7f", "%09%7F"},
   };
   for (const 格& e : 表) {
@@ -164,8 +167,9 @@ TEST(PercentEncoding, Utf8WithOnlyUnreservedKept) {
 TEST(PercentEncoding, EscapedKeywordAndIdStayInsideTheirParameters) {
   const std::string 关键词 = *百分号编码("a&b=c #1 %20 +鞋");
   const std::string 内容 = 组装请求内容(搜索前缀(), 关键词, 宝贝ID键, *百分号编码("42#x"));
-  EXPECT_EQ(内容, "http://m.example.com/search_result.html?search_key=a%26b%3Dc%20%231%20%2520%20%2B%E9%9E%8B"
-                  "&gid=42%23x");
+  EXPECT_EQ(内容,
+            "http://m.example.com/search_result.html?search_key=a%26b%3Dc%20%231%20%2520%20%2B%E9%9E%8B"
+            "&gid=42%23x");
 }
 
 TEST(SearchContent, KeyAndEscapingAsEachFrontEndGivesThem) {
@@ -194,7 +198,8 @@ TEST(SearchContent, TextThatCannotBeEscapedIsRefusedNotCut) {
     output::search_content(搜索前缀(), "a", "&gid=", "\x81", true);
     FAIL() << "no error";
   } catch (const output::error& e) {
-    EXPECT_EQ(wording::say(e, wording::language::english), "the item ID cannot be percent-encoded: it is not valid text");
+    EXPECT_EQ(wording::say(e, wording::language::english),
+              "the item ID cannot be percent-encoded: it is not valid text");
   }
   EXPECT_EQ(output::search_content(搜索前缀(), "a", "&gid=", "\x81", false), 搜索前缀() + "a&gid=\x81");
 }

@@ -103,7 +103,8 @@ TEST_F(窗口测试, CopyFromTheMenuPutsTheShownCodeAndItsText) {
   // The symbol as the module drew it, not a picture of the screen.
   const QImage 图像 = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
   EXPECT_EQ(图像.size(), QSize(500, 500));
-  EXPECT_EQ(图像.convertToFormat(QImage::Format_RGB32), 窗口.图片框1.pixmap().toImage().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(图像.convertToFormat(QImage::Format_RGB32),
+            窗口.图片框1.pixmap().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(窗口测试, CtrlCCopiesTheCodeWhereverTheFocusIs) {

@@ -44,21 +44,23 @@ class 批量对话框测试 : public testing::Test {
 
 TEST_F(批量对话框测试, AChineseHeaderWithMoreColumnsIsRecognisedAndShown) {
   const QString 清单 = 写文件(QStringLiteral("宝贝.csv"),
-                             "\xEF\xBB\xBF关键词,价格,宝贝ID,标题\r\n雨靴,19.9,600123,红色雨靴\r\n"
-                             "运动鞋,99,600124,\r\n拖鞋,9.9,6.00123E+11,蓝色\r\n");
+                              "\xEF\xBB\xBF关键词,价格,宝贝ID,标题\r\n雨靴,19.9,600123,红色雨靴\r\n"
+                              "运动鞋,99,600124,\r\n拖鞋,9.9,6.00123E+11,蓝色\r\n");
   const auto 对话框 = 打开(清单);
   EXPECT_TRUE(对话框->概况().错误.isEmpty());
   EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("CSV 文件，3 行。"));
-  EXPECT_EQ(对话框->列说明.text(),
-            QStringLiteral("按表头：关键词：A 列（关键词），宝贝ID：C 列（宝贝ID），标题：D 列（标题）；其余的列不用。"));
+  EXPECT_EQ(
+      对话框->列说明.text(),
+      QStringLiteral("按表头：关键词：A 列（关键词），宝贝ID：C 列（宝贝ID），标题：D 列（标题）；其余的列不用。"));
   ASSERT_EQ(对话框->开头表.rowCount(), 3);
   EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("雨靴"));
   EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("600123"));
   EXPECT_TRUE(格(*对话框, 0, 4).isEmpty());
   // Excel's damage is shown before the batch, with the column, in Chinese.
   EXPECT_EQ(格(*对话框, 2, 0), QStringLiteral("3"));
-  EXPECT_EQ(格(*对话框, 2, 4), QStringLiteral("C 列（宝贝ID）：6.00123E+11 是被 Excel 缩成科学计数法的宝贝ID，后面几位已经丢了；"
-                                              "请把这一列设为文本格式，重新输入宝贝ID"));
+  EXPECT_EQ(格(*对话框, 2, 4),
+            QStringLiteral("C 列（宝贝ID）：6.00123E+11 是被 Excel 缩成科学计数法的宝贝ID，后面几位已经丢了；"
+                           "请把这一列设为文本格式，重新输入宝贝ID"));
   // The codes go beside the list unless another folder is chosen.
   EXPECT_EQ(对话框->文件夹框.text(), 文件夹.filePath(QStringLiteral("宝贝-二维码")));
   EXPECT_TRUE(对话框->地址说明.text().contains(QStringLiteral("用 M 级")));
@@ -74,12 +76,14 @@ TEST_F(批量对话框测试, AGb18030ListIsSaidToBeReadAsSuch) {
 
 TEST_F(批量对话框测试, WithoutAHeaderTheColumnsGoByPosition) {
   const auto 对话框 = 打开(写文件(QStringLiteral("plain.csv"), "boots,1\nshoes,2,H\n"));
-  EXPECT_EQ(对话框->列说明.text(), QStringLiteral("没有表头，按位置：A 列是关键词，B 列是宝贝ID，C 列（如有）是容错等级。"));
+  EXPECT_EQ(对话框->列说明.text(),
+            QStringLiteral("没有表头，按位置：A 列是关键词，B 列是宝贝ID，C 列（如有）是容错等级。"));
   EXPECT_EQ(格(*对话框, 1, 3), QStringLiteral("H"));
 }
 
 TEST_F(批量对话框测试, ChosenColumnsAreReadAsChosen) {
-  const auto 对话框 = 打开(写文件(QStringLiteral("chosen.csv"), "1,boots,x\n2,shoes,y\n"), QStringLiteral("keyword=B,gid=A"));
+  const auto 对话框 =
+      打开(写文件(QStringLiteral("chosen.csv"), "1,boots,x\n2,shoes,y\n"), QStringLiteral("keyword=B,gid=A"));
   EXPECT_EQ(对话框->列说明.text(), QStringLiteral("按指定的列：关键词：B 列，宝贝ID：A 列。"));
   EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("boots"));
   EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("1"));
@@ -134,15 +138,16 @@ TEST_F(批量对话框测试, AShopExportIsReadAsSavedEveryWay) {
 }
 
 TEST_F(批量对话框测试, AShopExportIsReadAsItComesAndTheChoiceIsSaid) {
-  const auto 对话框 = 打开(写文件(QStringLiteral("export.csv"), "宝贝名称,宝贝ID,价格,库存,商家编码\n雨靴,600123,19.9,5,X1\n"));
+  const auto 对话框 =
+      打开(写文件(QStringLiteral("export.csv"), "宝贝名称,宝贝ID,价格,库存,商家编码\n雨靴,600123,19.9,5,X1\n"));
   EXPECT_EQ(对话框->概况说明.text(), QStringLiteral("CSV 文件，1 行；关键词取自 宝贝名称，宝贝ID取自 宝贝ID。"));
   EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("雨靴"));
   EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("600123"));
 }
 
 TEST_F(批量对话框测试, UnicodeTextAndSeparatorsAreFoundOrChosen) {
-  const auto 对话框 = 打开(写文件(QStringLiteral("unicode.txt"),
-                                  QByteArray::fromStdString(to_utf16("关键词\t宝贝ID\r\n雨靴\t600123\r\n"))));
+  const auto 对话框 = 打开(
+      写文件(QStringLiteral("unicode.txt"), QByteArray::fromStdString(to_utf16("关键词\t宝贝ID\r\n雨靴\t600123\r\n"))));
   EXPECT_EQ(对话框->概况说明.text(),
             QStringLiteral("CSV 文件，1 行；按 UTF-16 读取（Excel 的“Unicode 文本”）；字段之间用制表符分隔。"));
   EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("600123"));
@@ -167,9 +172,10 @@ TEST_F(批量对话框测试, UnicodeTextAndSeparatorsAreFoundOrChosen) {
 TEST_F(批量对话框测试, AHeaderWithoutItsColumnsSaysWhatToChoose) {
   const QString 清单 = 写文件(QStringLiteral("no-id.csv"), "宝贝名称,价格,商家编码\n雨靴,19.9,X1\n");
   const auto 对话框 = 打开(清单);
-  EXPECT_EQ(对话框->概况说明.text(),
-            QStringLiteral("无法读取这个清单：表头里找不到宝贝ID列（找到：宝贝名称、价格、商家编码）。请在“指定列”中填写"
-                           "哪一列是什么，例如 keyword=A,gid=C（先确认这些列对不对）。"));
+  EXPECT_EQ(
+      对话框->概况说明.text(),
+      QStringLiteral("无法读取这个清单：表头里找不到宝贝ID列（找到：宝贝名称、价格、商家编码）。请在“指定列”中填写"
+                     "哪一列是什么，例如 keyword=A,gid=C（先确认这些列对不对）。"));
   // The choice, once made, is kept for this list and no other.
   对话框->指定列框.setText(QStringLiteral("keyword=A,gid=C"));
   对话框->查看();
@@ -187,23 +193,27 @@ TEST_F(批量对话框测试, AHeaderWithoutItsColumnsSaysWhatToChoose) {
   再开->查看();
   EXPECT_TRUE(再开->指定列框.text().isEmpty());
   // A workbook whose first sheet holds notes names the sheet with the items.
-  const std::string 说明页 = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-                             "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>说明</t></is></c></row></sheetData></worksheet>";
-  const std::string 商品页 = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-                             "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>商品名称</t></is></c>"
-                             "<c r=\"B1\" t=\"inlineStr\"><is><t>商品ID</t></is></c></row></sheetData></worksheet>";
-  const auto 工作簿 = 打开(写文件(QStringLiteral("book.xlsx"),
-                                  QByteArray::fromStdString(make_xlsx({{"说明", 说明页}, {"商品", 商品页}}))));
-  EXPECT_EQ(工作簿->概况说明.text(),
-            QStringLiteral("无法读取这个清单：第一个工作表的表头里没有关键词和宝贝ID列（找到：说明）；工作表“商品”里有，"
-                           "请在“工作表”中选它。"));
+  const std::string 说明页 =
+      "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+      "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>说明</t></is></c></row></sheetData></worksheet>";
+  const std::string 商品页 =
+      "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+      "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>商品名称</t></is></c>"
+      "<c r=\"B1\" t=\"inlineStr\"><is><t>商品ID</t></is></c></row></sheetData></worksheet>";
+  const auto 工作簿 = 打开(
+      写文件(QStringLiteral("book.xlsx"), QByteArray::fromStdString(make_xlsx({{"说明", 说明页}, {"商品", 商品页}}))));
+  EXPECT_EQ(
+      工作簿->概况说明.text(),
+      QStringLiteral("无法读取这个清单：第一个工作表的表头里没有关键词和宝贝ID列（找到：说明）；工作表“商品”里有，"
+                     "请在“工作表”中选它。"));
   工作簿->工作表框.setCurrentIndex(工作簿->工作表框.findText(QStringLiteral("商品")));
   EXPECT_TRUE(工作簿->概况().错误.isEmpty()) << utf8(工作簿->概况().错误);
 }
 
 TEST_F(批量对话框测试, AFileThatIsNoListIsNamedAndCannotBeRun) {
   // The signature of an OLE2 compound file: an old .xls.
-  const auto 对话框 = 打开(写文件(QStringLiteral("old.xls"), QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(1024, '\0')));
+  const auto 对话框 = 打开(
+      写文件(QStringLiteral("old.xls"), QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(1024, '\0')));
   EXPECT_TRUE(对话框->概况说明.text().startsWith(QStringLiteral("无法读取这个清单：")));
   EXPECT_TRUE(对话框->概况说明.text().contains(QStringLiteral("Excel 97-2003"))) << utf8(对话框->概况说明.text());
   对话框->accept();
@@ -230,12 +240,15 @@ TEST_F(批量对话框测试, HostileAndDamagedListsAreRefusedInChinese) {
       {"cut.xlsx", QByteArray::fromStdString(make_xlsx({{"S", "<worksheet/>"}}).substr(0, 100)),
        QStringLiteral("cut.xlsx 不完整：开头是工作簿，结尾却缺了；请重新复制或下载")},
       {"entities.xlsx", QByteArray::fromStdString(make_xlsx({{"S", doctype}})),
-       QStringLiteral("entities.xlsx：其中的 xl/worksheets/sheet1.xml 声明了文档类型（<!DOCTYPE>），电子表格从不需要它，"
-                      "它还能让小文件解压成几个 GB；不予读取。请在 Excel 或 WPS 中打开它，重新另存为 .xlsx，或把清单导出为 CSV")},
+       QStringLiteral(
+           "entities.xlsx：其中的 xl/worksheets/sheet1.xml 声明了文档类型（<!DOCTYPE>），电子表格从不需要它，"
+           "它还能让小文件解压成几个 GB；不予读取。请在 Excel 或 WPS 中打开它，重新另存为 .xlsx，或把清单导出为 CSV")},
       {"joined.csv", QByteArray::fromStdString("关键词,宝贝ID\n雨靴,1\n" + to_gb18030("拖鞋,2\n")),
-       QStringLiteral("joined.csv：清单里既有 UTF-8 文本（第 1-2 行）又有 GB18030 文本（第 3 行），像是几个清单拼在一起，"
-                      "不能当作一个清单读；请先把每个清单另存为 CSV UTF-8 再拼接，或把编码指定为 UTF-8（命令行：--encoding UTF-8），"
-                      "只读 UTF-8 的行、不读其余的行")},
+       QStringLiteral(
+           "joined.csv：清单里既有 UTF-8 文本（第 1-2 行）又有 GB18030 文本（第 3 行），像是几个清单拼在一起，"
+           "不能当作一个清单读；请先把每个清单另存为 CSV UTF-8 再拼接，或把编码指定为 UTF-8（命令行：--encoding "
+           "UTF-8），"
+           "只读 UTF-8 的行、不读其余的行")},
   };
   for (const hostile& c : cases) {
     const auto 对话框 = 打开(写文件(QString::fromUtf8(c.name), c.bytes));

@@ -78,8 +78,7 @@ class 批量运行测试 : public 窗口测试 {
   // 询问, when given, answers the question that comes between the dialog
   // and the batch (replace an existing sheet?).
   所见结果 运行(const QString& 清单, const std::function<void()>& 运行中 = {},
-              const std::function<void(批量对话框&)>& 设置 = {},
-              const std::function<void(QMessageBox&)>& 询问 = {}) {
+                const std::function<void(批量对话框&)>& 设置 = {}, const std::function<void(QMessageBox&)>& 询问 = {}) {
     所见结果 所见;
     操作模态窗口<批量结果框>(
         [&] {
@@ -220,8 +219,8 @@ TEST_F(批量运行测试, AFolderAnotherBatchHoldsIsRefusedBeforeAnyRow) {
   EXPECT_EQ(所见.标题, QStringLiteral("批量生成"));
   EXPECT_EQ(所见.文本, QStringLiteral("批量生成没有开始。"));
   EXPECT_EQ(所见.补充, QStringLiteral("另一个批量生成（进程 %1）正在写入 %2；请等它结束，或换一个文件夹")
-                         .arg(QCoreApplication::applicationPid())
-                         .arg(输出));
+                           .arg(QCoreApplication::applicationPid())
+                           .arg(输出));
   EXPECT_EQ(窗口.批量(), nullptr);
   EXPECT_TRUE(窗口.按钮1.isEnabled());
   // Nothing but the other batch's lock.
@@ -238,8 +237,8 @@ TEST_F(批量运行测试, AFolderThatCannotBeMadeStopsTheBatchWithItsReasonInCh
   const 所见结果 所见 = 运行(写清单(QStringLiteral("items.csv"), 清单文本(3)));
   ASSERT_TRUE(所见.出现);
   EXPECT_EQ(所见.总结, QStringLiteral("在第 1 行停止：生成了 0 个二维码文件，1 行没有生成。"));
-  EXPECT_TRUE(所见.说明.startsWith(QStringLiteral("无法创建文件夹 %1：%2")
-                                      .arg(输出, QString::fromLocal8Bit(std::strerror(ENOTDIR)))))
+  EXPECT_TRUE(所见.说明.startsWith(
+      QStringLiteral("无法创建文件夹 %1：%2").arg(输出, QString::fromLocal8Bit(std::strerror(ENOTDIR)))))
       << utf8(所见.说明);
   EXPECT_FALSE(QFileInfo::exists(输出));
 }
@@ -270,23 +269,25 @@ TEST_F(批量运行测试, IdsAreTrimmedAndThoseNotAllDigitsAreNamed) {
   EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 3 个二维码文件。"));
   EXPECT_TRUE(所见.说明.contains(QStringLiteral("宝贝ID不全是数字（1 行：第 2 行），请核对。"))) << utf8(所见.说明);
   EXPECT_EQ(文件(), (std::vector<QString>{QStringLiteral("0001-600123.png"), QStringLiteral("0002-A-12.png"),
-                                           QStringLiteral("0003-7.png")}));
+                                          QStringLiteral("0003-7.png")}));
 }
 
 // Invisible characters are kept, with a note in the window's words naming
 // them and their rows; a control character fails its row by name.
 TEST_F(批量运行测试, InvisibleCharactersAreNotedAndControlCharactersRefused) {
   const 所见结果 所见 = 运行(写清单(QStringLiteral("a.csv"),
-                                  "keyword,gid\nboots,1\xE2\x80\x8B\nhat,\"2\t\"\ncap\xE2\x80\xAE,3\xE2\x80\x8B\n"));
-  EXPECT_TRUE(所见.说明.contains(
-      QStringLiteral("宝贝ID中有看不见的字符 U+200B，会原样编进二维码；不需要的话请从清单中删去。（2 行：第 1、3 行）")))
+                                    "keyword,gid\nboots,1\xE2\x80\x8B\nhat,\"2\t\"\ncap\xE2\x80\xAE,3\xE2\x80\x8B\n"));
+  EXPECT_TRUE(所见.说明.contains(QStringLiteral(
+      "宝贝ID中有看不见的字符 U+200B，会原样编进二维码；不需要的话请从清单中删去。（2 行：第 1、3 行）")))
       << utf8(所见.说明);
-  EXPECT_TRUE(所见.说明.contains(
-      QStringLiteral("关键词中有看不见的字符 U+202E，它会改变其后文字的显示方向，会原样编进二维码；不需要的话请从清单中删去。")))
+  EXPECT_TRUE(所见.说明.contains(QStringLiteral(
+      "关键词中有看不见的字符 U+202E，它会改变其后文字的显示方向，会原样编进二维码；不需要的话请从清单中删去。")))
       << utf8(所见.说明);
   EXPECT_FALSE(所见.说明.contains(QStringLiteral("开启转义"))) << "escaping changes nothing for them";
   ASSERT_EQ(所见.失败.size(), 1);
-  EXPECT_EQ(所见.失败[0], QStringLiteral("第 2 行（文件第 3 行）：B 列（gid）第 2 个字符是 U+0009（制表符），不能放进网址；请删掉它"));
+  EXPECT_EQ(
+      所见.失败[0],
+      QStringLiteral("第 2 行（文件第 3 行）：B 列（gid）第 2 个字符是 U+0009（制表符），不能放进网址；请删掉它"));
   EXPECT_EQ(文件().size(), 2u);
 }
 
@@ -310,10 +311,12 @@ TEST_F(批量运行测试, RowsThatFailAlikeAreListedOnce) {
   const 所见结果 所见 = 运行(写清单(QStringLiteral("joined.csv"), 清单));
   EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 2 个二维码文件，68 行没有生成。"));
   ASSERT_EQ(所见.失败.size(), 2) << utf8(所见.失败.join(u'\n'));
-  EXPECT_EQ(所见.失败[0], QStringLiteral("第 1-67 行（共 67 行）：B 列（宝贝ID）：宝贝ID被 Excel 缩成科学计数法，后面几位已经丢了；"
-                                         "请把这一列设为文本格式，重新输入宝贝ID"));
-  EXPECT_EQ(所见.失败[1], QStringLiteral("第 68 行（文件第 69 行）：B 列（宝贝ID）：600123456789.0 是变成了小数的宝贝ID；"
-                                         "请去掉“.0”，或把这一列设为文本格式"));
+  EXPECT_EQ(所见.失败[0],
+            QStringLiteral("第 1-67 行（共 67 行）：B 列（宝贝ID）：宝贝ID被 Excel 缩成科学计数法，后面几位已经丢了；"
+                           "请把这一列设为文本格式，重新输入宝贝ID"));
+  EXPECT_EQ(所见.失败[1],
+            QStringLiteral("第 68 行（文件第 69 行）：B 列（宝贝ID）：600123456789.0 是变成了小数的宝贝ID；"
+                           "请去掉“.0”，或把这一列设为文本格式"));
   EXPECT_TRUE(所见.说明.contains(QStringLiteral("跳过了清单中间重复的表头（几个清单拼在一起了？）：文件第 71 行")))
       << utf8(所见.说明);
   EXPECT_EQ(文件().size(), 2u);
@@ -352,7 +355,8 @@ TEST_F(批量运行测试, CancellingKeepsTheFilesMadeWhole) {
                 f.open(QIODevice::ReadOnly);
                 const QByteArray b = f.readAll();
                 return 字节集(b.begin(), b.end());
-              }()).width,
+              }())
+                  .width,
               500);
   }
   EXPECT_FALSE(扫描PNG(名.back()).empty());
@@ -481,13 +485,14 @@ TEST_F(批量运行测试, ACancelledSheetBatchLeavesTheEarlierSheetIntact) {
   // Saying no to replacing it starts nothing.
   EXPECT_TRUE(操作模态窗口<QMessageBox>(
       [&] {
-        EXPECT_TRUE(操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); }, [&](批量对话框& 对话框) {
-          对话框.清单框.setText(清单);
-          对话框.查看();
-          对话框.文件夹框.setText(输出);
-          选标签页(对话框);
-          对话框.accept();
-        }));
+        EXPECT_TRUE(操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); },
+                                             [&](批量对话框& 对话框) {
+                                               对话框.清单框.setText(清单);
+                                               对话框.查看();
+                                               对话框.文件夹框.setText(输出);
+                                               选标签页(对话框);
+                                               对话框.accept();
+                                             }));
       },
       [](QMessageBox& 框) { 框.button(QMessageBox::No)->click(); }));
   EXPECT_EQ(窗口.批量(), nullptr);
@@ -509,13 +514,14 @@ TEST_F(批量运行测试, ClosingTheWindowDuringASheetBatchLeavesTheEarlierShee
   写清单(QStringLiteral("labels.csv"), 清单文本(3000));
   ASSERT_TRUE(操作模态窗口<QMessageBox>(
       [&] {
-        EXPECT_TRUE(操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); }, [&](批量对话框& 对话框) {
-          对话框.清单框.setText(清单);
-          对话框.查看();
-          对话框.文件夹框.setText(输出);
-          选标签页(对话框);
-          对话框.accept();
-        }));
+        EXPECT_TRUE(操作模态窗口<批量对话框>([&] { 窗口.批量动作.trigger(); },
+                                             [&](批量对话框& 对话框) {
+                                               对话框.清单框.setText(清单);
+                                               对话框.查看();
+                                               对话框.文件夹框.setText(输出);
+                                               选标签页(对话框);
+                                               对话框.accept();
+                                             }));
       },
       [](QMessageBox& 框) { 框.button(QMessageBox::Yes)->click(); }));
   ASSERT_NE(窗口.批量(), nullptr);
@@ -531,9 +537,10 @@ TEST_F(批量运行测试, ClosingTheWindowDuringASheetBatchLeavesTheEarlierShee
   ASSERT_TRUE(QTest::qWaitFor([&] { return 窗口.批量() == nullptr; }, 10000));
   QApplication::processEvents();
   EXPECT_EQ(读文件(标签页), 完整);
-  EXPECT_GE(read_pdf_info(QFile::encodeName(QDir(输出).filePath(QStringLiteral("labels-标签-未完成.pdf"))).toStdString())
-                .pages,
-            1);
+  EXPECT_GE(
+      read_pdf_info(QFile::encodeName(QDir(输出).filePath(QStringLiteral("labels-标签-未完成.pdf"))).toStdString())
+          .pages,
+      1);
 }
 
 }  // namespace

@@ -42,8 +42,7 @@ TEST_P(失败框测试, NoItemSelectedShowsTheLevelMessageAndTheWindowStays) {
   EXPECT_EQ(框.文本, 级别消息);
   EXPECT_TRUE(框.补充.isEmpty());
   // Over the window, not wherever the screen's middle is.
-  EXPECT_LE((框.中心 - 窗口.frameGeometry().center()).manhattanLength(), 2)
-      << 框.中心.x() << "," << 框.中心.y();
+  EXPECT_LE((框.中心 - 窗口.frameGeometry().center()).manhattanLength(), 2) << 框.中心.x() << "," << 框.中心.y();
 
   EXPECT_TRUE(窗口.isVisible());
   EXPECT_EQ(窗口.编辑框1.text(), 关键词);
@@ -75,9 +74,10 @@ TEST_F(窗口测试, TextTooLongShowsTheLimitAndKeepsTextAndLastCode) {
   // 2000 characters of three UTF-8 bytes, the address and the item ID; too
   // long at every level.
   const int 字节数 = 6000 + static_cast<int>(期望内容(QString(), 窗口.编辑框2.text()).size());
-  EXPECT_EQ(框.补充, QStringLiteral("二维码内容（连同搜索地址）有 %1 个字节（UTF-8），容错等级 H 时最大的二维码（版本 40）"
-                                    "最多能放 1273 个字节（UTF-8）。请缩短关键词或宝贝ID。")
-                         .arg(字节数));
+  EXPECT_EQ(框.补充,
+            QStringLiteral("二维码内容（连同搜索地址）有 %1 个字节（UTF-8），容错等级 H 时最大的二维码（版本 40）"
+                           "最多能放 1273 个字节（UTF-8）。请缩短关键词或宝贝ID。")
+                .arg(字节数));
 
   EXPECT_TRUE(窗口.isVisible());
   EXPECT_EQ(窗口.编辑框1.text(), 过长);
@@ -110,12 +110,13 @@ TEST_F(窗口测试, TheLineSuggestsALowerLevelOnlyWhereItHelps) {
     const 所见异常框 框 = 读取并关闭异常框([this] { 点击按钮(); });
     检查框的样子(框);
     const int 字节数 = static_cast<int>(期望内容(窗口.编辑框1.text(), 窗口.编辑框2.text()).size());
-    EXPECT_EQ(框.补充, QStringLiteral("二维码内容（连同搜索地址）有 %1 个字节（UTF-8），容错等级 %2 时最大的二维码（版本 40）"
-                                      "最多能放 %3 个字节（UTF-8）。")
-                               .arg(字节数)
-                               .arg(e.级别)
-                               .arg(e.最多) +
-                           e.结尾);
+    EXPECT_EQ(框.补充,
+              QStringLiteral("二维码内容（连同搜索地址）有 %1 个字节（UTF-8），容错等级 %2 时最大的二维码（版本 40）"
+                             "最多能放 %3 个字节（UTF-8）。")
+                      .arg(字节数)
+                      .arg(e.级别)
+                      .arg(e.最多) +
+                  e.结尾);
   }
 }
 

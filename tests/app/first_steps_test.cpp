@@ -20,14 +20,16 @@ const QString 示例句 = QStringLiteral("网址还是示例 m.example.com，扫
 
 // The strip's own controls, none of the specified ones.
 std::vector<const QWidget*> 说明栏(const 主窗口类& 窗口) {
-  return {&窗口.过时说明, &窗口.网址说明, &窗口.字符提示, &窗口.转义按钮, &窗口.注意说明, &窗口.示例网址提示, &窗口.设置按钮};
+  return {&窗口.过时说明, &窗口.网址说明,     &窗口.字符提示, &窗口.转义按钮,
+          &窗口.注意说明, &窗口.示例网址提示, &窗口.设置按钮};
 }
 
 // Each label shown in the strip and the level's caption: one line, whole.
 void 检查文字完整(const 主窗口类& 窗口) {
   std::vector<const QLabel*> 标签 = {&窗口.标签1};
   for (const QWidget* 控件 : 说明栏(窗口))
-    if (const auto* 一个 = qobject_cast<const QLabel*>(控件); 一个 != nullptr && 一个->isVisible()) 标签.push_back(一个);
+    if (const auto* 一个 = qobject_cast<const QLabel*>(控件); 一个 != nullptr && 一个->isVisible())
+      标签.push_back(一个);
   for (const QLabel* 一个 : 标签) {
     SCOPED_TRACE(utf8(一个->objectName()) + ": " + utf8(一个->text()));
     EXPECT_FALSE(一个->wordWrap());
@@ -52,13 +54,14 @@ TEST_F(窗口测试, TheExampleHostIsSaidUntilTheShopsHostIsSet) {
 
   // The button opens the settings; a host typed with https shows https in
   // the list before OK.
-  ASSERT_TRUE(操作设置对话框([this] { QTest::mouseClick(&窗口.设置按钮, Qt::LeftButton); }, [](设置对话框& 对话框) {
-    EXPECT_TRUE(对话框.主机框.hasSelectedText());
-    对话框.主机框.clear();
-    键入(对话框.主机框, QStringLiteral("https://m.myshop.cn"));
-    EXPECT_EQ(对话框.协议框.currentText(), QStringLiteral("https"));
-    对话框.按钮组.button(QDialogButtonBox::Ok)->click();
-  }));
+  ASSERT_TRUE(操作设置对话框([this] { QTest::mouseClick(&窗口.设置按钮, Qt::LeftButton); },
+                             [](设置对话框& 对话框) {
+                               EXPECT_TRUE(对话框.主机框.hasSelectedText());
+                               对话框.主机框.clear();
+                               键入(对话框.主机框, QStringLiteral("https://m.myshop.cn"));
+                               EXPECT_EQ(对话框.协议框.currentText(), QStringLiteral("https"));
+                               对话框.按钮组.button(QDialogButtonBox::Ok)->click();
+                             }));
   QApplication::processEvents();
   EXPECT_FALSE(窗口.示例网址提示.isVisible());
   EXPECT_FALSE(窗口.设置按钮.isVisible());
@@ -67,10 +70,11 @@ TEST_F(窗口测试, TheExampleHostIsSaidUntilTheShopsHostIsSet) {
   检查文字完整(窗口);
 
   // Back to the example, back comes the sentence.
-  ASSERT_TRUE(操作设置对话框([this] { 窗口.打开设置(); }, [](设置对话框& 对话框) {
-    对话框.按钮组.button(QDialogButtonBox::RestoreDefaults)->click();
-    对话框.按钮组.button(QDialogButtonBox::Ok)->click();
-  }));
+  ASSERT_TRUE(操作设置对话框([this] { 窗口.打开设置(); },
+                             [](设置对话框& 对话框) {
+                               对话框.按钮组.button(QDialogButtonBox::RestoreDefaults)->click();
+                               对话框.按钮组.button(QDialogButtonBox::Ok)->click();
+                             }));
   QApplication::processEvents();
   EXPECT_TRUE(窗口.示例网址提示.isVisible());
 }
@@ -183,7 +187,8 @@ TEST_F(窗口测试, TheOutOfDateNoteAndTheLevelCaptionAreWhole) {
 }
 
 TEST_F(窗口测试, TheStripCoversNoSpecifiedControl) {
-  const QWidget* const 原控件[] = {&窗口.编辑框1, &窗口.编辑框2, &窗口.图片框1, &窗口.标签1, &窗口.组合框1, &窗口.按钮1};
+  const QWidget* const 原控件[] = {&窗口.编辑框1, &窗口.编辑框2, &窗口.图片框1,
+                                   &窗口.标签1,   &窗口.组合框1, &窗口.按钮1};
   for (const QWidget* 新 : 说明栏(窗口)) {
     SCOPED_TRACE(utf8(新->objectName()));
     EXPECT_TRUE(窗口.rect().contains(新->geometry()));

@@ -42,7 +42,9 @@ TEST_F(窗口测试, EveryControlAtItsPlaceWithItsText) {
       {QStringLiteral("组合框1"), {59, 586, 120, 20}, QStringLiteral("L （低 - 7%）")},
       {QStringLiteral("按钮1"), {187, 581, 317, 28}, QStringLiteral("生成二维码")},
       {QStringLiteral("编辑框4"), {1, 472, 24, 8}, QStringLiteral("&gid=")},
-      {QStringLiteral("编辑框3"), {24, 472, 8, 8}, QStringLiteral("http://m.example.com/search_result.html?search_key=")},
+      {QStringLiteral("编辑框3"),
+       {24, 472, 8, 8},
+       QStringLiteral("http://m.example.com/search_result.html?search_key=")},
   };
   for (const 控件格& 格 : 表) {
     SCOPED_TRACE(utf8(格.名称));

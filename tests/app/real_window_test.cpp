@@ -69,9 +69,8 @@ class X连接 {
       // WM_NAME, or for a name beyond Latin-1 the UTF-8 _NET_WM_NAME.
       for (const xcb_atom_t 键 : {static_cast<xcb_atom_t>(XCB_ATOM_WM_NAME), 原子("_NET_WM_NAME")}) {
         const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> 名(
-            xcb_get_property_reply(连接_.get(),
-                                   xcb_get_property(连接_.get(), 0, 子[i], 键, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-                                   nullptr),
+            xcb_get_property_reply(
+                连接_.get(), xcb_get_property(连接_.get(), 0, 子[i], 键, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr),
             std::free);
         if (!名) continue;
         const std::string 值(static_cast<const char*>(xcb_get_property_value(名.get())),
@@ -115,7 +114,9 @@ class X连接 {
     return true;
   }
 
-  bool 按Ctrl(xcb_window_t 窗口, char 字母) { return 按键(窗口, static_cast<unsigned char>(字母), XCB_MOD_MASK_CONTROL); }
+  bool 按Ctrl(xcb_window_t 窗口, char 字母) {
+    return 按键(窗口, static_cast<unsigned char>(字母), XCB_MOD_MASK_CONTROL);
+  }
 
   // A left click at (x, y) in the window: the button pressed and released
   // there, as the X server reports a click to the window under the pointer.
@@ -143,8 +144,8 @@ class X连接 {
   // gives no image.
   int 墨迹(xcb_window_t 窗口, std::int16_t x, std::int16_t y, std::uint16_t 宽, std::uint16_t 高) {
     const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> 图(
-        xcb_get_image_reply(连接_.get(),
-                            xcb_get_image(连接_.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, 窗口, x, y, 宽, 高, ~0u), nullptr),
+        xcb_get_image_reply(连接_.get(), xcb_get_image(连接_.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, 窗口, x, y, 宽, 高, ~0u),
+                            nullptr),
         std::free);
     if (!图 || 图->depth < 24) return -1;
     const auto* const 像素 = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(图.get()));
@@ -179,8 +180,8 @@ class X连接 {
 
   xcb_atom_t 原子(const char* 名称) {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> 回复(
-        xcb_intern_atom_reply(连接_.get(), xcb_intern_atom(连接_.get(), 0, static_cast<std::uint16_t>(std::strlen(名称)), 名称),
-                              nullptr),
+        xcb_intern_atom_reply(
+            连接_.get(), xcb_intern_atom(连接_.get(), 0, static_cast<std::uint16_t>(std::strlen(名称)), 名称), nullptr),
         std::free);
     return 回复 ? 回复->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
   }
@@ -278,8 +279,7 @@ TEST_F(真实窗口, TypeEnterCopyAndTheClipboardImageScans) {
   ASSERT_TRUE(x.输入(窗口, "rain boots 42"));
   ASSERT_TRUE(x.按键(窗口, 回车));
 
-  const std::string 期望 =
-      "http://m.example.com/search_result.html?search_key=rain boots 42&gid=这里输入宝贝ID";
+  const std::string 期望 = "http://m.example.com/search_result.html?search_key=rain boots 42&gid=这里输入宝贝ID";
   const QByteArray png = 复制的图片();
   ASSERT_FALSE(png.isEmpty()) << "the clipboard never held a PNG";
   EXPECT_TRUE(png.startsWith("\x89PNG"));
@@ -335,7 +335,7 @@ TEST_F(真实窗口, TheFirstClickSelectsTheStarterTextSoTypingReplacesIt) {
   x.点击(窗口, 120, 26);  // inside the keyword box, after its text
   QThread::msleep(200);
   ASSERT_TRUE(x.输入(窗口, "boots"));
-  QThread::msleep(800);  // no double click with the first
+  QThread::msleep(800);   // no double click with the first
   x.点击(窗口, 120, 58);  // inside the ID box
   QThread::msleep(200);
   ASSERT_TRUE(x.输入(窗口, " 600123 "));

@@ -256,7 +256,8 @@ TEST_F(保存测试, ASizeTheCodeDoesNotFitIsRefusedBeforeAnythingIsWritten) {
   所见异常框 所见;
   ASSERT_TRUE(保存([&](保存对话框& 对话框) {
     对话框.大小框.边长框.setValue(40);
-    EXPECT_EQ(对话框.大小说明.text(), QStringLiteral("太小：至少要 41×41 像素。\n这个二维码（版本 5）连同四周的空白有 41 个模块宽。"));
+    EXPECT_EQ(对话框.大小说明.text(),
+              QStringLiteral("太小：至少要 41×41 像素。\n这个二维码（版本 5）连同四周的空白有 41 个模块宽。"));
     对话框.selectFile(路径);
     所见 = 读取并关闭异常框([&] { 对话框.accept(); });
     仍开着 = 对话框.isVisible();
@@ -386,28 +387,53 @@ TEST(计算大小, SaysWhatASizeGivesForTheCode) {
   const auto png = output::image_format::png;
   const 大小格 表[] = {
       {{500, 大小单位::像素, 96}, png, 状态::可用, QStringLiteral("500×500 像素，每个模块 20 像素。")},
-      {{500, 大小单位::像素, 300}, png, 状态::可用,
+      {{500, 大小单位::像素, 300},
+       png,
+       状态::可用,
        QStringLiteral("500×500 像素，打印 42.3×42.3 毫米（300 dpi），每个模块 1.69 毫米。")},
-      {{20, 大小单位::毫米, 300}, png, 状态::可用,
+      {{20, 大小单位::毫米, 300},
+       png,
+       状态::可用,
        QStringLiteral("236×236 像素，打印 20×20 毫米（300 dpi），每个模块 0.76 毫米。")},
-      {{8, 大小单位::毫米, 300}, png, 状态::提醒,
-       QStringLiteral("94×94 像素，打印 8×8 毫米（300 dpi），每个模块 0.25 毫米。\n模块小于 0.4 毫米，手机可能难以扫描。")},
-      {{24, 大小单位::像素, 96}, png, 状态::不可用,
+      {{8, 大小单位::毫米, 300},
+       png,
+       状态::提醒,
+       QStringLiteral(
+           "94×94 像素，打印 8×8 毫米（300 dpi），每个模块 0.25 毫米。\n模块小于 0.4 毫米，手机可能难以扫描。")},
+      {{24, 大小单位::像素, 96},
+       png,
+       状态::不可用,
        QStringLiteral("太小：至少要 25×25 像素。\n这个二维码（版本 1）连同四周的空白有 25 个模块宽。")},
-      {{2, 大小单位::毫米, 300}, png, 状态::不可用,
-       QStringLiteral("太小：至少要 25×25 像素（300 dpi 时 2.1 毫米）。\n这个二维码（版本 1）连同四周的空白有 25 个模块宽。")},
-      {{2000, 大小单位::毫米, 300}, png, 状态::不可用,
+      {{2, 大小单位::毫米, 300},
+       png,
+       状态::不可用,
+       QStringLiteral(
+           "太小：至少要 25×25 像素（300 dpi 时 2.1 毫米）。\n这个二维码（版本 1）连同四周的空白有 25 个模块宽。")},
+      {{2000, 大小单位::毫米, 300},
+       png,
+       状态::不可用,
        QStringLiteral("图片须在 1 到 16384 像素之间，300 dpi 时这是 23622 像素。")},
       // A BMP is pixels at the screen's resolution whatever is asked.
-      {{100, 大小单位::毫米, 300}, output::image_format::bmp, 状态::可用, QStringLiteral("100×100 像素，每个模块 4 像素。")},
+      {{100, 大小单位::毫米, 300},
+       output::image_format::bmp,
+       状态::可用,
+       QStringLiteral("100×100 像素，每个模块 4 像素。")},
       // A PDF is millimetres, its page as large as the caption needs.
-      {{20, 大小单位::毫米, 300}, output::image_format::pdf, 状态::可用,
+      {{20, 大小单位::毫米, 300},
+       output::image_format::pdf,
+       状态::可用,
        QStringLiteral("二维码 20×20 毫米（连同四周空白），每个模块 0.8 毫米。")},
-      {{500, 大小单位::像素, 96}, output::image_format::pdf, 状态::可用,
+      {{500, 大小单位::像素, 96},
+       output::image_format::pdf,
+       状态::可用,
        QStringLiteral("二维码 132.3×132.3 毫米（连同四周空白），每个模块 5.29 毫米。")},
-      {{8, 大小单位::毫米, 300}, output::image_format::pdf, 状态::提醒,
+      {{8, 大小单位::毫米, 300},
+       output::image_format::pdf,
+       状态::提醒,
        QStringLiteral("二维码 8×8 毫米（连同四周空白），每个模块 0.32 毫米。\n模块小于 0.4 毫米，手机可能难以扫描。")},
-      {{6, 大小单位::毫米, 300}, output::image_format::pdf, 状态::不可用,
+      {{6, 大小单位::毫米, 300},
+       output::image_format::pdf,
+       状态::不可用,
        QStringLiteral("太小：每个模块只有 0.24 毫米，打印至少要 0.25 毫米。\n"
                       "这个二维码（版本 1）连同四周的空白有 25 个模块宽，至少要 6.3 毫米。")},
   };

@@ -29,10 +29,10 @@ TEST(设置键, EachValueKeepsItsKeyOnDisk) {
   const 清空设置 清空;
   using 项 = 窗口设置::项;
   const std::pair<项, const char*> 各项[] = {
-      {项::保存格式, "save/format"},     {项::保存文件夹, "save/folder"},   {项::保存标题, "save/caption"},
-      {项::打印边长, "print/size"},      {项::打印标题, "print/caption"},   {项::批量格式, "batch/format"},
-      {项::批量模板, "batch/template"},  {项::批量标题, "batch/caption"},   {项::批量裁切线, "batch/cutmarks"},
-      {项::批量编码, "batch/encoding"},  {项::清单文件夹, "batch/listfolder"},
+      {项::保存格式, "save/format"},    {项::保存文件夹, "save/folder"},      {项::保存标题, "save/caption"},
+      {项::打印边长, "print/size"},     {项::打印标题, "print/caption"},      {项::批量格式, "batch/format"},
+      {项::批量模板, "batch/template"}, {项::批量标题, "batch/caption"},      {项::批量裁切线, "batch/cutmarks"},
+      {项::批量编码, "batch/encoding"}, {项::清单文件夹, "batch/listfolder"},
   };
   int 值 = 0;
   for (const auto& [哪项, 键] : 各项) {
@@ -49,12 +49,13 @@ TEST(设置键, EachValueKeepsItsKeyOnDisk) {
 }
 
 TEST_F(窗口测试, SettingsAreUsedAndKeptForTheNextRun) {
-  ASSERT_TRUE(操作设置对话框([this] { 窗口.设置动作.trigger(); }, [](设置对话框& 对话框) {
-    EXPECT_EQ(对话框.主机框.text(), QStringLiteral("m.example.com"));
-    EXPECT_EQ(对话框.协议框.currentText(), QStringLiteral("http"));
-    EXPECT_FALSE(对话框.转义框.isChecked());
-    填写并确定(对话框, QStringLiteral(" https://shop.example.com:8443/ "), 0, true);
-  }));
+  ASSERT_TRUE(操作设置对话框([this] { 窗口.设置动作.trigger(); },
+                             [](设置对话框& 对话框) {
+                               EXPECT_EQ(对话框.主机框.text(), QStringLiteral("m.example.com"));
+                               EXPECT_EQ(对话框.协议框.currentText(), QStringLiteral("http"));
+                               EXPECT_FALSE(对话框.转义框.isChecked());
+                               填写并确定(对话框, QStringLiteral(" https://shop.example.com:8443/ "), 0, true);
+                             }));
   const QString 前缀 = QStringLiteral("https://shop.example.com:8443/search_result.html?search_key=");
   EXPECT_EQ(窗口.编辑框3.text(), 前缀);
   EXPECT_TRUE(窗口.设置().转义);
@@ -71,13 +72,13 @@ TEST_F(窗口测试, SettingsAreUsedAndKeptForTheNextRun) {
 }
 
 TEST_F(窗口测试, TheListGivesTheSchemeWhenTheHostHasNone) {
-  ASSERT_TRUE(操作设置对话框([this] { 窗口.打开设置(); }, [](设置对话框& 对话框) {
-    填写并确定(对话框, QStringLiteral("shop.example.com"), 1, false);
-  }));
+  ASSERT_TRUE(
+      操作设置对话框([this] { 窗口.打开设置(); },
+                     [](设置对话框& 对话框) { 填写并确定(对话框, QStringLiteral("shop.example.com"), 1, false); }));
   EXPECT_EQ(窗口.编辑框3.text(), QStringLiteral("https://shop.example.com/search_result.html?search_key="));
   点击按钮();
-  EXPECT_EQ(扫描图片(), "https://shop.example.com/search_result.html?search_key=" + utf8(窗口.编辑框1.text()) + "&gid=" +
-                            utf8(窗口.编辑框2.text()));
+  EXPECT_EQ(扫描图片(), "https://shop.example.com/search_result.html?search_key=" + utf8(窗口.编辑框1.text()) +
+                            "&gid=" + utf8(窗口.编辑框2.text()));
 }
 
 struct 拒绝格 {
@@ -97,15 +98,16 @@ TEST_F(窗口测试, ARefusedHostSaysWhyAndChangesNothing) {
   点击按钮();
   for (const 拒绝格& 格 : 表) {
     SCOPED_TRACE(utf8(格.主机));
-    ASSERT_TRUE(操作设置对话框([this] { 窗口.打开设置(); }, [&](设置对话框& 对话框) {
-      填写并确定(对话框, 格.主机, 1, true);
-      // Still open, with the reason under the field.
-      EXPECT_TRUE(对话框.isVisible());
-      EXPECT_TRUE(对话框.错误说明.isVisible());
-      EXPECT_EQ(对话框.错误说明.text(), 格.说明);
-      EXPECT_EQ(对话框.focusWidget(), &对话框.主机框);
-      对话框.按钮组.button(QDialogButtonBox::Cancel)->click();
-    }));
+    ASSERT_TRUE(操作设置对话框([this] { 窗口.打开设置(); },
+                               [&](设置对话框& 对话框) {
+                                 填写并确定(对话框, 格.主机, 1, true);
+                                 // Still open, with the reason under the field.
+                                 EXPECT_TRUE(对话框.isVisible());
+                                 EXPECT_TRUE(对话框.错误说明.isVisible());
+                                 EXPECT_EQ(对话框.错误说明.text(), 格.说明);
+                                 EXPECT_EQ(对话框.focusWidget(), &对话框.主机框);
+                                 对话框.按钮组.button(QDialogButtonBox::Cancel)->click();
+                               }));
     EXPECT_EQ(窗口.设置(), 商店设置{});
     EXPECT_EQ(窗口.编辑框3.text(), QStringLiteral("http://m.example.com/search_result.html?search_key="));
     EXPECT_TRUE(窗口.二维码为当前());
@@ -118,15 +120,14 @@ TEST_F(窗口测试, RestoreDefaultsInTheDialog) {
   自定.地址 = *解析主机("https://shop.example.com").地址;
   自定.地址.方案已写明 = false;
   自定.转义 = true;
-  {
-    窗口设置().存(自定);
-  }
+  { 窗口设置().存(自定); }
   主窗口类 窗口2;
   ASSERT_EQ(窗口2.设置(), 自定);
-  ASSERT_TRUE(操作设置对话框([&] { 窗口2.打开设置(); }, [](设置对话框& 对话框) {
-    对话框.按钮组.button(QDialogButtonBox::RestoreDefaults)->click();
-    对话框.按钮组.button(QDialogButtonBox::Ok)->click();
-  }));
+  ASSERT_TRUE(操作设置对话框([&] { 窗口2.打开设置(); },
+                             [](设置对话框& 对话框) {
+                               对话框.按钮组.button(QDialogButtonBox::RestoreDefaults)->click();
+                               对话框.按钮组.button(QDialogButtonBox::Ok)->click();
+                             }));
   EXPECT_EQ(窗口2.设置(), 商店设置{});
   EXPECT_EQ(窗口设置().商店(), 商店设置{});
 }
@@ -140,16 +141,15 @@ TEST_F(窗口测试, AStoredHostThatNoLongerPassesGivesTheDefault) {
 
 TEST_F(窗口测试, ChangingTheHostMarksTheCodeOutOfDate) {
   点击按钮();
-  ASSERT_TRUE(操作设置对话框([this] { 窗口.打开设置(); }, [](设置对话框& 对话框) {
-    填写并确定(对话框, QStringLiteral("shop.example.com"), 0, false);
-  }));
+  ASSERT_TRUE(
+      操作设置对话框([this] { 窗口.打开设置(); },
+                     [](设置对话框& 对话框) { 填写并确定(对话框, QStringLiteral("shop.example.com"), 0, false); }));
   EXPECT_TRUE(窗口.二维码已过时());
 }
 
 TEST_F(窗口测试, EscapingEncodesKeywordAndIdAsUtf8) {
-  ASSERT_TRUE(操作设置对话框([this] { 窗口.打开设置(); }, [](设置对话框& 对话框) {
-    填写并确定(对话框, QStringLiteral("m.example.com"), 0, true);
-  }));
+  ASSERT_TRUE(操作设置对话框([this] { 窗口.打开设置(); },
+                             [](设置对话框& 对话框) { 填写并确定(对话框, QStringLiteral("m.example.com"), 0, true); }));
   窗口.编辑框1.setText(QStringLiteral("雨靴 #1 a&b+c%"));
   窗口.编辑框2.setText(QStringLiteral("42#x"));
   点击按钮();
@@ -183,9 +183,9 @@ TEST_F(窗口测试, TheHintNamesTheCharacterAndWhatItDoes) {
   };
   const auto 位置 = [this] {
     QList<QRect> 全部;
-    for (const QWidget* 控件 : std::initializer_list<const QWidget*>{&窗口.编辑框1, &窗口.编辑框2, &窗口.图片框1,
-                                                                     &窗口.标签1, &窗口.组合框1, &窗口.按钮1,
-                                                                     &窗口.编辑框3, &窗口.编辑框4})
+    for (const QWidget* 控件 :
+         std::initializer_list<const QWidget*>{&窗口.编辑框1, &窗口.编辑框2, &窗口.图片框1, &窗口.标签1, &窗口.组合框1,
+                                               &窗口.按钮1, &窗口.编辑框3, &窗口.编辑框4})
       全部 << 控件->geometry();
     return 全部;
   };

@@ -99,7 +99,8 @@ TEST_F(窗口测试, NoteAndHintCoverNoControl) {
   键入(窗口.编辑框2, QStringLiteral("&"));
   QApplication::processEvents();
   const QWidget* const 新控件[] = {&窗口.过时说明, &窗口.字符提示, &窗口.转义按钮};
-  const QWidget* const 原控件[] = {&窗口.编辑框1, &窗口.编辑框2, &窗口.图片框1, &窗口.标签1, &窗口.组合框1, &窗口.按钮1};
+  const QWidget* const 原控件[] = {&窗口.编辑框1, &窗口.编辑框2, &窗口.图片框1,
+                                   &窗口.标签1,   &窗口.组合框1, &窗口.按钮1};
   for (const QWidget* 新 : 新控件) {
     SCOPED_TRACE(utf8(新->objectName()));
     EXPECT_TRUE(新->isVisible());

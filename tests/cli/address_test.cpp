@@ -18,9 +18,7 @@ struct address_case {
   std::string warning;  // the whole of stderr
 };
 
-std::string warned(const std::string& what) {
-  return "quorvane-cli: warning: " + what + "\n";
-}
+std::string warned(const std::string& what) { return "quorvane-cli: warning: " + what + "\n"; }
 
 std::string not_digits(const std::string& gid) {
   return warned("the item ID \"" + gid + "\" is not all digits; check that it is the shop's item ID");
@@ -30,37 +28,49 @@ TEST(Address, HostsSchemesAndEscaping) {
   const std::string plain = "http://m.example.com" + path;
   const std::vector<address_case> cases{
       {{"--keyword", "boots", "--gid", "7", "--host", "shop.test"}, "http://shop.test" + path + "boots&gid=7", ""},
-      {{"--keyword", "boots", "--gid", "7", "--host", "http://shop.test"}, "http://shop.test" + path + "boots&gid=7",
+      {{"--keyword", "boots", "--gid", "7", "--host", "http://shop.test"},
+       "http://shop.test" + path + "boots&gid=7",
        ""},
       {{"--keyword", "boots", "--gid", "7", "--host", "https://shop.test"},
-       "https://shop.test" + path + "boots&gid=7", ""},
+       "https://shop.test" + path + "boots&gid=7",
+       ""},
       {{"--keyword", "boots", "--gid", "7", "--host", " HTTPS://m.shop.test:8443/ "},
-       "https://m.shop.test:8443" + path + "boots&gid=7", ""},
-      {{"--keyword", "boots", "--gid", "7", "--host", "192.0.2.7:8080"}, "http://192.0.2.7:8080" + path + "boots&gid=7",
+       "https://m.shop.test:8443" + path + "boots&gid=7",
+       ""},
+      {{"--keyword", "boots", "--gid", "7", "--host", "192.0.2.7:8080"},
+       "http://192.0.2.7:8080" + path + "boots&gid=7",
        ""},
       {{"--keyword", "boots", "--gid", "7", "--host", "https://[2001:db8::1]"},
-       "https://[2001:db8::1]" + path + "boots&gid=7", ""},
+       "https://[2001:db8::1]" + path + "boots&gid=7",
+       ""},
       // Escaped: UTF-8, every byte but A-Z a-z 0-9 - . _ ~ as %XX.
       {{"--keyword", "AT&T", "--gid", "1", "--escape"}, plain + "AT%26T&gid=1", ""},
       {{"--keyword", utf8(u8"雨靴 #1"), "--gid", "7 8", "--escape"},
-       plain + "%E9%9B%A8%E9%9D%B4%20%231&gid=7%208", not_digits("7 8")},
+       plain + "%E9%9B%A8%E9%9D%B4%20%231&gid=7%208",
+       not_digits("7 8")},
       {{"--keyword", "a~b-c_d.e", "--gid", "100%+", "--escape", "--host", "https://shop.test"},
-       "https://shop.test" + path + "a~b-c_d.e&gid=100%25%2B", not_digits("100%+")},
+       "https://shop.test" + path + "a~b-c_d.e&gid=100%25%2B",
+       not_digits("100%+")},
       {{"--keyword", utf8(u8"笑脸😀"), "--gid", "1", "--escape"}, plain + "%E7%AC%91%E8%84%B8%F0%9F%98%80&gid=1", ""},
       // As typed, with one line saying what each character will do.
-      {{"--keyword", "AT&T", "--gid", "1"}, plain + "AT&T&gid=1",
-       warned("'&' in the keyword starts a new parameter, so the keyword ends before it (--escape percent-encodes it)")},
-      {{"--keyword", "100% wool", "--gid", "a+b#2"}, plain + "100% wool&gid=a+b#2",
+      {{"--keyword", "AT&T", "--gid", "1"},
+       plain + "AT&T&gid=1",
+       warned(
+           "'&' in the keyword starts a new parameter, so the keyword ends before it (--escape percent-encodes it)")},
+      {{"--keyword", "100% wool", "--gid", "a+b#2"},
+       plain + "100% wool&gid=a+b#2",
        not_digits("a+b#2") +
            warned("'%' in the keyword starts an escape (%XX), so the shop may read other characters; a space in the "
-              "keyword may end the address for scanners that stop at a space; '#' in the item ID ends the address, "
-              "so the rest of the item ID never reaches the shop; '+' in the item ID is read as a space (--escape "
-              "percent-encodes them)")},
-      {{"--keyword", "c#", "--gid", "1&2"}, plain + "c#&gid=1&2",
+                  "keyword may end the address for scanners that stop at a space; '#' in the item ID ends the address, "
+                  "so the rest of the item ID never reaches the shop; '+' in the item ID is read as a space (--escape "
+                  "percent-encodes them)")},
+      {{"--keyword", "c#", "--gid", "1&2"},
+       plain + "c#&gid=1&2",
        not_digits("1&2") +
-           warned("'#' in the keyword ends the address, so the rest of the keyword and the item ID never reach the shop; "
-              "'&' in the item ID starts a new parameter, so the item ID ends before it (--escape percent-encodes "
-              "them)")},
+           warned(
+               "'#' in the keyword ends the address, so the rest of the keyword and the item ID never reach the shop; "
+               "'&' in the item ID starts a new parameter, so the item ID ends before it (--escape percent-encodes "
+               "them)")},
       // Chinese alone changes nothing in the address.
       {{"--keyword", utf8(u8"雨靴"), "--gid", "1"}, plain + utf8(u8"雨靴&gid=1"), ""},
   };
@@ -149,16 +159,19 @@ TEST(Address, AHostThatIsNoHostIsRefused) {
       {"https://https://shop.test",
        "give the host alone, without a path, \"?\" or \"#\"; the tool adds the search page's path"},
       {"user@shop.test", "a host holds no user name or password (\"@\")"},
-      {"https://shop.test/search", "give the host alone, without a path, \"?\" or \"#\"; the tool adds the search "
-                                   "page's path"},
+      {"https://shop.test/search",
+       "give the host alone, without a path, \"?\" or \"#\"; the tool adds the search "
+       "page's path"},
       {"shop.test?x=1", "give the host alone, without a path, \"?\" or \"#\"; the tool adds the search page's path"},
       {"shop test", "a host holds no spaces"},
       {"shop.test:0", "a port is a number from 1 to 65535"},
       {"shop.test:65536", "a port is a number from 1 to 65535"},
-      {"-shop.test", "a host name is ASCII letters, digits, \"-\" and \".\", in labels of 1 to 63 characters (an "
-                     "international name in its xn-- form)"},
-      {utf8(u8"商店.test"), "a host name is ASCII letters, digits, \"-\" and \".\", in labels of 1 to 63 characters "
-                           "(an international name in its xn-- form)"},
+      {"-shop.test",
+       "a host name is ASCII letters, digits, \"-\" and \".\", in labels of 1 to 63 characters (an "
+       "international name in its xn-- form)"},
+      {utf8(u8"商店.test"),
+       "a host name is ASCII letters, digits, \"-\" and \".\", in labels of 1 to 63 characters "
+       "(an international name in its xn-- form)"},
       {"256.1.1.1", "an IPv4 address is four numbers from 0 to 255, such as 192.0.2.7"},
       {"2001:db8::1", "an IPv6 address goes in brackets, such as [2001:db8::1]"},
   };

@@ -30,22 +30,25 @@ gray_image read_image(const std::string& path) {
 TEST(Batch, MakesTheRightFilesAndGoesOnAfterBadRows) {
   const scratch_folder dir;
   const std::string too_long(3000, 'a');
-  const std::string csv = "\xEF\xBB\xBF" "Keyword,GID,Level\r\n" +
-                          utf8(u8"\"rain, boots\",A-1,\r\n"
-                               u8"\"say \"\"hi\"\"\",42,q\r\n"
-                               u8"雨靴,\"中文/ID 7\",H\r\n"
-                               u8"\"two\nlines\",9\r\n"
-                               u8"bad level,10,Z\r\n") +
-                          too_long + ",11,H\r\n" +
-                          "only-one-field\r\n"
-                          "tail,99\r\n";
+  const std::string csv =
+      "\xEF\xBB\xBF"
+      "Keyword,GID,Level\r\n" +
+      utf8(
+          u8"\"rain, boots\",A-1,\r\n"
+          u8"\"say \"\"hi\"\"\",42,q\r\n"
+          u8"雨靴,\"中文/ID 7\",H\r\n"
+          u8"\"two\nlines\",9\r\n"
+          u8"bad level,10,Z\r\n") +
+      too_long + ",11,H\r\n" +
+      "only-one-field\r\n"
+      "tail,99\r\n";
   write_bytes(dir / "items.csv", csv);
   const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out"});
   EXPECT_EQ(r.status, 1) << "a row failed";
   EXPECT_EQ(r.out, "");
 
-  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-A-1.png", "0002-42.png", "0003-ID_7.png",
-                                                       "0008-99.png", "index.csv"}));
+  EXPECT_EQ(dir.names("out"),
+            (std::vector<std::string>{"0001-A-1.png", "0002-42.png", "0003-ID_7.png", "0008-99.png", "index.csv"}));
   const std::vector<std::pair<std::string, std::string>> expected{
       {"0001-A-1.png", url("rain, boots", "A-1")},
       {"0002-42.png", url("say \"hi\"", "42")},
@@ -60,8 +63,9 @@ TEST(Batch, MakesTheRightFilesAndGoesOnAfterBadRows) {
 
   // A browser drops a line break from an address: the keyword would reach
   // the shop as "twolines".
-  const std::string line_break = "quorvane-cli: row 4 (line 5): column A (Keyword) holds U+000A (a line feed) at "
-                                 "character 4, which cannot go into an address; remove it\n";
+  const std::string line_break =
+      "quorvane-cli: row 4 (line 5): column A (Keyword) holds U+000A (a line feed) at "
+      "character 4, which cannot go into an address; remove it\n";
   const std::string bad_level =
       "quorvane-cli: row 5 (line 7): the code could not be made:\n" +
       utf8(u8"异常来源：[二维码模块]\n方法名称：创建二维码()\n异常信息：容错等级必须为L、M、Q、H四个之一。\n");
@@ -69,8 +73,9 @@ TEST(Batch, MakesTheRightFilesAndGoesOnAfterBadRows) {
                                utf8(u8"异常来源：[编码类]\n方法名称：初始化二维码()\n异常信息：\n") +
                                "(this text has 3058 bytes in UTF-8; the largest QR code, version 40, holds at most "
                                "1273 at level H and 2953 at level L)\n";
-  const std::string no_gid = "quorvane-cli: row 7 (line 9): column B (GID) is empty; every row needs a keyword and an "
-                             "item ID\n";
+  const std::string no_gid =
+      "quorvane-cli: row 7 (line 9): column B (GID) is empty; every row needs a keyword and an "
+      "item ID\n";
   const std::string spaces =
       "quorvane-cli: warning: a space in the keyword of rows 1 and 2 may end the address for scanners that stop at a "
       "space (--escape percent-encodes it)\n"
@@ -79,7 +84,8 @@ TEST(Batch, MakesTheRightFilesAndGoesOnAfterBadRows) {
   const std::string not_digits =
       "quorvane-cli: warning: the item IDs of rows 1 and 3 are not all digits; check that they are the shop's item "
       "IDs\n";
-  EXPECT_EQ(r.err, line_break + bad_level + long_row + no_gid + spaces + not_digits + "quorvane-cli: 4 of 8 rows failed\n");
+  EXPECT_EQ(r.err,
+            line_break + bad_level + long_row + no_gid + spaces + not_digits + "quorvane-cli: 4 of 8 rows failed\n");
 }
 
 // Invisible characters are kept, and warned of once for each kind with the
@@ -88,16 +94,18 @@ TEST(Batch, InvisibleCharactersAreWarnedOfByRow) {
   const scratch_folder dir;
   const std::string zero_width = utf8(u8"\u200B");
   const std::string turn = utf8(u8"\u202E");
-  write_bytes(dir / "items.csv", "keyword,gid\nboots,1" + zero_width + "\nhat,2\ncap" + turn + ",3" + zero_width + "\n");
+  write_bytes(dir / "items.csv",
+              "keyword,gid\nboots,1" + zero_width + "\nhat,2\ncap" + turn + ",3" + zero_width + "\n");
   const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err,
-            "quorvane-cli: warning: U+202E (a direction-changing character) in the keyword of row 3 goes into the code "
-            "unseen and turns the text after it around; remove it if it is not meant to be there\n"
-            "quorvane-cli: warning: U+200B (a zero-width space) in the item ID of rows 1 and 3 goes into the code "
-            "unseen; remove it if it is not meant to be there\n"
-            "quorvane-cli: warning: the item IDs of rows 1 and 3 are not all digits; check that they are the shop's item "
-            "IDs\n");
+  EXPECT_EQ(
+      r.err,
+      "quorvane-cli: warning: U+202E (a direction-changing character) in the keyword of row 3 goes into the code "
+      "unseen and turns the text after it around; remove it if it is not meant to be there\n"
+      "quorvane-cli: warning: U+200B (a zero-width space) in the item ID of rows 1 and 3 goes into the code "
+      "unseen; remove it if it is not meant to be there\n"
+      "quorvane-cli: warning: the item IDs of rows 1 and 3 are not all digits; check that they are the shop's item "
+      "IDs\n");
   EXPECT_TRUE(decoders::both_read(read_image(dir / "out/0003-3.png"), url("cap" + turn, "3" + zero_width)));
 }
 
@@ -119,8 +127,8 @@ TEST(Batch, LevelsSizeAndEveryFormat) {
     }
   }
   // The same rows as single codes give the same pixels.
-  const cli_result single =
-      run_cli({"--keyword", "hat", "--gid", "2", "--host", "shop.test", "--level", "h", "--size", "301x333", "-o", "-"});
+  const cli_result single = run_cli(
+      {"--keyword", "hat", "--gid", "2", "--host", "shop.test", "--level", "h", "--size", "301x333", "-o", "-"});
   EXPECT_EQ(read_bytes(dir / "bmp/0002-2.bmp"), single.out);
 }
 
@@ -205,7 +213,8 @@ TEST(Batch, AnOutDirThatCannotBeWrittenIsAClearError) {
   }
   if (::geteuid() != 0) {  // root writes into read-only folders anyway
     std::filesystem::create_directory(dir / "locked");
-    std::filesystem::permissions(dir / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir / "locked",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "locked"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "quorvane-cli: cannot write into the folder " + (dir / "locked") + ": Permission denied\n");
@@ -282,12 +291,12 @@ TEST(Batch, ALargeFileStreamsAndItsBrokenRowsAreReportedAlone) {
   write_bytes(dir / "items.csv", csv);
   const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out", "--size", "60x60"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err,
-            "quorvane-cli: row 900 (line " + std::to_string(broken_lines[0]) +
-                "): a double quote inside a field that does not start with one\n"
-                "quorvane-cli: row 1250 (line " + std::to_string(broken_lines[1]) +
-                "): column B (gid) is empty; every row needs a keyword and an item ID\n"
-                "quorvane-cli: 2 of 1300 rows failed\n");
+  EXPECT_EQ(r.err, "quorvane-cli: row 900 (line " + std::to_string(broken_lines[0]) +
+                       "): a double quote inside a field that does not start with one\n"
+                       "quorvane-cli: row 1250 (line " +
+                       std::to_string(broken_lines[1]) +
+                       "): column B (gid) is empty; every row needs a keyword and an item ID\n"
+                       "quorvane-cli: 2 of 1300 rows failed\n");
   const std::vector<std::string> names = dir.names("out");
   EXPECT_EQ(names.size(), 1299u);
   EXPECT_EQ(names[names.size() - 2], "1300-1300.png");
@@ -304,8 +313,9 @@ TEST(Batch, QuietZoneColoursAndPhysicalSizeApplyToEveryRow) {
   const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out", "--format", "svg", "--size",
                                 "15mm", "--dpi", "300", "--quiet-zone", "4", "--dark", "003300"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "quorvane-cli: warning: 2 of 2 codes have modules under 0.4 mm (the smallest 0.34 mm); phones at "
-                   "hand distance struggle below 0.4 mm: give a larger --size or a lower --level\n");
+  EXPECT_EQ(r.err,
+            "quorvane-cli: warning: 2 of 2 codes have modules under 0.4 mm (the smallest 0.34 mm); phones at "
+            "hand distance struggle below 0.4 mm: give a larger --size or a lower --level\n");
   for (const std::string name : {"0001-1.svg", "0002-2.svg"}) {
     const std::string svg = read_bytes(dir / ("out/" + name));
     EXPECT_NE(svg.find("width=\"15mm\" height=\"15mm\" viewBox=\"0 0 177 177\""), std::string::npos) << svg;

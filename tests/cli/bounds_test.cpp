@@ -30,8 +30,9 @@ TEST(InputBounds, AnEndlessStandardInputIsRefusedAtOnce) {
 TEST(InputBounds, TheBoundOfStandardInputIsTheLargestCapacity) {
   const cli_result at = run_cli({"--text", "-", "--info"}, std::string(7089, '7'));
   EXPECT_EQ(at.status, 1);
-  EXPECT_TRUE(at.err.ends_with("(this text has 7089 digits; the largest QR code, version 40, holds at most 7087 at "
-                               "level L)\n"))
+  EXPECT_TRUE(
+      at.err.ends_with("(this text has 7089 digits; the largest QR code, version 40, holds at most 7087 at "
+                       "level L)\n"))
       << at.err;
   const cli_result past = run_cli({"--text", "-", "--info"}, std::string(7090, '7'));
   EXPECT_EQ(past.status, 1);

@@ -77,7 +77,7 @@ TEST(SpecialOutput, ALinkStaysALinkAndTheFileItLeadsToIsWritten) {
   struct link_case {
     const char* what;
     std::vector<std::pair<std::string, std::string>> links;  // name, where it leads
-    const char* written;  // the file that gets the code
+    const char* written;                                     // the file that gets the code
   };
   const std::vector<link_case> cases{
       {"to a file elsewhere", {{"c.png", "real/old.png"}}, "real/old.png"},
@@ -138,8 +138,8 @@ TEST(SpecialOutput, TemporariesOfKilledRunsAreRemovedALiveOnesStays) {
   const cli_result r = run_cli({"--text", "again", "-o", dir / "c.pdf"});
   ::close(live);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(dir.names(), (std::vector<std::string>{".c.pdf.tmp-XyZ789", ".c.pdf.tmp-short", ".other.pdf.tmp-Qq1234",
-                                                   "c.pdf"}));
+  EXPECT_EQ(dir.names(),
+            (std::vector<std::string>{".c.pdf.tmp-XyZ789", ".c.pdf.tmp-short", ".other.pdf.tmp-Qq1234", "c.pdf"}));
 }
 
 }  // namespace

@@ -159,9 +159,9 @@ TEST(Durability, AKilledBatchLeavesWholeFilesAndATrueIndex) {
     EXPECT_EQ(next.status, 0);
     EXPECT_EQ(next.err, "quorvane-cli: removed " + std::to_string(temporaries) +
                             (temporaries == 1 ? " temporary file" : " temporary files") +
-                            " that an interrupted batch left in " + out + "\nquorvane-cli: " +
-                            std::to_string(files.size() - 3) + " files of an earlier batch in " + out +
-                            " were left as they were (this batch did not make them)\n");
+                            " that an interrupted batch left in " + out +
+                            "\nquorvane-cli: " + std::to_string(files.size() - 3) + " files of an earlier batch in " +
+                            out + " were left as they were (this batch did not make them)\n");
     for (const std::string& name : dir.names("out")) EXPECT_FALSE(name.starts_with(".")) << name;
     EXPECT_EQ(index_records(out + "/index.csv").size(), 4u);
   }

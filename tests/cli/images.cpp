@@ -124,11 +124,16 @@ gray_image gray_from_terminal(const std::string& text, int scale) {
       const std::string_view rest(text.data() + i, line_end - i);
       int t = 0, b = 0;
       std::size_t length = 3;
-      if (rest.starts_with(" ")) length = 1;
-      else if (rest.starts_with(upper_half)) t = 1;
-      else if (rest.starts_with(lower_half)) b = 1;
-      else if (rest.starts_with(full_block)) t = b = 1;
-      else return {};
+      if (rest.starts_with(" "))
+        length = 1;
+      else if (rest.starts_with(upper_half))
+        t = 1;
+      else if (rest.starts_with(lower_half))
+        b = 1;
+      else if (rest.starts_with(full_block))
+        t = b = 1;
+      else
+        return {};
       top.push_back(t);
       bottom.push_back(b);
       i += length;
@@ -147,8 +152,7 @@ gray_image gray_from_terminal(const std::string& text, int scale) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
       if (!rows[r][c]) continue;
       for (int dy = 0; dy < scale; ++dy)
-        for (int dx = 0; dx < scale; ++dx)
-          g.pixels[(r * scale + dy) * g.width + c * scale + dx] = 0;
+        for (int dx = 0; dx < scale; ++dx) g.pixels[(r * scale + dy) * g.width + c * scale + dx] = 0;
     }
   }
   return g;

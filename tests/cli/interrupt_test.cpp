@@ -29,7 +29,8 @@ struct interrupted_run {
 interrupted_run interrupt(const scratch_folder& dir, const std::vector<std::string>& args,
                           const std::function<bool()>& ready) {
   std::string rows = "keyword,gid\n";
-  for (int i = 1; i <= 20000; ++i) rows.append("keyword ").append(std::to_string(i)).append(",").append(std::to_string(i)).append("\n");
+  for (int i = 1; i <= 20000; ++i)
+    rows.append("keyword ").append(std::to_string(i)).append(",").append(std::to_string(i)).append("\n");
   write_bytes(dir / "items.csv", rows);
   const std::string err_file = dir / "err.txt";
   std::vector<std::string> words{QUORVANE_CLI, "--batch", dir / "items.csv"};
@@ -66,8 +67,8 @@ TEST(Interrupt, AnInterruptedSheetKeepsTheEarlierSheetAndItsLabelsApart) {
   ASSERT_EQ(run_cli({"--batch", dir / "small.csv", "--sheet", "a4-3x8", "-o", sheet}).status, 0);
   const std::string complete = read_bytes(sheet);
 
-  const interrupted_run r = interrupt(dir, {"--sheet", "a4-3x8", "-o", sheet},
-                                      [&] { return has_name_starting(dir, ".s.pdf.tmp-"); });
+  const interrupted_run r =
+      interrupt(dir, {"--sheet", "a4-3x8", "-o", sheet}, [&] { return has_name_starting(dir, ".s.pdf.tmp-"); });
   EXPECT_EQ(r.status, 130) << r.err;
   EXPECT_EQ(read_bytes(sheet), complete);
   const std::string unfinished = dir / utf8(u8"s-未完成.pdf");
@@ -86,8 +87,9 @@ TEST(Interrupt, AnInterruptedSheetKeepsTheEarlierSheetAndItsLabelsApart) {
 TEST(Interrupt, AnInterruptedBatchOfFilesSaysWhereTheyAre) {
   const scratch_folder dir;
   const std::string out = dir / "codes";
-  const interrupted_run r =
-      interrupt(dir, {"--out-dir", out}, [&] { return has_name_starting(dir, "codes") && has_name_starting(dir, "0002", "codes"); });
+  const interrupted_run r = interrupt(dir, {"--out-dir", out}, [&] {
+    return has_name_starting(dir, "codes") && has_name_starting(dir, "0002", "codes");
+  });
   EXPECT_EQ(r.status, 130) << r.err;
   EXPECT_NE(r.err.find("quorvane-cli: interrupted after "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("quorvane-cli: the files made so far are in " + out + ", each listed in index.csv\n"),

@@ -135,7 +135,8 @@ TEST(ItemLists, AnIdThatExcelDamagedIsRefusedWithItsRow) {
   ASSERT_EQ(lines.size(), 3u) << r.err;
   EXPECT_TRUE(lines[0].starts_with("quorvane-cli: row 1 (line 2): column B (" + utf8(u8"宝贝ID") + "): 6.00123E+11 "))
       << lines[0];
-  EXPECT_TRUE(lines[1].starts_with("quorvane-cli: row 2 (line 3): column B (" + utf8(u8"宝贝ID") + "): 600123456789.0 "))
+  EXPECT_TRUE(
+      lines[1].starts_with("quorvane-cli: row 2 (line 3): column B (" + utf8(u8"宝贝ID") + "): 600123456789.0 "))
       << lines[1];
   EXPECT_EQ(lines[2], "quorvane-cli: 2 of 3 rows failed");
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0003-600123456789.png", "index.csv"}));
@@ -152,16 +153,20 @@ TEST(ItemLists, RepeatedFindingsAreToldOncePerKind) {
   write_bytes(dir / "joined.csv", list);
   const cli_result r = run_cli({"--batch", dir / "joined.csv", "--out-dir", dir / "out"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "quorvane-cli: " + (dir / "joined.csv") +
-                       ": skipped the header row repeated inside the list (lists joined together?) at line 71\n"
-                       "quorvane-cli: rows 1-67 (67 rows): column B (" + utf8(u8"宝贝ID") +
-                       "): IDs that Excel shortened to numbers in scientific notation, their last digits lost; format "
-                       "the column as Text and enter the IDs again\n"
-                       "quorvane-cli: row 68 (line 69): column B (" + utf8(u8"宝贝ID") +
-                       "): 600123456789.0 is an ID turned into a decimal number; remove the \".0\" or format the column "
-                       "as Text\n"
-                       "quorvane-cli: 68 of 70 rows failed\n");
-  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0069-600123456789.png", "0070-600123456790.png", "index.csv"}));
+  EXPECT_EQ(r.err,
+            "quorvane-cli: " + (dir / "joined.csv") +
+                ": skipped the header row repeated inside the list (lists joined together?) at line 71\n"
+                "quorvane-cli: rows 1-67 (67 rows): column B (" +
+                utf8(u8"宝贝ID") +
+                "): IDs that Excel shortened to numbers in scientific notation, their last digits lost; format "
+                "the column as Text and enter the IDs again\n"
+                "quorvane-cli: row 68 (line 69): column B (" +
+                utf8(u8"宝贝ID") +
+                "): 600123456789.0 is an ID turned into a decimal number; remove the \".0\" or format the column "
+                "as Text\n"
+                "quorvane-cli: 68 of 70 rows failed\n");
+  EXPECT_EQ(dir.names("out"),
+            (std::vector<std::string>{"0069-600123456789.png", "0070-600123456790.png", "index.csv"}));
 }
 
 // Text lists saved the other ways: Excel's "Unicode Text" and a
@@ -183,8 +188,8 @@ TEST(ItemLists, UnicodeTextAndOtherSeparatorsAreRead) {
   const cli_result chosen = run_cli({"--batch", dir / "semi.csv", "--out-dir", dir / "s", "--delimiter", "semicolon"});
   EXPECT_EQ(chosen.status, 0) << chosen.err;
   EXPECT_EQ(chosen.err, "");
-  EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "s/0001-7.png")),
-                                  search + utf8(u8"雨靴,红") + "&gid=7"));
+  EXPECT_TRUE(
+      decoders::both_read(gray_from_png(read_bytes(dir / "s/0001-7.png")), search + utf8(u8"雨靴,红") + "&gid=7"));
 }
 
 // The same shop export saved every way sellers save it gives the same
@@ -215,7 +220,8 @@ TEST(ItemLists, AShopExportIsReadWithoutAColumnChoice) {
   write_bytes(dir / "export.csv", utf8(u8"宝贝名称,宝贝ID,价格,库存,商家编码\n雨靴,600123456789,19.9,5,X1\n"));
   const cli_result r = run_cli({"--batch", dir / "export.csv", "--out-dir", dir / "out"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "quorvane-cli: " + (dir / "export.csv") + utf8(u8": keyword from column A (宝贝名称), item ID from column B (宝贝ID)\n"));
+  EXPECT_EQ(r.err, "quorvane-cli: " + (dir / "export.csv") +
+                       utf8(u8": keyword from column A (宝贝名称), item ID from column B (宝贝ID)\n"));
   EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(dir / "out/0001-600123456789.png")),
                                   search + utf8(u8"雨靴") + "&gid=600123456789"));
   // Without an ID column, the message gives the choice to make.
@@ -239,7 +245,8 @@ TEST(ItemLists, WorksheetColumnsAndEncoding) {
                            "quorvane-cli: warning: the item ID of row 1 is not all digits; check that it is the "
                            "shop's item ID\n");
   EXPECT_EQ(dir.names("sheet"), (std::vector<std::string>{"0001-these.png", "index.csv"}));
-  const cli_result missing = run_cli({"--batch", dir / "book.xlsx", "--out-dir", dir / "none", "--worksheet", "Sheet9"});
+  const cli_result missing =
+      run_cli({"--batch", dir / "book.xlsx", "--out-dir", dir / "none", "--worksheet", "Sheet9"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("Sheet9"), std::string::npos) << missing.err;
   EXPECT_NE(missing.err.find(utf8(u8"商品")), std::string::npos) << "the sheets there are named: " << missing.err;

@@ -47,22 +47,24 @@ TEST(Language, TheLocaleChoosesTheWordsOfEveryFinding) {
        1,
        "quorvane-cli: the size 10x10 is too small for this code (version 4, 33 modules and a quiet zone of 2 on "
        "each side); the smallest size that fits is 37x37",
-       utf8(u8"quorvane-cli: 尺寸 10x10 像素放不下这个二维码（版本 4，33 个模块，四周各留白 2 个模块）；至少要 37x37 像素")},
+       utf8(u8"quorvane-cli: 尺寸 10x10 像素放不下这个二维码（版本 4，33 个模块，四周各留白 2 个模块）；至少要 37x37 "
+            u8"像素")},
       {"a text too long",
        {"--text", std::string(1274, 'a'), "--level", "H", "-o", dir / "c.png"},
        1,
        "(this text has 1274 bytes in UTF-8; the largest QR code, version 40, holds at most 1273 at level H and "
        "2953 at level L)",
        utf8(u8"二维码内容（连同搜索地址）有 1274 个字节（UTF-8），容错等级 H 时最大的二维码（版本 40）最多能放 1273 "
-               u8"个字节（UTF-8）。请缩短关键词或宝贝ID，或选用较低的容错等级。")},
+            u8"个字节（UTF-8）。请缩短关键词或宝贝ID，或选用较低的容错等级。")},
       {"labels that do not fit the page",
        {"--keyword", "a", "--gid", "1", "--sheet", "custom", "--grid", "3x8", "--label", "70x37mm", "--margins",
         "1,1,5,0", "-o", dir / "c.pdf"},
        2,
        "quorvane-cli: the labels do not fit across an A4 page (210x297mm): a left margin of 1 mm, 3 labels of 70 "
        "mm and gaps of 5 mm need 221 mm",
-       utf8(u8"quorvane-cli: 标签横向放不下 A4 纸（210x297 毫米）：左边距 1 毫米、3 张 70 毫米的标签和 5 毫米的间距共需 221 "
-               u8"毫米")},
+       utf8(u8"quorvane-cli: 标签横向放不下 A4 纸（210x297 毫米）：左边距 1 毫米、3 张 70 毫米的标签和 5 "
+            u8"毫米的间距共需 221 "
+            u8"毫米")},
       {"a template that does not exist",
        {"--keyword", "a", "--gid", "1", "--sheet", "a4-9x9", "-o", dir / "c.pdf"},
        2,
@@ -92,8 +94,10 @@ TEST(Language, TheLocaleChoosesTheWordsOfEveryFinding) {
 
 // LC_ALL wins over LANG, as the C library has it; the help speaks the same.
 TEST(Language, LcAllWinsAndTheHelpFollows) {
-  EXPECT_TRUE(run_cli({"--help"}, {}, {"LANG=C", "LC_ALL=zh_CN.UTF-8"}).out.starts_with(utf8(u8"用法：quorvane-cli --keyword")));
-  EXPECT_TRUE(run_cli({"--help"}, {}, {"LANG=zh_CN.UTF-8", "LC_ALL=C"}).out.starts_with("Usage: quorvane-cli --keyword"));
+  EXPECT_TRUE(run_cli({"--help"}, {}, {"LANG=C", "LC_ALL=zh_CN.UTF-8"})
+                  .out.starts_with(utf8(u8"用法：quorvane-cli --keyword")));
+  EXPECT_TRUE(
+      run_cli({"--help"}, {}, {"LANG=zh_CN.UTF-8", "LC_ALL=C"}).out.starts_with("Usage: quorvane-cli --keyword"));
   const cli_result usage = run_cli({}, {}, {"LANG=zh_CN.UTF-8"});
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.err.substr(0, usage.err.find('\n')),

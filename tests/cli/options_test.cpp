@@ -169,7 +169,8 @@ TEST(OptionCombinations, AreRefusedWithTheirMessageAndLeaveNothing) {
       {{"-o", "c.svg", "--dark", "FFFFFF", "--light", "000000"}, inverted},
       {{"-o", "c.png", "--dark", "12345"}, "--dark wants a colour as RRGGBB in hex, e.g. 1A237E; got \"12345\""},
       {{"-o", "c.png", "--light", "white"}, "--light wants a colour as RRGGBB in hex, e.g. 1A237E; got \"white\""},
-      {{"-o", "c.png", "--dpi", "0"}, "--dpi wants a whole number of dots per inch from 1 to 9600, e.g. 300; got \"0\""},
+      {{"-o", "c.png", "--dpi", "0"},
+       "--dpi wants a whole number of dots per inch from 1 to 9600, e.g. 300; got \"0\""},
       {{"-o", "c.png", "--dpi", "72.5"},
        "--dpi wants a whole number of dots per inch from 1 to 9600, e.g. 300; got \"72.5\""},
       {{"-o", "c.png", "--quiet-zone", "-1"},
@@ -225,8 +226,8 @@ TEST(OptionCombinations, AreRefusedWithTheirMessageAndLeaveNothing) {
 
 TEST(OptionCombinations, TheWindowsOwnValuesAreAcceptedForABmp) {
   const scratch_folder dir;
-  const cli_result r = run_cli(
-      {"--text", "same", "--quiet-zone", "2", "--dark", "000000", "--light", "ffffff", "-o", dir / "c.bmp"});
+  const cli_result r =
+      run_cli({"--text", "same", "--quiet-zone", "2", "--dark", "000000", "--light", "ffffff", "-o", dir / "c.bmp"});
   ASSERT_EQ(r.status, 0) << r.err;
   const cli_result plain = run_cli({"--text", "same", "-o", "-"});
   EXPECT_EQ(read_bytes(dir / "c.bmp"), plain.out);

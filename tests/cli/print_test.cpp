@@ -43,8 +43,8 @@ TEST(PdfOutput, OneCodeAtTheAskedSize) {
   EXPECT_NEAR(code.y, (40 - 33 * module) / 2, module);
 
   // With its caption, the page is a label.
-  const cli_result c = run_cli({"--keyword", "boots", "--gid", "7", "--size", "50x30mm", "--caption", "both", "-o",
-                                dir / "b.pdf"});
+  const cli_result c =
+      run_cli({"--keyword", "boots", "--gid", "7", "--size", "50x30mm", "--caption", "both", "-o", dir / "b.pdf"});
   ASSERT_EQ(c.status, 0) << c.err;
   const std::string text = pdf_text(dir / "b.pdf", 1);
   EXPECT_NE(text.find("boots\n7"), std::string::npos) << text;
@@ -55,8 +55,8 @@ TEST(PdfOutput, OneCodeAtTheAskedSize) {
 TEST(PdfOutput, BatchOfPdfFiles) {
   const scratch_folder dir;
   write_bytes(dir / "items.csv", "a,1\nb,2\n");
-  const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out", "--format", "pdf", "--size",
-                                "20mm"});
+  const cli_result r =
+      run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out", "--format", "pdf", "--size", "20mm"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.pdf", "0002-2.pdf", "index.csv"}));
   EXPECT_TRUE(both_read_region(rasterise(dir / "out/0002-2.pdf", 1), {0, 0, 20, 20}, url("b", "2")));
@@ -85,7 +85,8 @@ TEST(LabelSheet, OneCodeFillsAPage) {
 // keyword; a row with an empty caption shows its keyword.
 TEST(LabelSheet, TheListsCaptionColumnIsTheFirstLine) {
   const scratch_folder dir;
-  write_bytes(dir / "items.csv", utf8(u8"关键词,宝贝ID,价格,标题\nboots,600123456789,9.9,红色雨靴\ngloves,600123456790,5,\n"));
+  write_bytes(dir / "items.csv",
+              utf8(u8"关键词,宝贝ID,价格,标题\nboots,600123456789,9.9,红色雨靴\ngloves,600123456790,5,\n"));
   const cli_result r = run_cli({"--batch", dir / "items.csv", "--sheet", "a4-3x8", "-o", dir / "s.pdf"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string text = pdf_text(dir / "s.pdf", 1);
@@ -99,8 +100,8 @@ TEST(LabelSheet, TheListsCaptionColumnIsTheFirstLine) {
 TEST(LabelSheet, CaptionCharactersInNoFontAreWarnedOf) {
   const scratch_folder dir;
   const std::string keyword = utf8(u8"雨靴 👢 x\u0378");
-  const cli_result r = run_cli({"--keyword", keyword, "--gid", "1", "--size", "60x30mm",
-                                "--caption", "both", "-o", dir / "a.pdf"});
+  const cli_result r =
+      run_cli({"--keyword", keyword, "--gid", "1", "--size", "60x30mm", "--caption", "both", "-o", dir / "a.pdf"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err,
             "quorvane-cli: warning: a space in the keyword may end the address for scanners that stop at a space "
@@ -237,9 +238,11 @@ TEST(PrintModule, MissingIsSaidAndNothingIsWritten) {
   const cli_result pdf = run_cli_program(alone, {"--text", "x", "-o", dir / "x.pdf"});
   EXPECT_EQ(pdf.status, 1);
   const std::string folder = std::filesystem::canonical(dir.path()).string();
-  EXPECT_EQ(pdf.err, "quorvane-cli: PDF output needs Quorvane's print module, which is not installed with this "
-                     "program (looked for " + folder + "/../" + QUORVANE_PRINT_MODULE_PATH + "/quorvane-print.so, " +
-                     folder + "/quorvane-print.so)\n");
+  EXPECT_EQ(pdf.err,
+            "quorvane-cli: PDF output needs Quorvane's print module, which is not installed with this "
+            "program (looked for " +
+                folder + "/../" + QUORVANE_PRINT_MODULE_PATH + "/quorvane-print.so, " + folder +
+                "/quorvane-print.so)\n");
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"quorvane-cli", "x.png"}));
 }
 

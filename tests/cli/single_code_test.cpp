@@ -138,18 +138,20 @@ TEST(SingleCode, InvisibleCharactersAreWarnedOfAndKept) {
   const std::string keyword = utf8(u8"雨靴\u202E");
   const cli_result r = run_cli({"--keyword", keyword, "--gid", gid, "-o", "-"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err,
-            "quorvane-cli: warning: the item ID \"" + gid + "\" is not all digits; check that it is the shop's item ID\n"
-            "quorvane-cli: warning: U+202E (a direction-changing character) in the keyword goes into the code unseen "
-            "and turns the text after it around; remove it if it is not meant to be there\n"
-            "quorvane-cli: warning: U+200B (a zero-width space) in the item ID goes into the code unseen; remove it "
-            "if it is not meant to be there\n");
+  EXPECT_EQ(
+      r.err,
+      "quorvane-cli: warning: the item ID \"" + gid +
+          "\" is not all digits; check that it is the shop's item ID\n"
+          "quorvane-cli: warning: U+202E (a direction-changing character) in the keyword goes into the code unseen "
+          "and turns the text after it around; remove it if it is not meant to be there\n"
+          "quorvane-cli: warning: U+200B (a zero-width space) in the item ID goes into the code unseen; remove it "
+          "if it is not meant to be there\n");
   EXPECT_TRUE(decoders::both_read(gray_from_bmp(r.out), search + keyword + "&gid=" + gid));
 }
 
 TEST(SingleCode, TextFromStandardInputKeepsEveryByte) {
-  for (const std::string& input : {std::string("line one\nline two\n"), std::string("no final newline"),
-                                  utf8(u8"中文\r\n")}) {
+  for (const std::string& input :
+       {std::string("line one\nline two\n"), std::string("no final newline"), utf8(u8"中文\r\n")}) {
     const cli_result r = run_cli({"--text", "-", "-o", "-"}, input);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(decoders::both_read(gray_from_bmp(r.out), input));
@@ -211,8 +213,11 @@ TEST_F(Info, MatchesTheModulesRecord) {
   const std::vector<info_case> cases{
       {{"--text", "0123456789", "--level", "M"}, "0123456789", "M", utf8(u8"数字"), "M"},
       {{"--text", "HELLO WORLD", "--level", "q"}, "HELLO WORLD", "q", utf8(u8"字母数字"), "Q"},
-      {{"--keyword", utf8(u8"雨靴"), "--gid", "99", "--level", "H"}, search + utf8(u8"雨靴") + "&gid=99", "H",
-       utf8(u8"字节"), "H"},
+      {{"--keyword", utf8(u8"雨靴"), "--gid", "99", "--level", "H"},
+       search + utf8(u8"雨靴") + "&gid=99",
+       "H",
+       utf8(u8"字节"),
+       "H"},
       {{"--text", std::string(500, 'a')}, std::string(500, 'a'), std::nullopt, utf8(u8"字节"), "L"},
   };
   for (const info_case& c : cases) {

@@ -49,8 +49,7 @@ TEST_F(Terminal, ColouredDrawingIsDarkOnLightOnEveryLine) {
 }
 
 TEST_F(Terminal, NoColorDrawsPlainBlocks) {
-  for (const auto& [args, env] :
-       std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>{
+  for (const auto& [args, env] : std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>>{
            {{"--text", "PLAIN 42", "--no-color"}, {}}, {{"--text", "PLAIN 42"}, {"NO_COLOR=1"}}}) {
     const cli_result r = run_cli(args, "", env);
     ASSERT_EQ(r.status, 0) << r.err;

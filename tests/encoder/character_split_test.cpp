@@ -34,8 +34,12 @@ TEST(CharacterSplit, SingleAndDoubleByteCharacters) {
       {"{a}", {"{a", "}"}},
       {"z{", {"z", "{"}},
       // DEL stays a character of one byte, though it lies above 122.
-      {"\x7F" "a", {"\x7F", "a"}},
-      {"a\x7F\x7F" "1", {"a", "\x7F", "\x7F", "1"}},
+      {"\x7F"
+       "a",
+       {"\x7F", "a"}},
+      {"a\x7F\x7F"
+       "1",
+       {"a", "\x7F", "\x7F", "1"}},
       {"~a", {"~a"}},
       // A lead byte at the very end is a character of one byte.
       {std::string("x\xB6"), {"x", std::string("\xB6")}},
@@ -52,7 +56,9 @@ TEST(CharacterSplit, PumpsEventsOncePerByteAndOncePerCharacter) {
   分割字符("");
   EXPECT_EQ(让出次数, 0);
   让出次数 = 0;
-  分割字符("\x7F" "{a");  // 3 bytes, 2 characters
+  分割字符(
+      "\x7F"
+      "{a");  // 3 bytes, 2 characters
   EXPECT_EQ(让出次数, 5);
 }
 

@@ -14,14 +14,10 @@ using VersionFitting = 编码器测试;
 
 const 容错级别类& 级别(char 字母) {
   switch (字母) {
-    case 'M':
-      return 容错级别表.M;
-    case 'Q':
-      return 容错级别表.Q;
-    case 'H':
-      return 容错级别表.H;
-    default:
-      return 容错级别表.L;
+    case 'M': return 容错级别表.M;
+    case 'Q': return 容错级别表.Q;
+    case 'H': return 容错级别表.H;
+    default: return 容错级别表.L;
   }
 }
 
@@ -31,10 +27,9 @@ TEST_F(VersionFitting, SmallestVersionWithRoomForTheDataAndThreeBytes) {
     std::int32_t n, 版本号, 数据字节数;
   };
   const std::vector<例> 例子 = {
-      {'L', 0, 1, 19},       {'L', 16, 1, 19},      {'L', 17, 2, 34},     {'M', 13, 1, 16},
-      {'M', 14, 2, 28},      {'Q', 10, 1, 13},      {'Q', 11, 2, 22},     {'H', 6, 1, 9},
-      {'H', 7, 2, 16},       {'L', 2953, 40, 2956}, {'M', 2331, 40, 2334}, {'Q', 1663, 40, 1666},
-      {'H', 1273, 40, 1276},
+      {'L', 0, 1, 19},       {'L', 16, 1, 19},      {'L', 17, 2, 34},      {'M', 13, 1, 16}, {'M', 14, 2, 28},
+      {'Q', 10, 1, 13},      {'Q', 11, 2, 22},      {'H', 6, 1, 9},        {'H', 7, 2, 16},  {'L', 2953, 40, 2956},
+      {'M', 2331, 40, 2334}, {'Q', 1663, 40, 1666}, {'H', 1273, 40, 1276},
   };
   const 模式类 字节 = 编码器.选择模式("a");
   for (const 例& e : 例子) {
@@ -64,7 +59,8 @@ TEST_F(VersionFitting, CountsOfTheChosenVersion) {
 
 TEST_F(VersionFitting, OneByteBeyondVersionFortyIsReportedWithAnEmptyMessage) {
   const 模式类 字节 = 编码器.选择模式("a");
-  for (const auto& [字母, n] : std::vector<std::pair<char, std::int32_t>>{{'L', 2954}, {'M', 2332}, {'Q', 1664}, {'H', 1274}}) {
+  for (const auto& [字母, n] :
+       std::vector<std::pair<char, std::int32_t>>{{'L', 2954}, {'M', 2332}, {'Q', 1664}, {'H', 1274}}) {
     二维码类 记录;
     记录.重置();
     EXPECT_REPORT(编码器.初始化二维码(n, 级别(字母), 字节, 记录), "编码类", "初始化二维码", "");
@@ -75,8 +71,8 @@ TEST_F(VersionFitting, TerminatorAndPadBytesOfASingleLetter) {
   位向量类 位;
   位.追加位组(0b0100'00000001'01100001, 20);
   编码器.结束数据位(19, 位);
-  EXPECT_EQ(码字(位), (std::vector<int>{0x40, 0x16, 0x10, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC,
-                                        0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11}));
+  EXPECT_EQ(码字(位), (std::vector<int>{0x40, 0x16, 0x10, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11,
+                                        0xEC, 0x11, 0xEC, 0x11, 0xEC, 0x11}));
   EXPECT_EQ(位.取长度(), 19 * 8);
 }
 
@@ -84,7 +80,12 @@ TEST_F(VersionFitting, SingleDigitIsTerminatedThenAlignedWithTwoBits) {
   位向量类 位;
   位.追加位组(0b0001'0000000001'0001, 18);
   编码器.结束数据位(19, 位);
-  EXPECT_EQ(位串(位).substr(0, 24), "0001" "0000000001" "0001" "0000" "00");
+  EXPECT_EQ(位串(位).substr(0, 24),
+            "0001"
+            "0000000001"
+            "0001"
+            "0000"
+            "00");
   EXPECT_EQ(码字(位)[3], 0xEC);
 }
 

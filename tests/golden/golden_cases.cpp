@@ -43,11 +43,8 @@ std::string 样例文本(char 种类, std::int32_t 长度) {
       // 长度 characters of two GBK bytes each.
       for (std::size_t i = 0; i < n; ++i) s += 汉字.substr(((i * 5) % (汉字.size() / 2)) * 2, 2);
       break;
-    case 'R':
-      s = 组装请求内容(搜索前缀(), "这里填关键词", 宝贝ID键, "这里输入宝贝ID");
-      break;
-    default:
-      break;
+    case 'R': s = 组装请求内容(搜索前缀(), "这里填关键词", 宝贝ID键, "这里输入宝贝ID"); break;
+    default: break;
   }
   return s;
 }
@@ -70,8 +67,8 @@ std::uint64_t 散列(const 字节集& 字节) {
   初始化编码器(编码器);
   二维码类 记录;
   编码器.编码(样例文本(种类, 长度), 容错级别表.列表[static_cast<std::size_t>(级别)], 记录);
-  return {记录.取版本号(), 记录.模式().取模式位(), 记录.取掩码(), 记录.取总字节数(), 记录.取数据字节数(), 记录.取块数(),
-          散列(记录.矩阵())};
+  return {记录.取版本号(),     记录.模式().取模式位(), 记录.取掩码(),    记录.取总字节数(),
+          记录.取数据字节数(), 记录.取块数(),          散列(记录.矩阵())};
 }
 
 std::vector<掩码结果> 逐掩码构建(char 种类, std::int32_t 长度, std::int32_t 级别) {

@@ -62,16 +62,22 @@ int main() {
   }
   for (std::int32_t 级别 = 0; 级别 < 4; ++级别) 样例.push_back({'R', 0, 级别});
   // The benchmark's workloads and the one-character texts.
-  样例.insert(样例.end(), {{'B', 2900, 0}, {'B', 1270, 3}, {'N', 7000, 0}, {'A', 40, 1}, {'B', 1, 0}, {'N', 1, 2},
-                           {'A', 1, 3}, {'C', 1, 1}});
+  样例.insert(样例.end(), {{'B', 2900, 0},
+                           {'B', 1270, 3},
+                           {'N', 7000, 0},
+                           {'A', 40, 1},
+                           {'B', 1, 0},
+                           {'N', 1, 2},
+                           {'A', 1, 3},
+                           {'C', 1, 1}});
 
   std::printf("// Made by golden_generate (tests/golden) from the encoder of the first\n");
   std::printf("// pinned build; kind, length, level, then what the record held.\n");
   std::printf("inline const 金样例 金样例表[] = {\n");
   for (const 定义& d : 样例) {
     const 编码结果 r = 编码样例(d.种类, d.长度, d.级别);
-    std::printf("    {'%c', %d, %d, {%d, %d, %d, %d, %d, %d, 0x%016llxULL}},\n", d.种类, d.长度, d.级别, r.版本号, r.模式位,
-                r.掩码, r.总字节数, r.数据字节数, r.块数, static_cast<unsigned long long>(r.矩阵散列));
+    std::printf("    {'%c', %d, %d, {%d, %d, %d, %d, %d, %d, 0x%016llxULL}},\n", d.种类, d.长度, d.级别, r.版本号,
+                r.模式位, r.掩码, r.总字节数, r.数据字节数, r.块数, static_cast<unsigned long long>(r.矩阵散列));
   }
   std::printf("};\n\n");
 

@@ -36,8 +36,9 @@ TEST(Bounds, RowsPastTheBoundAreRefusedWhenTheFileIsOpened) {
   items::read_options ten;
   ten.limits.rows = 10;
   EXPECT_EQ(read_all(rows_of(10), ten).size(), 10u);
-  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(rows_of(11), "items.csv", ten); }),
-            "items.csv has more than 10 rows, the most this tool reads from one item list; split it into smaller lists");
+  EXPECT_EQ(
+      error_of([&] { items::item_reader::from_memory(rows_of(11), "items.csv", ten); }),
+      "items.csv has more than 10 rows, the most this tool reads from one item list; split it into smaller lists");
   EXPECT_EQ(items::limits{}.rows, 10'000'000u);
   EXPECT_EQ(error_of([] {
               items::read_options o;
@@ -62,8 +63,8 @@ TEST(Bounds, AFieldLongerThanAnyQrCodeRefusesItsRowOnly) {
   const std::string fits(7089, '7');
   const std::string too_long(7090, '7');
   const std::string description(1 << 20, 'd');  // a column nobody reads may be as long as it likes
-  const std::vector<items::item_row> rows = read_all("keyword,gid,description\n" + fits + ",1," + description +
-                                                     "\nboots,\"" + too_long + "\",x\nhat,3,y\n");
+  const std::vector<items::item_row> rows =
+      read_all("keyword,gid,description\n" + fits + ",1," + description + "\nboots,\"" + too_long + "\",x\nhat,3,y\n");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(said(rows[0].fault), "");
   EXPECT_EQ(rows[0].keyword, fits);

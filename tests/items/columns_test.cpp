@@ -42,7 +42,8 @@ TEST(Header, NamesInEitherLanguageAnyCaseAndSpacesFindTheirColumns) {
   EXPECT_EQ(rows[0].level, "h");
   EXPECT_EQ(rows[0].caption, "雨靴 红色");
   EXPECT_EQ(said(rows[0].fault), "");
-  for (const char* header : {"KEYWORD,Item ID", "关键字,商品ID", "关键词,ID", "keyword,GID", "Keyword\u3000,\u00A0gid"}) {
+  for (const char* header :
+       {"KEYWORD,Item ID", "关键字,商品ID", "关键词,ID", "keyword,GID", "Keyword\u3000,\u00A0gid"}) {
     items::item_reader r = items::item_reader::from_memory(std::string(header) + "\nboots,7\n", "items.csv");
     EXPECT_EQ(r.columns().keyword, 0u) << header;
     EXPECT_EQ(r.columns().gid, 1u) << header;
@@ -81,9 +82,9 @@ TEST(Header, ThatNamesNoKeywordOrIdIsAnErrorNamingWhatItFoundAndTheChoiceToMake)
     ADD_FAILURE() << "no error";
   } catch (const items::column_error& e) {
     EXPECT_EQ(said(e.found()),
-                 "export.csv: the header row has no item ID column (gid, item id, 宝贝id or 商品id); found: 宝贝名称, "
-                 "价格, 库存, 商家编码; if column D (商家编码) holds the item IDs, choose the columns: --columns "
-                 "keyword=A,gid=D");
+              "export.csv: the header row has no item ID column (gid, item id, 宝贝id or 商品id); found: 宝贝名称, "
+              "价格, 库存, 商家编码; if column D (商家编码) holds the item IDs, choose the columns: --columns "
+              "keyword=A,gid=D");
     EXPECT_EQ(e.cells, (std::vector<std::string>{"宝贝名称", "价格", "库存", "商家编码"}));
     EXPECT_EQ(e.suggestion, "keyword=A,gid=D");
     // The choice it offers reads the list.
@@ -104,15 +105,15 @@ TEST(Header, ShopExportsAreReadAsTheyCome) {
   const export_case cases[] = {
       {"宝贝名称,宝贝ID,价格,库存,商家编码", 0, 1, std::nullopt, true},  // Taobao / Tmall
       {"宝贝标题,价格,宝贝ID", 0, 2, std::nullopt, true},
-      {"商品名称,商品编号,京东价", 0, 1, std::nullopt, true},        // JD
-      {"商品ID,商品标题,SKU编码", 1, 0, std::nullopt, true},         // Pinduoduo, Douyin
-      {"num_iid,title,price", 1, 0, std::nullopt, true},              // Taobao's open platform
+      {"商品名称,商品编号,京东价", 0, 1, std::nullopt, true},  // JD
+      {"商品ID,商品标题,SKU编码", 1, 0, std::nullopt, true},   // Pinduoduo, Douyin
+      {"num_iid,title,price", 1, 0, std::nullopt, true},       // Taobao's open platform
       {"Item_ID,产品名称", 1, 0, std::nullopt, true},
-      {"offer_id,产品标题", 1, 0, std::nullopt, true},                 // 1688
-      {"标题,宝贝ID", 0, 1, std::nullopt, true},                       // 标题 is the keyword when nothing else is
-      {"关键词,标题,宝贝ID", 0, 2, 1, false},                          // and the caption beside a keyword
-      {"宝贝名称,关键词,宝贝ID", 1, 2, std::nullopt, false},           // the tool's own name wins
-      {"ID,宝贝名称,商品编号", 1, 2, std::nullopt, true},              // a plain ID is a row number
+      {"offer_id,产品标题", 1, 0, std::nullopt, true},        // 1688
+      {"标题,宝贝ID", 0, 1, std::nullopt, true},              // 标题 is the keyword when nothing else is
+      {"关键词,标题,宝贝ID", 0, 2, 1, false},                 // and the caption beside a keyword
+      {"宝贝名称,关键词,宝贝ID", 1, 2, std::nullopt, false},  // the tool's own name wins
+      {"ID,宝贝名称,商品编号", 1, 2, std::nullopt, true},     // a plain ID is a row number
   };
   for (const export_case& c : cases) {
     items::item_reader r = items::item_reader::from_memory(std::string(c.header) + "\n雨靴,1,2\n", "export.csv");
@@ -122,7 +123,8 @@ TEST(Header, ShopExportsAreReadAsTheyCome) {
     EXPECT_EQ(r.columns().shop_export, c.shop_export) << c.header;
   }
   // The typical export's other columns are no trouble.
-  const std::vector<items::item_row> rows = read_all("宝贝名称,宝贝ID,价格,库存,商家编码\n雨靴 男款,600123456789,19.9,5,X1\n");
+  const std::vector<items::item_row> rows =
+      read_all("宝贝名称,宝贝ID,价格,库存,商家编码\n雨靴 男款,600123456789,19.9,5,X1\n");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].keyword, "雨靴 男款");
   EXPECT_EQ(rows[0].gid, "600123456789");
@@ -141,9 +143,10 @@ TEST(Header, APlainIdBesideAnItemIdIsTakenForARowNumber) {
 TEST(Header, ARepeatedHeaderRowIsSkippedAndSaid) {
   // Two exports joined with cat, each with its byte-order mark; and a third.
   const std::string bom = "\xEF\xBB\xBF";
-  items::item_reader r = items::item_reader::from_memory(
-      bom + "关键词,宝贝ID\nboots,1\n" + bom + " 关键词 ,宝贝id\nhat,2\n" + bom + "关键词,宝贝ID\n" + bom + "雨靴," + bom + "3\n",
-      "joined.csv");
+  items::item_reader r =
+      items::item_reader::from_memory(bom + "关键词,宝贝ID\nboots,1\n" + bom + " 关键词 ,宝贝id\nhat,2\n" + bom +
+                                          "关键词,宝贝ID\n" + bom + "雨靴," + bom + "3\n",
+                                      "joined.csv");
   const std::vector<items::item_row> rows = read_all(r);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].keyword, "hat");
@@ -153,37 +156,41 @@ TEST(Header, ARepeatedHeaderRowIsSkippedAndSaid) {
   EXPECT_EQ(rows[2].gid, "3");
   EXPECT_EQ(first_fault(rows), "");
   EXPECT_EQ(said(r.notices()),
-            std::vector<std::string>{"skipped the header row repeated inside the list (lists joined together?) at lines 3, 5"});
+            std::vector<std::string>{
+                "skipped the header row repeated inside the list (lists joined together?) at lines 3, 5"});
   // The rows announced before reading are the rows given.
-  EXPECT_EQ(items::item_reader::from_memory(bom + "关键词,宝贝ID\nboots,1\n" + bom + "关键词,宝贝ID\nhat,2\n", "j.csv").row_count(),
+  EXPECT_EQ(items::item_reader::from_memory(bom + "关键词,宝贝ID\nboots,1\n" + bom + "关键词,宝贝ID\nhat,2\n", "j.csv")
+                .row_count(),
             2u);
   // Found in GB18030 text, and with cells kept to a few bytes, alike.
   items::read_options short_cells;
   short_cells.limits.field_bytes = 8;
   for (const auto& [bytes, options] :
        {std::pair{to_gb18030("关键词,宝贝ID\nboots,1\n关键词,宝贝ID\nhat,2\n"), items::read_options{}},
-        std::pair{std::string("keyword,gid,price of one\nboots,1,2\nkeyword,gid,price of one\nhat,2,3\n"), short_cells}}) {
+        std::pair{std::string("keyword,gid,price of one\nboots,1,2\nkeyword,gid,price of one\nhat,2,3\n"),
+                  short_cells}}) {
     items::item_reader list = items::item_reader::from_memory(bytes, "j.csv", options);
     EXPECT_EQ(list.row_count(), 2u);
     EXPECT_EQ(read_all(list).size(), 2u);
   }
   // A cell of nothing but the mark is empty; a row that only shares the
   // header's keyword and ID cells is no repeat of it.
-  const std::vector<items::item_row> others =
-      read_all("关键词,宝贝ID,价格\n" + bom + ",1,2\n关键词,宝贝ID,9.9\n");
+  const std::vector<items::item_row> others = read_all("关键词,宝贝ID,价格\n" + bom + ",1,2\n关键词,宝贝ID,9.9\n");
   ASSERT_EQ(others.size(), 2u);
   EXPECT_EQ(said(others[0].fault), "column A (关键词) is empty; every row needs a keyword and an item ID");
   EXPECT_EQ(others[1].keyword, "关键词");
   // In a workbook too.
-  const std::string sheet = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-                            "<row r=\"1\"><c t=\"inlineStr\"><is><t>keyword</t></is></c><c t=\"inlineStr\"><is><t>gid</t></is></c></row>"
-                            "<row r=\"2\"><c t=\"inlineStr\"><is><t>boots</t></is></c><c><v>1</v></c></row>"
-                            "<row r=\"3\"><c t=\"inlineStr\"><is><t>Keyword</t></is></c><c t=\"inlineStr\"><is><t>GID</t></is></c></row>"
-                            "</sheetData></worksheet>";
+  const std::string sheet =
+      "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+      "<row r=\"1\"><c t=\"inlineStr\"><is><t>keyword</t></is></c><c t=\"inlineStr\"><is><t>gid</t></is></c></row>"
+      "<row r=\"2\"><c t=\"inlineStr\"><is><t>boots</t></is></c><c><v>1</v></c></row>"
+      "<row r=\"3\"><c t=\"inlineStr\"><is><t>Keyword</t></is></c><c t=\"inlineStr\"><is><t>GID</t></is></c></row>"
+      "</sheetData></worksheet>";
   items::item_reader book = items::item_reader::from_memory(make_xlsx({{"S", sheet}}), "j.xlsx");
   EXPECT_EQ(read_all(book).size(), 1u);
-  EXPECT_EQ(said(book.notices()), std::vector<std::string>{
-                                "skipped the header row repeated inside the list (lists joined together?) at sheet row 3"});
+  EXPECT_EQ(said(book.notices()),
+            std::vector<std::string>{
+                "skipped the header row repeated inside the list (lists joined together?) at sheet row 3"});
 }
 
 TEST(Header, ATitleRowAboveItIsSkipped) {
@@ -202,7 +209,8 @@ TEST(Header, ATitleRowAboveItIsSkipped) {
 
 TEST(ColumnChoice, ByLettersOrHeaderNames) {
   const std::string list = "名称,搜索,价格,编号\n红色雨靴,雨靴,19.9,600123456789\n";
-  for (const char* text : {"keyword=B,gid=D", "keyword = b , gid = d", "keyword=搜索,gid=编号", "关键词=B,宝贝ID=编号"}) {
+  for (const char* text :
+       {"keyword=B,gid=D", "keyword = b , gid = d", "keyword=搜索,gid=编号", "关键词=B,宝贝ID=编号"}) {
     const std::vector<items::item_row> rows = read_all(list, choice(text));
     ASSERT_EQ(rows.size(), 1u) << text;
     EXPECT_EQ(rows[0].keyword, "雨靴") << text;

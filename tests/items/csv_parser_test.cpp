@@ -69,28 +69,26 @@ TEST_P(CsvParser, ReadsTheRecordsWholeAndInPieces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvParser,
-    testing::Values(
-        csv_case{"crlf_and_final_break", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}, {1, 2}},
-        csv_case{"lf_no_final_break", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}, {1, 2}},
-        csv_case{"lone_cr", "a,b\rc,d\r", {{"a", "b"}, {"c", "d"}}, {1, 2}},
-        csv_case{"bom_is_skipped", "\xEF\xBB\xBFkeyword,gid\n", {{"keyword", "gid"}}, {1}},
-        csv_case{"only_a_bom", "\xEF\xBB\xBF", {}, {}},
-        csv_case{"half_a_bom_is_text", "\xEF\xBBx,y", {{"\xEF\xBBx", "y"}}, {1}},
-        csv_case{"quoted_comma_quote_and_break",
-                 "\"rain, boots\",\"say \"\"hi\"\"\"\n\"two\r\nlines\",x\nnext,1\n",
-                 {{"rain, boots", "say \"hi\""}, {"two\r\nlines", "x"}, {"next", "1"}},
-                 {1, 2, 4}},
-        csv_case{"empty_fields", ",\n,,\n\"\",a,\n", {{"", ""}, {"", "", ""}, {"", "a", ""}}, {1, 2, 3}},
-        csv_case{"empty_lines_are_skipped", "\n\na,b\r\n\r\nc,d\n\n", {{"a", "b"}, {"c", "d"}}, {3, 5}},
-        csv_case{"spaces_are_kept", " a , b ", {{" a ", " b "}}, {1}},
-        csv_case{"utf8_inside", "雨靴,\"中文,ID\"", {{"雨靴", "中文,ID"}}, {1}},
-        csv_case{"nothing", "", {}, {}}),
+    testing::Values(csv_case{"crlf_and_final_break", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}, {1, 2}},
+                    csv_case{"lf_no_final_break", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}, {1, 2}},
+                    csv_case{"lone_cr", "a,b\rc,d\r", {{"a", "b"}, {"c", "d"}}, {1, 2}},
+                    csv_case{"bom_is_skipped", "\xEF\xBB\xBFkeyword,gid\n", {{"keyword", "gid"}}, {1}},
+                    csv_case{"only_a_bom", "\xEF\xBB\xBF", {}, {}},
+                    csv_case{"half_a_bom_is_text", "\xEF\xBBx,y", {{"\xEF\xBBx", "y"}}, {1}},
+                    csv_case{"quoted_comma_quote_and_break",
+                             "\"rain, boots\",\"say \"\"hi\"\"\"\n\"two\r\nlines\",x\nnext,1\n",
+                             {{"rain, boots", "say \"hi\""}, {"two\r\nlines", "x"}, {"next", "1"}},
+                             {1, 2, 4}},
+                    csv_case{"empty_fields", ",\n,,\n\"\",a,\n", {{"", ""}, {"", "", ""}, {"", "a", ""}}, {1, 2, 3}},
+                    csv_case{"empty_lines_are_skipped", "\n\na,b\r\n\r\nc,d\n\n", {{"a", "b"}, {"c", "d"}}, {3, 5}},
+                    csv_case{"spaces_are_kept", " a , b ", {{" a ", " b "}}, {1}},
+                    csv_case{"utf8_inside", "雨靴,\"中文,ID\"", {{"雨靴", "中文,ID"}}, {1}},
+                    csv_case{"nothing", "", {}, {}}),
     [](const testing::TestParamInfo<csv_case>& i) { return std::string(i.param.name); });
 
 TEST(CsvParserFaults, ABrokenRecordIsMarkedAndReadingGoesOn) {
-  for (const auto& records :
-       {items::parse_csv("a\"b,c\nok,1\n\"x\"y,2\nok,2\n\"open,3\nlost,4\n\nlost,5\n"),
-        parse_in_bytes("a\"b,c\nok,1\n\"x\"y,2\nok,2\n\"open,3\nlost,4\n\nlost,5\n")}) {
+  for (const auto& records : {items::parse_csv("a\"b,c\nok,1\n\"x\"y,2\nok,2\n\"open,3\nlost,4\n\nlost,5\n"),
+                              parse_in_bytes("a\"b,c\nok,1\n\"x\"y,2\nok,2\n\"open,3\nlost,4\n\nlost,5\n")}) {
     ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(said(records[0].fault), "a double quote inside a field that does not start with one");
     EXPECT_EQ(texts(records[1]), (fields{"ok", "1"}));
@@ -100,7 +98,8 @@ TEST(CsvParserFaults, ABrokenRecordIsMarkedAndReadingGoesOn) {
     EXPECT_EQ(records[3].source, 4u);
     // An open quote swallows the rest of the text, as RFC 4180 reads it;
     // the report names the line where it opened and the lines lost.
-    EXPECT_EQ(said(records[4].fault), "a quote opened on line 5 is never closed, so the 2 lines after it could not be read");
+    EXPECT_EQ(said(records[4].fault),
+              "a quote opened on line 5 is never closed, so the 2 lines after it could not be read");
     EXPECT_EQ(records[4].source, 5u);
   }
 }

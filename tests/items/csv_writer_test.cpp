@@ -17,8 +17,8 @@ namespace {
 using record = std::vector<std::string>;
 
 record random_record(std::mt19937& random) {
-  static const std::vector<std::string> atoms{"a",  "Z",  "0",  ",",  "\"",          "\r",  "\n", "\r\n",
-                                              " ",  "中", "😀", "\t", "\xEF\xBB\xBF", "\"\"", "=",  "é"};
+  static const std::vector<std::string> atoms{"a", "Z",  "0", ",",  "\"",           "\r",   "\n", "\r\n",
+                                              " ", "中", "😀", "\t", "\xEF\xBB\xBF", "\"\"", "=",  "é"};
   std::uniform_int_distribution<std::size_t> field_count(1, 6);
   std::uniform_int_distribution<std::size_t> atom_count(0, 8);
   std::uniform_int_distribution<std::size_t> atom(0, atoms.size() - 1);
@@ -68,8 +68,10 @@ TEST(CsvWriter, AnIndexFileReadsBackAsAnItemList) {
   const std::vector<std::string> header{"row", "file", "keyword", "gid", "level", "content", "version"};
   items::append_csv_record(index, header);
   const std::vector<std::vector<std::string>> rows{
-      {"1", "0001-A-1.png", "rain, boots", "A-1", "L", "http://m.example.com/search_result.html?search_key=rain, boots&gid=A-1", "4"},
-      {"2", "0002-42.png", "say \"hi\"", "42", "Q", "http://m.example.com/search_result.html?search_key=say \"hi\"&gid=42", "4"},
+      {"1", "0001-A-1.png", "rain, boots", "A-1", "L",
+       "http://m.example.com/search_result.html?search_key=rain, boots&gid=A-1", "4"},
+      {"2", "0002-42.png", "say \"hi\"", "42", "Q",
+       "http://m.example.com/search_result.html?search_key=say \"hi\"&gid=42", "4"},
       {"3", "0003-ID_7.png", "雨靴 新款", "中文/ID 7", "H", "http://m.example.com/…", "5"}};
   for (const auto& r : rows) items::append_csv_record(index, r);
   const std::vector<items::item_row> read = read_all(index, {}, "index.csv");

@@ -12,15 +12,15 @@ namespace {
 TEST(FaultTally, RowsThatFailAlikeAreOneGroupWithTheirRows) {
   const std::vector<items::item_row> rows = read_all(
       "keyword,gid\n"
-      "a,\"\t5\"\n"            // a tab in the ID, first character
-      "b,\"5\t\"\n"            // and second: the same fault
-      "c,\n"                   // an empty ID
-      ",6\n"                   // an empty keyword: another column
-      "d,6.00123E+11\n"        // IDs Excel shortened, each its own
+      "a,\"\t5\"\n"      // a tab in the ID, first character
+      "b,\"5\t\"\n"      // and second: the same fault
+      "c,\n"             // an empty ID
+      ",6\n"             // an empty keyword: another column
+      "d,6.00123E+11\n"  // IDs Excel shortened, each its own
       "e,7.5E+11\n"
-      "f,600123456789.0\n"     // a decimal point added
+      "f,600123456789.0\n"  // a decimal point added
       "g,\n"
-      "h,\"8\n9\"\n");         // a line feed: another character
+      "h,\"8\n9\"\n");  // a line feed: another character
   items::fault_tally tally;
   for (const items::item_row& r : rows) {
     if (r.fault) tally.add(items::where(r), *r.fault);
@@ -40,10 +40,12 @@ TEST(FaultTally, RowsThatFailAlikeAreOneGroupWithTheirRows) {
       {"1-2", "column B (gid) holds U+0009 (a tab), which cannot go into an address; remove it"},
       {"3, 8", "column B (gid) is empty; every row needs a keyword and an item ID"},
       {"4", "column A (keyword) is empty; every row needs a keyword and an item ID"},
-      {"5-6", "column B (gid): IDs that Excel shortened to numbers in scientific notation, their last digits lost; "
-              "format the column as Text and enter the IDs again"},
-      {"7", "column B (gid): 600123456789.0 is an ID turned into a decimal number; remove the \".0\" or format the "
-            "column as Text"},
+      {"5-6",
+       "column B (gid): IDs that Excel shortened to numbers in scientific notation, their last digits lost; "
+       "format the column as Text and enter the IDs again"},
+      {"7",
+       "column B (gid): 600123456789.0 is an ID turned into a decimal number; remove the \".0\" or format the "
+       "column as Text"},
       {"9", "column B (gid) holds U+000A (a line feed) at character 2, which cannot go into an address; remove it"},
       {"10, 12", "the code could not be made"},
       {"11", "out of memory"},

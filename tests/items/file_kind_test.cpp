@@ -115,8 +115,9 @@ TEST(FileKindFiles, RealFilesAreJudgedByTheirBytes) {
             (dir / "codes.csv") + ": this is a PNG image, not an item list; choose a CSV or .xlsx file");
   write_file(dir / "old.xls", compound_file({"Workbook"}));
   EXPECT_EQ(open_error_of_file(dir / "old.xls"),
-            (dir / "old.xls") + ": this Excel 97-2003 workbook cannot be read (it is damaged; libfreexl error -24); "
-                                "open it in Excel and save it as .xlsx or CSV");
+            (dir / "old.xls") +
+                ": this Excel 97-2003 workbook cannot be read (it is damaged; libfreexl error -24); "
+                "open it in Excel and save it as .xlsx or CSV");
   write_file(dir / "empty.ods", make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}}));
   EXPECT_EQ(open_error_of_file(dir / "empty.ods"), (dir / "empty.ods") + " is damaged: it has no content.xml");
   // A CSV called .xlsx is still CSV.

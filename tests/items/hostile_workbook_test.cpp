@@ -26,10 +26,15 @@ struct parts {
 };
 
 std::string zip_of(const parts& p) {
-  const std::string rels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                           "<Relationship Id=\"rId1\" Type=\"" + rels_ns + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-                           "<Relationship Id=\"rId2\" Type=\"" + rels_ns + "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
-                           "</Relationships>";
+  const std::string rels =
+      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+      "<Relationship Id=\"rId1\" Type=\"" +
+      rels_ns +
+      "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+      "<Relationship Id=\"rId2\" Type=\"" +
+      rels_ns +
+      "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+      "</Relationships>";
   return make_zip({{"[Content_Types].xml", "<Types/>"},
                    {"xl/workbook.xml", p.workbook},
                    {"xl/_rels/workbook.xml.rels", rels},
@@ -84,8 +89,10 @@ TEST(HostileWorkbook, ADocumentTypeInAnyPartIsRefused) {
 TEST(HostileWorkbook, ATagLongerThanTheBoundIsRefused) {
   items::read_options small;
   small.limits.xml_tag_bytes = 4096;
-  const std::string refused = "h.xlsx: its part xl/worksheets/sheet1.xml has an XML tag longer than 4 KB, which no "
-                              "spreadsheet program writes" + save_again;
+  const std::string refused =
+      "h.xlsx: its part xl/worksheets/sheet1.xml has an XML tag longer than 4 KB, which no "
+      "spreadsheet program writes" +
+      save_again;
   const std::string long_attribute = "<row r=\"2\" x=\"" + std::string(100'000, 'a') + "\">";
   const std::string long_comment = "<!--" + std::string(100'000, 'c') + "-->";
   const std::string many_attributes = [] {
@@ -102,13 +109,16 @@ TEST(HostileWorkbook, ATagLongerThanTheBoundIsRefused) {
   strings.strings.replace(strings.strings.find("<si>"), 4, "<si x=\"" + std::string(100'000, 's') + "\">");
   EXPECT_EQ(reading(zip_of(strings), small),
             "h.xlsx: its part xl/sharedStrings.xml has an XML tag longer than 4 KB, which no spreadsheet program "
-            "writes" + save_again);
+            "writes" +
+                save_again);
 
   // At the real bound: the reported 40 MB attribute, here 4 MB.
   parts real;
   real.sheet.replace(real.sheet.find("<row r=\"2\">"), 11, "<row r=\"2\" x=\"" + std::string(4 << 20, 'a') + "\">");
-  EXPECT_EQ(reading(zip_of(real)), "h.xlsx: its part xl/worksheets/sheet1.xml has an XML tag longer than 1 MB, which "
-                                   "no spreadsheet program writes" + save_again);
+  EXPECT_EQ(reading(zip_of(real)),
+            "h.xlsx: its part xl/worksheets/sheet1.xml has an XML tag longer than 1 MB, which "
+            "no spreadsheet program writes" +
+                save_again);
 }
 
 // Text between tags is no token: it is read in pieces and bounded by the
@@ -126,8 +136,10 @@ TEST(HostileWorkbook, LongTextIsBoundedByTheFieldNotTheTag) {
 TEST(HostileWorkbook, ElementsNestedDeeperThanAnySheetAreRefused) {
   parts p;
   p.sheet.replace(p.sheet.find("<is>"), 4, "<is>" + repeated("<r>", 300));
-  EXPECT_EQ(reading(zip_of(p)), "h.xlsx: its part xl/worksheets/sheet1.xml nests XML elements more than 256 deep, "
-                                "which no spreadsheet program does" + save_again);
+  EXPECT_EQ(reading(zip_of(p)),
+            "h.xlsx: its part xl/worksheets/sheet1.xml nests XML elements more than 256 deep, "
+            "which no spreadsheet program does" +
+                save_again);
 }
 
 // Millions of empty strings in a few kilobytes of zip: each string counts
@@ -142,8 +154,9 @@ TEST(HostileWorkbook, ATableOfEmptyStringsCountsAgainstTheBudget) {
   EXPECT_EQ(reading(zip_of(fits), small), "(no error)");
   parts many;
   many.strings.replace(many.strings.find("</sst>"), 6, repeated("<si/>", most - 1) + "</sst>");
-  EXPECT_EQ(reading(zip_of(many), small),
-            "h.xlsx unpacks to more than 64 KB, the most this tool reads as one item list; split it into smaller lists");
+  EXPECT_EQ(
+      reading(zip_of(many), small),
+      "h.xlsx unpacks to more than 64 KB, the most this tool reads as one item list; split it into smaller lists");
 }
 
 TEST(HostileWorkbook, ThousandsOfSheetsAreNamedByTheFirstFew) {
@@ -169,9 +182,12 @@ TEST(HostileWorkbook, AnEncryptedArchiveIsNamedLocked) {
   int code = 0;
   zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   ASSERT_NE(z, nullptr);
-  const std::string rels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                           "<Relationship Id=\"rId1\" Type=\"" + rels_ns + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-                           "</Relationships>";
+  const std::string rels =
+      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+      "<Relationship Id=\"rId1\" Type=\"" +
+      rels_ns +
+      "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+      "</Relationships>";
   const std::vector<std::pair<std::string, std::string>> entries{
       {"xl/workbook.xml", p.workbook}, {"xl/_rels/workbook.xml.rels", rels}, {"xl/worksheets/sheet1.xml", p.sheet}};
   for (const auto& [name, bytes] : entries) {
@@ -207,14 +223,14 @@ TEST(HostileWorkbook, AnOpenDocumentSpreadsheetIsHeldToTheSameBounds) {
   small.limits.xml_tag_bytes = 4096;
   const std::string document_type =
       "h.ods: its part content.xml declares a document type (<!DOCTYPE>), which spreadsheets never need and which "
-      "can make a small file unpack into gigabytes" + save_again;
+      "can make a small file unpack into gigabytes" +
+      save_again;
   const std::string long_tag =
       "h.ods: its part content.xml has an XML tag longer than 4 KB, which no spreadsheet program writes" + save_again;
   const std::string deep =
       "h.ods: its part content.xml nests XML elements more than 256 deep, which no spreadsheet program does" +
       save_again;
-  const std::string entity =
-      "<!DOCTYPE office:document-content [<!ENTITY e \"" + repeated("boots ", 50) + "\">]>";
+  const std::string entity = "<!DOCTYPE office:document-content [<!ENTITY e \"" + repeated("boots ", 50) + "\">]>";
   struct case_ {
     const char* what;
     std::string content;

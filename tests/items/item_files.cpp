@@ -60,16 +60,17 @@ std::string make_xlsx(const std::vector<std::pair<std::string, std::string>>& sh
                       const std::vector<std::string>& strings) {
   const std::string main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
   const std::string rels = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-  std::string book = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"" + main + "\" xmlns:r=\"" + rels +
-                     "\"><sheets>";
-  std::string links = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
-                      "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+  std::string book =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"" + main + "\" xmlns:r=\"" + rels + "\"><sheets>";
+  std::string links =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+      "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
   std::vector<std::pair<std::string, std::string>> entries;
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     const std::string n = std::to_string(i + 1);
     book += "<sheet name=\"" + sheets[i].first + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
-    links += "<Relationship Id=\"rId" + n + "\" Type=\"" + rels + "/worksheet\" Target=\"worksheets/sheet" + n +
-             ".xml\"/>";
+    links +=
+        "<Relationship Id=\"rId" + n + "\" Type=\"" + rels + "/worksheet\" Target=\"worksheets/sheet" + n + ".xml\"/>";
     entries.emplace_back("xl/worksheets/sheet" + n + ".xml", sheets[i].second);
   }
   book += "</sheets></workbook>";
@@ -80,8 +81,9 @@ std::string make_xlsx(const std::vector<std::pair<std::string, std::string>>& sh
     entries.emplace_back("xl/sharedStrings.xml", table + "</sst>");
   }
   links += "</Relationships>";
-  entries.insert(entries.begin(), {{"[Content_Types].xml", "<Types/>"}, {"xl/workbook.xml", book},
-                                   {"xl/_rels/workbook.xml.rels", links}});
+  entries.insert(
+      entries.begin(),
+      {{"[Content_Types].xml", "<Types/>"}, {"xl/workbook.xml", book}, {"xl/_rels/workbook.xml.rels", links}});
   return make_zip(entries);
 }
 
@@ -118,8 +120,8 @@ std::string first_fault(const std::vector<items::item_row>& rows) {
 
 const std::vector<sample_item>& fifty_items() {
   static const std::vector<sample_item> all = [] {
-    const std::vector<std::string> words{"雨靴",      "rain boots", "say \"hi\"", "毛衣, 羊绒", "two lines",
-                                         "笑脸 😀",   "€ 价格",     "café",       "Tシャツ",    "  spaced  "};
+    const std::vector<std::string> words{"雨靴",   "rain boots", "say \"hi\"", "毛衣, 羊绒", "two lines",
+                                         "笑脸 😀", "€ 价格",     "café",       "Tシャツ",    "  spaced  "};
     const std::vector<std::string> levels{"", "L", "M", "q", "H"};
     std::vector<sample_item> out;
     for (int i = 0; i < 50; ++i) {
@@ -161,20 +163,11 @@ std::string xml(const std::string& text) {
   std::string out;
   for (const char c : text) {
     switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
     }
   }
   return out;
@@ -219,8 +212,8 @@ std::vector<row_view> views(const std::vector<items::item_row>& rows) {
 }
 
 void PrintTo(const row_view& r, std::ostream* os) {
-  *os << "{" << r.ordinal << ", " << testing::PrintToString(r.keyword) << ", " << testing::PrintToString(r.gid)
-      << ", " << testing::PrintToString(r.level) << ", " << testing::PrintToString(r.caption) << ", "
+  *os << "{" << r.ordinal << ", " << testing::PrintToString(r.keyword) << ", " << testing::PrintToString(r.gid) << ", "
+      << testing::PrintToString(r.level) << ", " << testing::PrintToString(r.caption) << ", "
       << testing::PrintToString(r.fault) << "}";
 }
 
@@ -240,9 +233,8 @@ std::string handmade_workbook() {
   };
   std::string rows = "<x:row r=\"1\">" + s_cell("A1", "2024 商品清单") + "</x:row>";
   rows += "<x:row r=\"2\">" + s_cell("A2", "关键词") + inline_cell("B2", "宝贝ID") + s_cell("C2", "价格") +
-          inline_cell("E2", " 容错等级 ") +
-          "<x:c r=\"F2\" t=\"s\"><x:v>" + shared("<t>标题</t><rPh sb=\"0\" eb=\"2\"><t>biaoti</t></rPh>") +
-          "</x:v></x:c></x:row>";
+          inline_cell("E2", " 容错等级 ") + "<x:c r=\"F2\" t=\"s\"><x:v>" +
+          shared("<t>标题</t><rPh sb=\"0\" eb=\"2\"><t>biaoti</t></rPh>") + "</x:v></x:c></x:row>";
   std::size_t n = 2;
   for (const sample_item& s : fifty_items()) {
     const std::string r = std::to_string(++n);
@@ -255,16 +247,18 @@ std::string handmade_workbook() {
       const std::string head = s.keyword.substr(0, cut);
       const std::string tail = s.keyword.substr(cut);
       rows += "<x:c t=\"s\"><x:v>" +
-              shared("<r><t xml:space=\"preserve\">" + xml(head) + "</t></r><r><rPr><b/></rPr><t "
-                     "xml:space=\"preserve\">" + xml(tail) + "</t></r>") +
+              shared("<r><t xml:space=\"preserve\">" + xml(head) +
+                     "</t></r><r><rPr><b/></rPr><t "
+                     "xml:space=\"preserve\">" +
+                     xml(tail) + "</t></r>") +
               "</x:v></x:c>";
     } else {
       rows += inline_cell("A" + r, s.keyword);
     }
     const std::string b = odd ? "" : " r=\"B" + r + "\"";
     if (s.numeric_gid) {
-      const std::string stored = odd ? s.gid.substr(0, 1) + "." + s.gid.substr(1) + "E+" + std::to_string(s.gid.size() - 1)
-                                     : s.gid;
+      const std::string stored =
+          odd ? s.gid.substr(0, 1) + "." + s.gid.substr(1) + "E+" + std::to_string(s.gid.size() - 1) : s.gid;
       rows += "<x:c" + b + " s=\"1\"><x:v>" + stored + "</x:v></x:c>";
     } else {
       rows += "<x:c" + b + " t=\"s\"><x:v>" + shared("<t>" + xml(s.gid) + "</t>") + "</x:v></x:c>";
@@ -324,7 +318,8 @@ std::string make_ods(const std::vector<std::pair<std::string, std::string>>& tab
       "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
       "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
       "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>";
-  for (const auto& [name, rows] : tables) content += "<table:table table:name=\"" + xml(name) + "\">" + rows + "</table:table>";
+  for (const auto& [name, rows] : tables)
+    content += "<table:table table:name=\"" + xml(name) + "\">" + rows + "</table:table>";
   content += "</office:spreadsheet></office:body></office:document-content>";
   return make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content}});
 }
@@ -414,7 +409,8 @@ std::string fifty_items_ods() {
     ++n;
     rows += "<table:table-row table:style-name=\"ro1\">" + text_cell(s.keyword);
     if (s.numeric_gid) {
-      const std::string stored = n % 2 == 1 ? s.gid.substr(0, 1) + "." + s.gid.substr(1) + "E+" + std::to_string(s.gid.size() - 1) : s.gid;
+      const std::string stored =
+          n % 2 == 1 ? s.gid.substr(0, 1) + "." + s.gid.substr(1) + "E+" + std::to_string(s.gid.size() - 1) : s.gid;
       rows += number_cell(stored, "6.00123E+11");
     } else {
       rows += text_cell(s.gid);
@@ -426,13 +422,16 @@ std::string fifty_items_ods() {
       rows += "<table:table-cell/>" + text_cell(s.level);
     }
     if (!s.caption.empty()) {
-      rows += "<table:table-cell office:value-type=\"string\"><office:annotation><dc:creator>店主</dc:creator>"
-              "<text:p>a note</text:p></office:annotation>" + paragraphs(s.caption) + "</table:table-cell>";
+      rows +=
+          "<table:table-cell office:value-type=\"string\"><office:annotation><dc:creator>店主</dc:creator>"
+          "<text:p>a note</text:p></office:annotation>" +
+          paragraphs(s.caption) + "</table:table-cell>";
     }
     rows += "<table:table-cell table:number-columns-repeated=\"1018\"/></table:table-row>";
   }
-  rows += "<table:table-row table:number-rows-repeated=\"1048525\"><table:table-cell "
-          "table:number-columns-repeated=\"1024\"/></table:table-row>";
+  rows +=
+      "<table:table-row table:number-rows-repeated=\"1048525\"><table:table-cell "
+      "table:number-columns-repeated=\"1024\"/></table:table-row>";
   const std::string content =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
       "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
@@ -441,8 +440,8 @@ std::string fifty_items_ods() {
       "xmlns:calcext=\"urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0\" office:version=\"1.3\">"
       "<office:body><office:spreadsheet><table:table table:name=\"商品\" table:style-name=\"ta1\">"
       "<table:table-column table:number-columns-repeated=\"1024\"/>" +
-      rows +
-      "</table:table><table:table table:name=\"其他\"><table:table-row>" + text_cell("not") + text_cell("these") +
+      rows + "</table:table><table:table table:name=\"其他\"><table:table-row>" + text_cell("not") +
+      text_cell("these") +
       "</table:table-row></table:table></office:spreadsheet></office:body></office:document-content>";
   return make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
                    {"META-INF/manifest.xml",

@@ -33,8 +33,10 @@ TEST(ItemText, ControlCharactersAndBlankFieldsAreFaults) {
       {"7\x7F", holds("U+007F (DEL)", 2)},
       {"雨靴\xC2\x85", holds("U+0085 (a control character)", 3)},  // NEL, a C1 control
       {"雨靴 7", ""},
-      {"1\xE2\x80\x8B" "2", ""},  // invisible, warned of elsewhere
-      {"\xC2\xA0", ""},           // a no-break space is a character, not a blank
+      {"1\xE2\x80\x8B"
+       "2",
+       ""},              // invisible, warned of elsewhere
+      {"\xC2\xA0", ""},  // a no-break space is a character, not a blank
   };
   items::column_choice columns;
   columns.header = {"keyword", "gid"};
@@ -47,8 +49,13 @@ TEST(ItemText, ControlCharactersAndBlankFieldsAreFaults) {
 }
 
 TEST(ItemText, InvisibleAndDirectionChangingCharactersAreFoundOnce) {
-  EXPECT_EQ(items::invisible_characters("1\xE2\x80\x8B" "2\xE2\x80\x8B" "3"), std::vector<char32_t>{0x200B});
-  EXPECT_EQ(items::invisible_characters("\xEF\xBB\xBF" "7\xE2\x80\xAE" "89\xE2\x81\xA6"),
+  EXPECT_EQ(items::invisible_characters("1\xE2\x80\x8B"
+                                        "2\xE2\x80\x8B"
+                                        "3"),
+            std::vector<char32_t>{0x200B});
+  EXPECT_EQ(items::invisible_characters("\xEF\xBB\xBF"
+                                        "7\xE2\x80\xAE"
+                                        "89\xE2\x81\xA6"),
             (std::vector<char32_t>{0xFEFF, 0x202E, 0x2066}));
   EXPECT_EQ(items::invisible_characters("雨靴 7€"), std::vector<char32_t>{});
   EXPECT_EQ(wording::character_words(0x202E, wording::language::english), "U+202E (a direction-changing character)");
@@ -58,8 +65,7 @@ TEST(ItemText, InvisibleAndDirectionChangingCharactersAreFoundOnce) {
 
 // The rows of a list: each fault names its row, the rest are read.
 TEST(ItemText, RowsWithControlCharactersAreRefusedByRow) {
-  const std::vector<items::item_row> rows =
-      read_all("keyword,gid\nboots,\t\n\"two\nlines\",9\nhat,\"1\x01\"\ncap,8\n");
+  const std::vector<items::item_row> rows = read_all("keyword,gid\nboots,\t\n\"two\nlines\",9\nhat,\"1\x01\"\ncap,8\n");
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(said(items::where(rows[0])) + ": " + said(rows[0].fault),
             "row 1 (line 2): column B (gid) is empty; every row needs a keyword and an item ID");

@@ -34,11 +34,14 @@ TEST(SameItems, EveryFormatGivesTheSameFiftyRows) {
       {"utf8.csv", fifty_items_csv("\n"), {}},
       {"utf8-bom-crlf.csv", "\xEF\xBB\xBF" + fifty_items_csv("\r\n"), {}},
       {"gb18030.csv", to_gb18030(fifty_items_csv("\r\n")), {"read as GB18030"}},
-      {"unicode.txt", to_utf16(fifty_items_csv("\r\n", '\t')),
+      {"unicode.txt",
+       to_utf16(fifty_items_csv("\r\n", '\t')),
        {"read as UTF-16 (Excel's \"Unicode Text\")", "fields separated by tabs"}},
       {"unicode-be.txt", to_utf16(fifty_items_csv("\n"), true), {"read as UTF-16 (Excel's \"Unicode Text\")"}},
       {"tabs.txt", fifty_items_csv("\n", '\t'), {"fields separated by tabs"}},
-      {"semicolons.csv", to_gb18030(fifty_items_csv("\r\n", ';')), {"fields separated by semicolons", "read as GB18030"}},
+      {"semicolons.csv",
+       to_gb18030(fifty_items_csv("\r\n", ';')),
+       {"fields separated by semicolons", "read as GB18030"}},
       {"handmade.xlsx", handmade_workbook(), {"skipped the title row above the header"}},
       {"openpyxl.xlsx", openpyxl_workbook(dir), {"read the sheet \"商品\""}},
       {"xlwt.xls", xlwt_workbook(dir), {"read the sheet \"商品\""}},
@@ -52,7 +55,8 @@ TEST(SameItems, EveryFormatGivesTheSameFiftyRows) {
 
 TEST(SameItems, TheColumnsFoundAreNamed) {
   items::item_reader csv = items::item_reader::from_memory(fifty_items_csv("\n"), "items.csv");
-  EXPECT_EQ(csv.columns().describe(), "keyword: A (关键词), item ID: B (宝贝ID), level: D (容错等级), caption: E (标题)");
+  EXPECT_EQ(csv.columns().describe(),
+            "keyword: A (关键词), item ID: B (宝贝ID), level: D (容错等级), caption: E (标题)");
   items::item_reader sheet = items::item_reader::from_memory(handmade_workbook(), "items.xlsx");
   EXPECT_EQ(sheet.format(), items::list_format::xlsx);
   EXPECT_EQ(sheet.columns().describe(),

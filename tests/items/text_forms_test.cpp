@@ -18,10 +18,10 @@ TEST(Separator, FoundFromTheFirstLines) {
   const separator_case cases[] = {
       {"关键词,宝贝ID\n雨靴,1\n", ','},
       {"关键词\t宝贝ID\n雨靴\t1\n", '\t'},
-      {"关键词;宝贝ID;价格\n雨靴;1;19,9\n靴子;2;9,5\n", ';'},       // decimal commas
-      {"2024 春季,,,\n关键词\t宝贝ID\n雨靴\t1\n靴子\t2\n", '\t'},    // a title row above
-      {"\"雨靴, 红\"\t1\n\"靴子, 蓝\"\t2\n", '\t'},                  // commas inside quotes
-      {"\"a\nb;c\",1\nd,2\n", ','},                                   // a quoted line break
+      {"关键词;宝贝ID;价格\n雨靴;1;19,9\n靴子;2;9,5\n", ';'},      // decimal commas
+      {"2024 春季,,,\n关键词\t宝贝ID\n雨靴\t1\n靴子\t2\n", '\t'},  // a title row above
+      {"\"雨靴, 红\"\t1\n\"靴子, 蓝\"\t2\n", '\t'},                // commas inside quotes
+      {"\"a\nb;c\",1\nd,2\n", ','},                                // a quoted line break
       {"雨靴\n靴子\n", ','},
       {"", ','},
   };
@@ -75,7 +75,12 @@ TEST(Utf16, DecodesInAnyPiecesAndMarksWhatIsNotText) {
   for (std::string_view p; !(p = decoder.next_chunk()).empty();) out += p;
   EXPECT_EQ(out, utf8);
   // A lone surrogate and an odd last byte are no text.
-  EXPECT_EQ(items::utf16_to_utf8(std::string("a\0\x00\xD8" "b\0", 6), false), "a\xFF" "b");
+  EXPECT_EQ(items::utf16_to_utf8(std::string("a\0\x00\xD8"
+                                             "b\0",
+                                             6),
+                                 false),
+            "a\xFF"
+            "b");
   EXPECT_EQ(items::utf16_to_utf8(std::string("a\0\x00\xDC", 4), false), "a\xFF");
   EXPECT_EQ(items::utf16_to_utf8(std::string("a\0b", 3), false), "a\xFF");
 }

@@ -12,11 +12,12 @@ TEST(Ods, AShopExportsSheetChosenByName) {
   const std::string book =
       make_ods({{"说明", ods_row({"见下一页"})},
                 {"商品", ods_row({"商品名称", "商品ID", "价格"}) + ods_row({"雨靴", "6.00123E+11", "9"}) +
-                           ods_row({"靴子", "600123456789", "9"}, " table:number-rows-repeated=\"2\"")}});
+                             ods_row({"靴子", "600123456789", "9"}, " table:number-rows-repeated=\"2\"")}});
   // The first sheet holds a note: the message names the one with items.
-  EXPECT_EQ(error_of([&] { items::item_reader::from_memory(book, "shop.ods"); }),
-            "shop.ods: the first sheet, \"说明\", has no header with a keyword and an item ID column (found: 见下一页); "
-            "the sheet \"商品\" has one: choose it with --worksheet \"商品\"");
+  EXPECT_EQ(
+      error_of([&] { items::item_reader::from_memory(book, "shop.ods"); }),
+      "shop.ods: the first sheet, \"说明\", has no header with a keyword and an item ID column (found: 见下一页); "
+      "the sheet \"商品\" has one: choose it with --worksheet \"商品\"");
   items::read_options o;
   o.sheet = "商品";
   items::item_reader r = items::item_reader::from_memory(book, "shop.ods", o);
@@ -46,24 +47,27 @@ TEST(Ods, BoundsHoldAndDamageIsNamed) {
             "endless.ods has more than 1,000 rows, the most this tool reads from one item list; split it into smaller "
             "lists");
   // Cells repeated past a sheet's last column stop there.
-  const std::vector<items::item_row> wide = read_all(
-      make_ods({{"S", ods_row({"关键词", "宝贝ID"}) +
-                          "<table:table-row><table:table-cell office:value-type=\"string\" "
-                          "table:number-columns-repeated=\"99999999\"><text:p>7</text:p></table:table-cell>"
-                          "</table:table-row>"}}),
-      {}, "wide.ods");
+  const std::vector<items::item_row> wide =
+      read_all(make_ods({{"S", ods_row({"关键词", "宝贝ID"}) +
+                                   "<table:table-row><table:table-cell office:value-type=\"string\" "
+                                   "table:number-columns-repeated=\"99999999\"><text:p>7</text:p></table:table-cell>"
+                                   "</table:table-row>"}}),
+               {}, "wide.ods");
   ASSERT_EQ(wide.size(), 1u);
   EXPECT_EQ(wide[0].keyword, "7");
   EXPECT_EQ(wide[0].gid, "7");
   // A cell longer than any code is marked so.
   items::read_options f;
   f.limits.field_bytes = 10;
-  EXPECT_EQ(first_fault(read_all(make_ods({{"S", ods_row({"关键词", "宝贝ID"}) + ods_row({std::string(50, 'k'), "1"})}}), f,
-                                 "long.ods")),
-            "row 1 (sheet row 2): column A (关键词): longer than 10 bytes, more than any QR code holds");
-  EXPECT_EQ(error_of([] { items::item_reader::from_memory(make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-                                                                    {"content.xml", "<table:table"}}),
-                                                          "bad.ods"); }),
+  EXPECT_EQ(
+      first_fault(read_all(make_ods({{"S", ods_row({"关键词", "宝贝ID"}) + ods_row({std::string(50, 'k'), "1"})}}), f,
+                           "long.ods")),
+      "row 1 (sheet row 2): column A (关键词): longer than 10 bytes, more than any QR code holds");
+  EXPECT_EQ(error_of([] {
+              items::item_reader::from_memory(make_zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                                                        {"content.xml", "<table:table"}}),
+                                              "bad.ods");
+            }),
             "bad.ods is damaged: its part content.xml is not valid XML (line 1: unclosed token)");
 }
 
@@ -84,12 +88,12 @@ TEST(Ods, ASpreadsheetTooLargeToKeepReadsTheSame) {
     std::string outcome;
   };
   const std::vector<read_case> cases{
-      {"the first table", items_first, "", "read the sheet \"商品\"; 203 rows, the last row 203 (sheet row 204) 600123456999"},
+      {"the first table", items_first, "",
+       "read the sheet \"商品\"; 203 rows, the last row 203 (sheet row 204) 600123456999"},
       {"a table by name", items_first, "商品", "203 rows, the last row 203 (sheet row 204) 600123456999"},
-      {"a table by its name in other case", note_first, "items", "203 rows, the last row 203 (sheet row 204) 600123456999"},
-      {"a first table without a header",
-       note_first,
-       "",
+      {"a table by its name in other case", note_first, "items",
+       "203 rows, the last row 203 (sheet row 204) 600123456999"},
+      {"a first table without a header", note_first, "",
        "shop.ods: the first sheet, \"说明\", has no header with a keyword and an item ID column (found: 见下一页); the "
        "sheet \"Items\" has one: choose it with --worksheet \"Items\""},
       {"no such table", note_first, "价格", "shop.ods has no sheet named \"价格\"; its sheets are \"说明\", \"Items\""},
@@ -100,7 +104,8 @@ TEST(Ods, ASpreadsheetTooLargeToKeepReadsTheSame) {
       items::item_reader reader = items::item_reader::from_memory(book, "shop.ods", o);
       for (const findings::finding& n : reader.notices()) text += said(n) + "; ";
       const std::vector<items::item_row> rows = read_all(reader);
-      text += std::to_string(rows.size()) + " rows, the last " + said(items::where(rows.back())) + " " + rows.back().gid;
+      text +=
+          std::to_string(rows.size()) + " rows, the last " + said(items::where(rows.back())) + " " + rows.back().gid;
     });
     return error == "(no error)" ? text : error;
   };
@@ -123,7 +128,7 @@ TEST(Xls, ASheetLaidOutLargerThanTheBoundIsRefusedBeforeItIsRead) {
   std::size_t patched = 0;
   for (std::size_t at = book.find(dimensions); at != std::string::npos; at = book.find(dimensions, at + 1)) {
     book.replace(at + 8, 4, std::string("\x00\x00\x01\x00", 4));  // rows: 65,536
-    book.replace(at + 14, 2, std::string("\x00\x01", 2));           // columns: 256
+    book.replace(at + 14, 2, std::string("\x00\x01", 2));         // columns: 256
     ++patched;
   }
   ASSERT_EQ(patched, 1u);

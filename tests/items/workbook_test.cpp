@@ -52,7 +52,8 @@ TEST(Workbook, CellsAsASellerSeesThem) {
   EXPECT_EQ(read[0].gid, "TRUE");
   EXPECT_EQ(read[0].caption, "FALSE");
   EXPECT_EQ(read[1].gid, "formulax");
-  EXPECT_EQ(said(items::where(read[2])) + ": " + said(read[2].fault), "row 3 (sheet row 4): column B (gid): the cell shows the error #N/A");
+  EXPECT_EQ(said(items::where(read[2])) + ": " + said(read[2].fault),
+            "row 3 (sheet row 4): column B (gid): the cell shows the error #N/A");
   EXPECT_EQ(said(read[3].fault),
             "column B (gid): 6.00123456789123E+18 is an ID that Excel shortened to a number in scientific notation, "
             "its last digits lost; format the column as Text and enter the IDs again");
@@ -88,8 +89,8 @@ TEST(Workbook, AFirstSheetWithoutAHeaderNamesTheSheetThatHasOne) {
     ADD_FAILURE() << "no error";
   } catch (const items::column_error& e) {
     EXPECT_EQ(said(e.found()),
-                 "b.xlsx: the first sheet, \"说明\", has no header with a keyword and an item ID column (found: 说明, "
-                 "见下一页); the sheet \"商品 列表\" has one: choose it with --worksheet \"商品 列表\"");
+              "b.xlsx: the first sheet, \"说明\", has no header with a keyword and an item ID column (found: 说明, "
+              "见下一页); the sheet \"商品 列表\" has one: choose it with --worksheet \"商品 列表\"");
     EXPECT_EQ(e.sheet, "商品 列表");
   }
   items::read_options o;
@@ -107,7 +108,9 @@ TEST(Workbook, AFirstSheetWithoutAHeaderNamesTheSheetThatHasOne) {
 
 TEST(Workbook, DamageIsNamed) {
   // The sheet is parsed as it is read: damage past the header is found then.
-  EXPECT_EQ(error_of([] { read_all(make_xlsx({{"S", sheet(header) + "<oops"}}), {}, "d.xlsx"); }),
+  EXPECT_EQ(error_of([] {
+              read_all(make_xlsx({{"S", sheet(header) + "<oops"}}), {}, "d.xlsx");
+            }),
             "d.xlsx is damaged: its part xl/worksheets/sheet1.xml is not valid XML (line 1: junk after document "
             "element)");
   EXPECT_EQ(error_of([] {
@@ -115,7 +118,9 @@ TEST(Workbook, DamageIsNamed) {
                        {}, "d.xlsx");
             }),
             "d.xlsx is damaged: cell A2 refers to a shared string that is not there");
-  EXPECT_EQ(error_of([] { items::item_reader::from_memory(make_zip({{"xl/workbook.xml", "<workbook/>"}}), "d.xlsx"); }),
+  EXPECT_EQ(error_of([] {
+              items::item_reader::from_memory(make_zip({{"xl/workbook.xml", "<workbook/>"}}), "d.xlsx");
+            }),
             "d.xlsx is damaged: it has no xl/_rels/workbook.xml.rels");
   std::string cut = make_xlsx({{"S", sheet(header)}});
   cut.resize(cut.size() / 2);

@@ -27,7 +27,8 @@ class 参考码字 {
 
   int 乘(int a, int b) const {
     if (a == 0 || b == 0) return 0;
-    return 指数_[static_cast<std::size_t>((对数_[static_cast<std::size_t>(a)] + 对数_[static_cast<std::size_t>(b)]) % 255)];
+    return 指数_[static_cast<std::size_t>((对数_[static_cast<std::size_t>(a)] + 对数_[static_cast<std::size_t>(b)]) %
+                                          255)];
   }
 
   // Remainder of data x^n by the product of (x - a^i), i = 0 .. n - 1.

@@ -117,7 +117,7 @@ TEST(FormatInformation, BothCopiesLandLeastSignificantBitFirst) {
     EXPECT_EQ(m.取单元值(8, w - 1), 1);
     // Bit k (0 = least significant) of 0x77C4 in both copies.
     const std::vector<std::pair<int, int>> 第一份 = {{8, 0}, {8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 7}, {8, 8},
-                                                   {7, 8}, {5, 8}, {4, 8}, {3, 8}, {2, 8}, {1, 8}, {0, 8}};
+                                                     {7, 8}, {5, 8}, {4, 8}, {3, 8}, {2, 8}, {1, 8}, {0, 8}};
     for (int k = 0; k < 15; ++k) {
       const int 位 = (0x77C4 >> k) & 1;
       EXPECT_EQ(m.取单元值(第一份[k].first, 第一份[k].second), 位) << k;

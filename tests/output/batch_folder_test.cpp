@@ -67,9 +67,9 @@ TEST(FolderLock, ASecondBatchIsRefusedWhileOneHoldsTheFolder) {
   const std::string out = dir / "out";
   std::filesystem::create_directory(out);
   std::optional<output::folder_lock> held(std::in_place, out);
-  EXPECT_EQ(error_of_job(settings_for(out), dir),
-            "another batch (process " + std::to_string(::getpid()) + ") is writing into " + out +
-                "; wait until it ends, or choose another folder");
+  EXPECT_EQ(error_of_job(settings_for(out), dir), "another batch (process " + std::to_string(::getpid()) +
+                                                      ") is writing into " + out +
+                                                      "; wait until it ends, or choose another folder");
   EXPECT_EQ(dir.names("out"), std::vector<std::string>{".quorvane-batch.lock"}) << "nothing was made";
 
   // A holder in another process counts the same, and its lock ends with it.
@@ -99,7 +99,8 @@ TEST(FolderLock, ASecondBatchIsRefusedWhileOneHoldsTheFolder) {
 // index reads as UTF-8 with its mark, and as an item list again.
 TEST(BatchIndex, ListsEveryFileMadeWithWhatItHolds) {
   const scratch_folder dir;
-  const std::string csv = utf8(u8"关键词,宝贝ID,容错等级\n\"雨靴, 新款\",A-1,h\n\"say \"\"hi\"\"\",2,\nbad,3,Z\n\"two lines\",4,q\n");
+  const std::string csv =
+      utf8(u8"关键词,宝贝ID,容错等级\n\"雨靴, 新款\",A-1,h\n\"say \"\"hi\"\"\",2,\nbad,3,Z\n\"two lines\",4,q\n");
   output::batch_job job(settings_for(dir / "out"), rows_of(dir, csv));
   run_to_end(job);
   const std::string index = read_bytes(dir / "out/index.csv");
@@ -198,11 +199,11 @@ TEST(BatchFolder, RemovesOnlyItsOwnTemporaryFilesOlderThanTheBatch) {
   const std::vector<std::string> stale{".0007-7.png.tmp-AbC123", ".index.csv.tmp-x1Y2z3", ".0012.svg.tmp-000000",
                                        ".quorvane-probe-Qq9Zz0"};
   const std::vector<std::string> kept{
-      ".notes.txt.tmp-abcdef",    // not a name a batch gives
-      ".0007-7.png.tmp-AbC12",    // not mkstemp's six letters
-      ".0007-7.png.tmp-AbC12!",   // nor these
-      "0007-7.png.tmp-AbC123",    // not hidden
-      ".0008-8.png.tmp-fresh1",   // newer than the batch
+      ".notes.txt.tmp-abcdef",   // not a name a batch gives
+      ".0007-7.png.tmp-AbC12",   // not mkstemp's six letters
+      ".0007-7.png.tmp-AbC12!",  // nor these
+      "0007-7.png.tmp-AbC123",   // not hidden
+      ".0008-8.png.tmp-fresh1",  // newer than the batch
   };
   for (const std::string& name : stale) {
     write_bytes(out + "/" + name, "half");
@@ -245,8 +246,9 @@ TEST(BatchFolder, CountsTheFilesOfAnEarlierBatchThatItDoesNotReplace) {
 TEST(BatchNames, WhatABatchMakesAndWhatItLeavesBehind) {
   for (const std::string name : {"0001-1.png", "0042-a_b.svg", "12345-9.bmp", "0007.png", "0003-...png"})
     EXPECT_TRUE(output::is_batch_file_name(name)) << name;
-  for (const std::string& name : std::vector<std::string>{"001-1.png", "0001-.png", "0001_1.png", "0001-a b.png", "0001-1.txt", "index.csv", "0001", ".0001-1.png",
-        "0001-" + std::string(65, 'x') + ".png"})
+  for (const std::string& name :
+       std::vector<std::string>{"001-1.png", "0001-.png", "0001_1.png", "0001-a b.png", "0001-1.txt", "index.csv",
+                                "0001", ".0001-1.png", "0001-" + std::string(65, 'x') + ".png"})
     EXPECT_FALSE(output::is_batch_file_name(name)) << name;
 
   EXPECT_EQ(output::temporary_target(".0001-1.png.tmp-aB3dE9"), "0001-1.png");

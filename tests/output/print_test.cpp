@@ -51,7 +51,7 @@ class listed_rows : public output::row_source {
 };
 
 items::item_row item(const std::string& keyword, const std::string& gid,
-                        std::optional<std::string> caption = std::nullopt) {
+                     std::optional<std::string> caption = std::nullopt) {
   items::item_row i;
   i.keyword = keyword;
   i.gid = gid;
@@ -115,7 +115,9 @@ TEST(LabelSheet, EveryGoodRowInOrderWithoutGaps) {
   ASSERT_EQ(results.size(), 30u);
   EXPECT_EQ(job.made(), 28u);
   ASSERT_TRUE(results[4].failure);
-  EXPECT_NE(wording::say(*results[4].failure, wording::language::english).find(utf8(u8"容错等级必须为L、M、Q、H四个之一。")), std::string::npos);
+  EXPECT_NE(
+      wording::say(*results[4].failure, wording::language::english).find(utf8(u8"容错等级必须为L、M、Q、H四个之一。")),
+      std::string::npos);
   ASSERT_TRUE(results[9].fault);
   EXPECT_EQ(results[9].fault->what, findings::kind::row_quote_unclosed);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"labels.pdf"}) << "no temporary file is left";
@@ -188,7 +190,7 @@ TEST(LabelSheet, ChineseAndEmojiCaptionsRender) {
   const scratch_folder dir;
   const std::string pdf = dir / "labels.pdf";
   std::vector<items::item_row> items{item(utf8(u8"雨靴"), "1"), item(utf8(u8"boots 👢🥾"), "2"),
-                                        item(utf8(u8"x\u0378y"), "3")};
+                                     item(utf8(u8"x\u0378y"), "3")};
   output::batch_job job(sheet_settings(pdf), std::make_unique<listed_rows>(items));
   const std::vector<output::row_result> results = run(job);
   ASSERT_EQ(job.made(), 3u);

@@ -30,7 +30,7 @@ TEST(SafeName, ReadableStemKeepsWhatTheLetterTestAcceptsAndReplacesTheRest) {
   const std::pair<std::u32string, std::u32string> cases[] = {
       {U"鞋 #1", U"鞋_1"},
       {U"  a//b  ", U"a_b"},
-      {U"..a.b", U"a.b"},            // no hidden file
+      {U"..a.b", U"a.b"},  // no hidden file
       {U". a", U"_a"},
       {U"x-_.y", U"x-_.y"},
       {U"#&+%", U""},

@@ -30,9 +30,12 @@ TEST(Encoding, Gb2312GbkOnlyAndFourByteCharactersConvertToUtf8) {
 }
 
 TEST(Encoding, MalformedInputGivesNothing) {
-  EXPECT_FALSE(platform::convert("\xD6", "GB2312", "UTF-8").has_value());      // lone lead byte
-  EXPECT_FALSE(platform::convert("\x80", "GB2312", "UTF-8").has_value());      // Windows' euro byte, not GB18030
-  EXPECT_FALSE(platform::convert("a\xFF" "b", "GB2312", "UTF-8").has_value());  // never valid
+  EXPECT_FALSE(platform::convert("\xD6", "GB2312", "UTF-8").has_value());  // lone lead byte
+  EXPECT_FALSE(platform::convert("\x80", "GB2312", "UTF-8").has_value());  // Windows' euro byte, not GB18030
+  EXPECT_FALSE(platform::convert("a\xFF"
+                                 "b",
+                                 "GB2312", "UTF-8")
+                   .has_value());  // never valid
   EXPECT_EQ(platform::convert_or_empty("\xD6", "GB2312", "UTF-8"), "");
   EXPECT_FALSE(platform::utf8_to_gbk("\xC3\x28").has_value());  // broken UTF-8
 }

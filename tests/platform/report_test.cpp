@@ -51,8 +51,8 @@ TEST(Report, ScopedSinkIsRestored) {
 
 // The default sink writes the UTF-8 text to stderr and ends with code 0.
 TEST(ReportDeathTest, DefaultSinkPrintsUtf8AndExitsZero) {
-  const std::string expected = reinterpret_cast<const char*>(
-      u8"异常来源：\\[位向量类\\]\r\n方法名称：取位值\\(\\)\r\n异常信息：索引超限");
+  const std::string expected =
+      reinterpret_cast<const char*>(u8"异常来源：\\[位向量类\\]\r\n方法名称：取位值\\(\\)\r\n异常信息：索引超限");
   EXPECT_EXIT(
       {
         platform::set_report_sink(nullptr);

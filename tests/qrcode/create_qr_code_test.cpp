@@ -94,7 +94,8 @@ TEST(CreateQrCode, SizeBoundsAtTheirEdges) {
     const 字节集 bmp = 创建二维码("A", "L", e.宽, e.高);
     EXPECT_EQ(读32(bmp, 18), static_cast<std::uint32_t>(e.宽));
     EXPECT_EQ(读32(bmp, 22), static_cast<std::uint32_t>(e.高));
-    EXPECT_EQ(bmp.size(), 54 + (static_cast<std::uint64_t>(e.宽) * 24 + 31) / 32 * 4 * static_cast<std::uint64_t>(e.高));
+    EXPECT_EQ(bmp.size(),
+              54 + (static_cast<std::uint64_t>(e.宽) * 24 + 31) / 32 * 4 * static_cast<std::uint64_t>(e.高));
   }
   EXPECT_TRUE(decoders::both_read_bmp(创建二维码("HELLO", "L", 3000, 2000), "HELLO"));
 }
@@ -123,7 +124,9 @@ TEST(CreateQrCode, CharactersOutsideGb2312AreEncoded) {
   // 镕 and 喆 are in GBK but not in GB2312; 0x81 0x30 0x81 0x30 is a
   // four-byte GB18030 character, U+0080.
   const std::string 内容 = std::string("镕喆") + "\x81\x30\x81\x30" + "A";
-  const std::string utf8 = U8(u8"镕喆") + "\xC2\x80" "A";
+  const std::string utf8 = U8(u8"镕喆") +
+                           "\xC2\x80"
+                           "A";
   EXPECT_TRUE(decoders::both_read_bmp(创建二维码(内容, "M", 500, 500), utf8));
 }
 
@@ -132,7 +135,9 @@ TEST(CreateQrCode, WindowSizeImageOfAVersionOneSymbol) {
   ASSERT_EQ(共享二维码.取版本号(), 1);
   ASSERT_EQ(bmp.size(), 54u + 1500u * 500u);
   // Module (x, y) covers pixels 40 + 20x .. 40 + 20x + 19; the image is stored bottom-up.
-  const auto 像素 = [&](std::int32_t x, std::int32_t y) { return bmp[54 + static_cast<std::size_t>(499 - y) * 1500 + static_cast<std::size_t>(x) * 3]; };
+  const auto 像素 = [&](std::int32_t x, std::int32_t y) {
+    return bmp[54 + static_cast<std::size_t>(499 - y) * 1500 + static_cast<std::size_t>(x) * 3];
+  };
   for (std::int32_t y = 0; y < 21; ++y) {
     for (std::int32_t x = 0; x < 21; ++x) {
       const std::uint8_t 预期 = 共享二维码.矩阵().取单元值(x, y) == 1 ? 0 : 255;
@@ -161,8 +166,11 @@ TEST(CreateQrCode, TheSymbolIsAValueTheRoutinesRecordAsIs) {
     std::string 内容;
     std::optional<std::string_view> 级别;
   };
-  const 例 例表[] = {{"0", std::nullopt}, {"A B", "q"}, {"http://m.example.com/search_result.html?search_key=雨靴&gid=7", "M"},
-                     {std::string(2900, 'x'), "L"}, {std::string(3000, '9'), "H"}};
+  const 例 例表[] = {{"0", std::nullopt},
+                     {"A B", "q"},
+                     {"http://m.example.com/search_result.html?search_key=雨靴&gid=7", "M"},
+                     {std::string(2900, 'x'), "L"},
+                     {std::string(3000, '9'), "H"}};
   for (const 例& e : 例表) {
     SCOPED_TRACE(e.内容.substr(0, 40));
     编码二维码("1", "H");

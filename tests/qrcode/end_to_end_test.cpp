@@ -33,12 +33,9 @@ enum class 种类 { 数字, 字母数字, 字节ASCII, 中文, 混合 };
 // Bytes the data bits of k characters occupy, for the ASCII kinds.
 std::int32_t 数据字节数(种类 k, std::int32_t n) {
   switch (k) {
-    case 种类::数字:
-      return (10 * (n / 3) + (n % 3 == 1 ? 4 : n % 3 == 2 ? 7 : 0) + 7) / 8;
-    case 种类::字母数字:
-      return (11 * (n / 2) + 6 * (n % 2) + 7) / 8;
-    default:
-      return n;
+    case 种类::数字: return (10 * (n / 3) + (n % 3 == 1 ? 4 : n % 3 == 2 ? 7 : 0) + 7) / 8;
+    case 种类::字母数字: return (11 * (n / 2) + 6 * (n % 2) + 7) / 8;
+    default: return n;
   }
 }
 
@@ -56,12 +53,12 @@ std::int32_t 数据字节数(种类 k, std::int32_t n) {
     return t;
   }
   const std::vector<文字> 样 =
-      k == 种类::中文 ? std::vector<文字>{片("二", u8"二"), 片("维", u8"维"), 片("码", u8"码"), 片("测", u8"测"),
-                                          片("试", u8"试"), 片("搜", u8"搜"), 片("索", u8"索"), 片("宝", u8"宝"),
-                                          片("贝", u8"贝"), 片("，", u8"，")}
-                      : std::vector<文字>{片("商", u8"商"), 片("品", u8"品"), 片("A", u8"A"), 片("-", u8"-"),
-                                          片("7", u8"7"), 片("号", u8"号"), 片(" ", u8" "), 片("x", u8"x"),
-                                          片("　", u8"　"), 片("&", u8"&"), 片("鞋", u8"鞋")};
+      k == 种类::中文
+          ? std::vector<文字>{片("二", u8"二"), 片("维", u8"维"), 片("码", u8"码"), 片("测", u8"测"), 片("试", u8"试"),
+                              片("搜", u8"搜"), 片("索", u8"索"), 片("宝", u8"宝"), 片("贝", u8"贝"), 片("，", u8"，")}
+          : std::vector<文字>{片("商", u8"商"), 片("品", u8"品"), 片("A", u8"A"),  片("-", u8"-"),
+                              片("7", u8"7"),   片("号", u8"号"), 片(" ", u8" "),  片("x", u8"x"),
+                              片("　", u8"　"), 片("&", u8"&"),   片("鞋", u8"鞋")};
   for (std::size_t i = 0;; ++i) {
     const 文字& p = 样[i % 样.size()];
     if (static_cast<std::int32_t>(t.utf8.size() + p.utf8.size()) > 上限) return t;
@@ -112,7 +109,10 @@ TEST_P(EndToEnd, ScansBackToTheTextAndTheRecordDescribesTheSymbol) {
       EXPECT_EQ(共享二维码.取版本号(), 版本号) << 情形;
       EXPECT_EQ(共享二维码.取容错级别().取名称(), 名称[l]) << 情形;
       EXPECT_EQ(共享二维码.取维长度(), 17 + 4 * 版本号) << 情形;
-      EXPECT_EQ(共享二维码.取模式().取名称(), k == 种类::数字 ? "数字" : k == 种类::字母数字 ? "字母数字" : "字节") << 情形;
+      EXPECT_EQ(共享二维码.取模式().取名称(), k == 种类::数字       ? "数字"
+                                              : k == 种类::字母数字 ? "字母数字"
+                                                                    : "字节")
+          << 情形;
       const std::int32_t 掩码 = 共享二维码.取掩码();
       ASSERT_TRUE(二维码类::是否有效掩码(掩码)) << 情形;
       const std::int32_t 预期格式 = symbol_structure::format_word(名称[l][0], 掩码);

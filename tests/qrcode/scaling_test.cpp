@@ -45,14 +45,13 @@ TEST(Scaling, FactorOffsetAndSize) {
     std::int32_t 输出宽, 输出高, 因子, 左, 上;
   };
   const 例 例子[] = {
-      {21, 500, 500, 500, 500, 20, 40, 40},  // version 1 in the window
-      {21, 100, 100, 100, 100, 4, 8, 8},     // the default size
-      {37, 100, 100, 100, 100, 2, 13, 13},   // version 5: 100 / 41 is 2.44
-      {21, 300, 100, 300, 100, 4, 108, 8},   // the smaller ratio wins
-      {21, 100, 300, 100, 300, 4, 8, 108},
-      {21, 10, 10, 25, 25, 1, 2, 2},         // smaller than the symbol: never cut down
-      {177, 500, 500, 500, 500, 2, 73, 73},  // version 40 fits at factor 2
-      {21, 101, 101, 101, 101, 4, 8, 8},     // the odd pixel goes right and down
+      {21, 500, 500, 500, 500, 20, 40, 40},                                 // version 1 in the window
+      {21, 100, 100, 100, 100, 4, 8, 8},                                    // the default size
+      {37, 100, 100, 100, 100, 2, 13, 13},                                  // version 5: 100 / 41 is 2.44
+      {21, 300, 100, 300, 100, 4, 108, 8},                                  // the smaller ratio wins
+      {21, 100, 300, 100, 300, 4, 8, 108},  {21, 10, 10, 25, 25, 1, 2, 2},  // smaller than the symbol: never cut down
+      {177, 500, 500, 500, 500, 2, 73, 73},                                 // version 40 fits at factor 2
+      {21, 101, 101, 101, 101, 4, 8, 8},                                    // the odd pixel goes right and down
   };
   for (const 例& e : 例子) {
     const 字节矩阵类 m = 缩放矩阵(记录(e.模块), e.宽, e.高);

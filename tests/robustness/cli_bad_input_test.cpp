@@ -87,13 +87,15 @@ TEST(CliBadInput, ADirectoryInPlaceOfTheOutputFileStaysAsItWas) {
 
 TEST(CliBadInput, RaggedAndBrokenRowsFailAloneAndLeaveNoHalfFiles) {
   const scratch_folder dir;
-  write_bytes(dir / "items.csv", "keyword,gid\r\n"
-                                 "one,1\r\n"
-                                 "lonely\r\n"
-                                 "a,2,L,extra\r\n"
-                                 "\xFF,3\r\n" +
-                                     std::string(3000, 'x') + ",4\r\n"
-                                     "\"open quote,5\r\n");
+  write_bytes(dir / "items.csv",
+              "keyword,gid\r\n"
+              "one,1\r\n"
+              "lonely\r\n"
+              "a,2,L,extra\r\n"
+              "\xFF,3\r\n" +
+                  std::string(3000, 'x') +
+                  ",4\r\n"
+                  "\"open quote,5\r\n");
   const cli_result r = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out", "--format", "bmp"});
   EXPECT_EQ(r.status, 1);
   // Under a header a column more is ignored (row 3); a column less, a

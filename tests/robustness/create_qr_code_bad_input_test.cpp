@@ -51,7 +51,15 @@ TEST_F(BadInput, EachGetsItsOwnReportAndLeavesThePreviousSymbol) {
   constexpr auto 最大 = std::numeric_limits<std::int32_t>::max();
   const char* const 无法转换 = "文本无法转换为UTF-8";
   const std::vector<报告例> 例表{
-      {"invalid trail byte", "ab\x81\x20" "cd", {}, {}, {}, "编码类", "追加八位字节", 无法转换},
+      {"invalid trail byte",
+       "ab\x81\x20"
+       "cd",
+       {},
+       {},
+       {},
+       "编码类",
+       "追加八位字节",
+       无法转换},
       {"trail byte 0x7F", "\xB0\x7F", {}, {}, {}, "编码类", "追加八位字节", 无法转换},
       {"byte 0x80", "\x80", {}, {}, {}, "编码类", "追加八位字节", 无法转换},
       {"byte 0xFF", "x\xFFy", {}, {}, {}, "编码类", "追加八位字节", 无法转换},
@@ -65,21 +73,47 @@ TEST_F(BadInput, EachGetsItsOwnReportAndLeavesThePreviousSymbol) {
       // 7 digits take 3 bytes of data bits: 3057 digits are 1274 bytes.
       {"digits too long at H", std::string(3057, '7'), "H", {}, {}, "编码类", "初始化二维码", ""},
       // A GB2312 character is three UTF-8 bytes: 985 of them are 2955.
-      {"Chinese too long at L", [] {
+      {"Chinese too long at L",
+       [] {
          std::string s;
          for (int i = 0; i < 985; ++i) s += "码";
          return s;
-       }(), "L", {}, {}, "编码类", "初始化二维码", ""},
+       }(),
+       "L",
+       {},
+       {},
+       "编码类",
+       "初始化二维码",
+       ""},
       {"width past 32 bits", "A", {}, std::int64_t{1} << 40, {}, "二维码模块", "创建二维码", "图像尺寸过大"},
-      {"largest widths", "A", {}, std::numeric_limits<std::int64_t>::max(), 最大, "二维码模块", "创建二维码",
+      {"largest widths",
+       "A",
+       {},
+       std::numeric_limits<std::int64_t>::max(),
+       最大,
+       "二维码模块",
+       "创建二维码",
        "图像尺寸过大"},
       {"largest height", "A", {}, 1, 最大, "二维码模块", "创建二维码", "图像尺寸过大"},
       // An 80 MB file, but the scaled matrix is at least 25 cells wide: 500 MB.
       {"thin and tall", "A", {}, 1, 20'000'000, "二维码模块", "创建二维码", "图像尺寸过大"},
       {"wide and flat", "A", {}, 20'000'000, 1, "二维码模块", "创建二维码", "图像尺寸过大"},
-      {"NUL is no level", "A", std::string(1, '\0'), {}, {}, "二维码模块", "创建二维码",
+      {"NUL is no level",
+       "A",
+       std::string(1, '\0'),
+       {},
+       {},
+       "二维码模块",
+       "创建二维码",
        "容错等级必须为L、M、Q、H四个之一。"},
-      {"level with a lead byte", "A", "L\xB0", {}, {}, "二维码模块", "创建二维码", "容错等级必须为L、M、Q、H四个之一。"},
+      {"level with a lead byte",
+       "A",
+       "L\xB0",
+       {},
+       {},
+       "二维码模块",
+       "创建二维码",
+       "容错等级必须为L、M、Q、H四个之一。"},
   };
   for (const 报告例& e : 例表) {
     SCOPED_TRACE(e.名称);
@@ -108,8 +142,14 @@ TEST_F(BadInput, InputsAtTheEdgesGiveTheExpectedImage) {
       {"Chinese with NUL", std::string("码\0码", 5), "H", 300, 300, 300, 300, U8(u8"码\0码", 7)},
       {"width 0", "A", {}, 0, 300, 100, 300, "A"},
       {"width -1 and height -1", "A", {}, -1, -1, 100, 100, "A"},
-      {"smallest negative sizes", "A", {}, std::numeric_limits<std::int64_t>::min(),
-       std::numeric_limits<std::int32_t>::min(), 100, 100, "A"},
+      {"smallest negative sizes",
+       "A",
+       {},
+       std::numeric_limits<std::int64_t>::min(),
+       std::numeric_limits<std::int32_t>::min(),
+       100,
+       100,
+       "A"},
       {"1 by 1", "A", {}, 1, 1, 1, 1, std::nullopt},
       {"1 wide", "A", {}, 1, 100, 1, 100, std::nullopt},
       {"largest text at L", std::string(2953, 'a'), "L", 1000, 1000, 1000, 1000, std::string(2953, 'a')},

@@ -105,8 +105,8 @@ std::size_t dark_pixels(const page_raster& page, const mm_region& r, mm_region* 
   }
   if (extent != nullptr) {
     const double mm = 25.4 / page.dpi;
-    *extent = count == 0 ? mm_region{}
-                         : mm_region{left * mm, top * mm, (right + 1 - left) * mm, (bottom + 1 - top) * mm};
+    *extent =
+        count == 0 ? mm_region{} : mm_region{left * mm, top * mm, (right + 1 - left) * mm, (bottom + 1 - top) * mm};
   }
   return count;
 }

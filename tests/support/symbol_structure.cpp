@@ -24,9 +24,7 @@ std::int32_t format_word(char level, std::int32_t mask) {
   return (data << 10 | bch_remainder(data << 10, 0x537, 10, 14)) ^ 0x5412;
 }
 
-std::int32_t version_word(std::int32_t version) {
-  return version << 12 | bch_remainder(version << 12, 0x1F25, 12, 17);
-}
+std::int32_t version_word(std::int32_t version) { return version << 12 | bch_remainder(version << 12, 0x1F25, 12, 17); }
 
 std::pair<std::int32_t, std::int32_t> read_format(const 字节矩阵类& m) {
   const std::int32_t n = m.取宽度();
@@ -69,8 +67,7 @@ std::string fault(const 字节矩阵类& m, char level, std::int32_t mask) {
           return "finder pattern or separator at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
       }
   for (std::int32_t i = 8; i < n - 8; ++i)
-    if (dark(m, i, 6) != (i % 2 == 0) || dark(m, 6, i) != (i % 2 == 0))
-      return "timing pattern at " + std::to_string(i);
+    if (dark(m, i, 6) != (i % 2 == 0) || dark(m, 6, i) != (i % 2 == 0)) return "timing pattern at " + std::to_string(i);
   if (!dark(m, 8, n - 8)) return "the dark module is light";
   const std::int32_t format = format_word(level, mask);
   if (read_format(m) != std::pair{format, format}) return "format information differs from the level and mask";

@@ -30,8 +30,8 @@ std::vector<std::string> zbar_decode_gray(const std::vector<std::uint8_t>& pixel
   std::unique_ptr<zbar_image_t, image_deleter> image(zbar_image_create());
   zbar_image_set_format(image.get(), zbar_fourcc('Y', '8', '0', '0'));
   zbar_image_set_size(image.get(), static_cast<unsigned>(width), static_cast<unsigned>(height));
-  zbar_image_set_data(image.get(), pixels.data(), static_cast<unsigned long>(width) * static_cast<unsigned long>(height),
-                      nullptr);
+  zbar_image_set_data(image.get(), pixels.data(),
+                      static_cast<unsigned long>(width) * static_cast<unsigned long>(height), nullptr);
   if (zbar_scan_image(scanner.get(), image.get()) <= 0) return found;
   for (const zbar_symbol_t* s = zbar_image_first_symbol(image.get()); s != nullptr; s = zbar_symbol_next(s)) {
     if (zbar_symbol_get_type(s) != ZBAR_QRCODE) continue;
@@ -39,4 +39,3 @@ std::vector<std::string> zbar_decode_gray(const std::vector<std::uint8_t>& pixel
   }
   return found;
 }
-

@@ -24,4 +24,3 @@ std::vector<std::string> zxing_decode_gray(const std::vector<std::uint8_t>& pixe
     if (!s.mirrored) found.push_back(std::move(s.bytes));
   return found;
 }
-

@@ -29,7 +29,8 @@ std::string hex(const std::string& bytes) {
 std::string readings(decoders::decoder d, const decoders::gray_image& image) {
   std::vector<std::string> found = decoders::read(d, image);
   // zxing-cpp's detector wants three pixels a module or more.
-  for (int factor = 2; found.empty() && factor <= 4; ++factor) found = decoders::read(d, decoders::enlarged(image, factor));
+  for (int factor = 2; found.empty() && factor <= 4; ++factor)
+    found = decoders::read(d, decoders::enlarged(image, factor));
   for (int turn = 1; found.empty() && turn < 4; ++turn) found = decoders::read(d, decoders::turned(image, turn));
   std::string out = "[";
   for (const std::string& s : found) out += (out.size() > 1 ? ",\"" : "\"") + hex(s) + "\"";
@@ -65,8 +66,8 @@ int main(int argc, char** argv) {
     const png_header header = read_png_header(bytes);
     fields = "\"width\":" + std::to_string(image.width) + ",\"height\":" + std::to_string(image.height) +
              ",\"bitDepth\":" + std::to_string(header.bit_depth) +
-             ",\"colourType\":" + std::to_string(header.colour_type) + ",\"pixelsPerMetre\":" +
-             (header.pixels_per_metre ? std::to_string(*header.pixels_per_metre) : "null");
+             ",\"colourType\":" + std::to_string(header.colour_type) +
+             ",\"pixelsPerMetre\":" + (header.pixels_per_metre ? std::to_string(*header.pixels_per_metre) : "null");
   }
   if (image.width == 0) {
     std::fputs("the picture cannot be read\n", stderr);
