@@ -16,25 +16,23 @@ if (!modulePath || !outPath) {
 }
 const page = join(dirname(fileURLToPath(import.meta.url)), 'page');
 
-const bundle = await build({
-  entryPoints: [join(page, 'entry.js')],
-  bundle: true,
-  format: 'iife',
-  minify: true,
-  target: ['chrome100', 'firefox100'],
-  write: false,
-  legalComments: 'none',
-});
+// One script of the page, bundled and minified for the browsers it supports.
+const script = async (entry) =>
+  (
+    await build({
+      entryPoints: [join(page, entry)],
+      bundle: true,
+      format: 'iife',
+      minify: true,
+      target: ['chrome100', 'firefox100'],
+      write: false,
+      legalComments: 'none',
+    })
+  ).outputFiles[0].text;
+
+const bundle = await script('entry.js');
 // The batch worker, started from the page's text of it (web/page/batch.js).
-const worker = await build({
-  entryPoints: [join(page, 'batch_worker.js')],
-  bundle: true,
-  format: 'iife',
-  minify: true,
-  target: ['chrome100', 'firefox100'],
-  write: false,
-  legalComments: 'none',
-});
+const worker = await script('batch_worker.js');
 const style = await build({
   entryPoints: [join(page, 'style.css')],
   bundle: true,
@@ -47,8 +45,8 @@ const html = readFileSync(join(page, 'index.html'), 'utf8')
   .replace('/*STYLE*/', () => style.outputFiles[0].text.trim())
   .replace('/*MODULE*/', () => module.script)
   .replace('/*WASM*/', () => module.wasm)
-  .replace('/*WORKER*/', () => inline(worker.outputFiles[0].text))
-  .replace('/*SCRIPT*/', () => inline(bundle.outputFiles[0].text));
+  .replace('/*WORKER*/', () => inline(worker))
+  .replace('/*SCRIPT*/', () => inline(bundle));
 
 mkdirSync(dirname(outPath), { recursive: true });
 writeFileSync(outPath, html);

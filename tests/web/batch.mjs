@@ -10,19 +10,13 @@ import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { unzipSync } from 'fflate';
 import { PNG } from 'pngjs';
 
 import { launch, openPage } from './browsers.mjs';
+import { BROWSER_NAMES as BROWSERS, CLI, HTML, READ, ROOT } from './paths.mjs';
 
-const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const HTML = process.env.QUORVANE_WEB_HTML ?? join(ROOT, 'build/web/quorvane.html');
-const BIN = process.env.QUORVANE_BIN ?? join(ROOT, 'build/bin');
-const CLI = join(BIN, 'quorvane-cli');
-const READ = join(BIN, 'quorvane_web_read');
-const BROWSERS = (process.env.QUORVANE_WEB_BROWSERS ?? 'chromium,firefox').split(',');
 const HOST = 'https://shop.test';
 const SIZE = 300;
 const BIG_LIST = '大清单.csv 大于 256 MB，超过本工具一次能读的清单大小；请把它分成几个较小的清单';

@@ -7,20 +7,14 @@ import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { PNG } from 'pngjs';
 
 import { DESKTOP, PHONE, launch, offlinePage, openPage } from './browsers.mjs';
+import { BROWSER_NAMES as BROWSERS, CLI, HTML, READ } from './paths.mjs';
 import { cliSymbol } from './cli.mjs';
 import { TABLE, randomCases } from './texts.mjs';
 
-const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const HTML = process.env.QUORVANE_WEB_HTML ?? join(ROOT, 'build/web/quorvane.html');
-const BIN = process.env.QUORVANE_BIN ?? join(ROOT, 'build/bin');
-const CLI = join(BIN, 'quorvane-cli');
-const READ = join(BIN, 'quorvane_web_read');
-const BROWSERS = (process.env.QUORVANE_WEB_BROWSERS ?? 'chromium,firefox').split(',');
 const DIFFERENTIAL = { count: 2000, seed: 20261213 };
 const EXAMPLE_PREFIX = 'http://m.example.com/search_result.html?search_key=';
 
