@@ -78,7 +78,8 @@ export function pngFromSymbol(symbol, { side, dpi, scale, offset }) {
     new Uint8Array([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
     chunk('IHDR', header),
     chunk('pHYs', phys),
-    chunk('IDAT', zlibSync(raw, { level: 9 })),
+    // Level 6: the same size as 9 for these pictures, in two thirds of the time.
+    chunk('IDAT', zlibSync(raw, { level: 6 })),
     chunk('IEND', new Uint8Array(0)),
   ];
   const out = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
