@@ -2,28 +2,15 @@
 
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 
-#include "items/csv_writer.h"
 #include "output/atomic_file.h"
 #include "output/error.h"
 
 namespace output {
 
-namespace {
-
-std::string header() {
-  std::string text(items::utf8_byte_order_mark);
-  const std::array<std::string_view, 7> names{"row", "file", "keyword", "gid", "level", "content", "version"};
-  items::append_csv_record(text, names);
-  return text;
-}
-
-}  // namespace
-
 batch_index::batch_index(const std::string& folder) : path_(folder + "/" + file_name) {
-  const std::string first = header();
+  const std::string first = index_header();
   fd_ = start_file_atomically(path_, first);
   size_ = first.size();
 }
@@ -33,11 +20,8 @@ batch_index::~batch_index() {
 }
 
 void batch_index::add(const record& r) {
-  const std::string row = std::to_string(r.row);
-  const std::string version = std::to_string(r.version);
-  const std::array<std::string_view, 7> fields{row, r.file, r.keyword, r.gid, r.level, r.content, version};
   line_.clear();
-  items::append_csv_record(line_, fields);
+  append_index_line(line_, r);
   std::size_t done = 0;
   while (done < line_.size()) {
     const ssize_t n = ::write(fd_, line_.data() + done, line_.size() - done);

@@ -7,10 +7,10 @@
 // at that moment is missing from it. Rewriting the index at the end would
 // keep the whole list in memory and be wrong after SIGKILL.
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "batch/index_text.h"
 
 namespace output {
 
@@ -25,15 +25,7 @@ class batch_index {
   batch_index(const batch_index&) = delete;
   batch_index& operator=(const batch_index&) = delete;
 
-  struct record {
-    std::size_t row;
-    std::string_view file;     // its name in the folder
-    std::string_view keyword;  // UTF-8, as in the list
-    std::string_view gid;
-    std::string_view level;    // the level the code was made at
-    std::string_view content;  // the text the code holds, UTF-8
-    std::int32_t version;
-  };
+  using record = index_record;
 
   // Appends the file's line in one write; error when it cannot be
   // written, and the index is then left with its earlier lines, whole.

@@ -6,7 +6,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -18,9 +17,9 @@
 #include "address/item_id.h"
 #include "findings/failure.h"
 #include "address/search_content.h"
+#include "batch/index_text.h"
 #include "batch/safe_name.h"
 #include "items/column_names.h"
-#include "items/csv_writer.h"
 #include "items/item_reader.h"
 #include "items/limits.h"
 #include "output/error.h"
@@ -84,15 +83,6 @@ std::int64_t column_or_none(const std::optional<std::size_t>& column) {
   return column ? static_cast<std::int64_t>(*column) : -1;
 }
 
-// The index's header line, as the desktop's batch writes it (with the
-// byte-order mark Excel needs to read UTF-8).
-std::string index_header() {
-  std::string text(items::utf8_byte_order_mark);
-  const std::array<std::string_view, 7> names{"row", "file", "keyword", "gid", "level", "content", "version"};
-  items::append_csv_record(text, names);
-  return text;
-}
-
 const char* refused(const std::string& text) {
   current.reset();
   answer = web::json_object().add("ok", false).add("text", text).text();
@@ -117,11 +107,9 @@ void make(batch& b, const items::item_row& item, web::json_object& out) {
     const std::string file = output::batch_file_name(b.rows, item.gid, b.extension);
     const std::string level_name = output::utf8_text(symbol.容错级别().名称());
     const std::string content_utf8 = output::utf8_text(content);
-    const std::string row = std::to_string(b.rows);
-    const std::string version = std::to_string(symbol.取版本号());
-    const std::array<std::string_view, 7> line{row, file, item.keyword, item.gid, level_name, content_utf8, version};
     b.line.clear();
-    items::append_csv_record(b.line, line);
+    output::append_index_line(b.line,
+                              {b.rows, file, item.keyword, item.gid, level_name, content_utf8, symbol.取版本号()});
     b.modules = symbol.矩阵().单元().单元;
     out.add("ok", true)
         .add("file", file)
@@ -165,7 +153,7 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_batch_open(const char* bytes, std::int
                                             escape != 0,
                                             text_of(extension, extension_length),
                                             0,
-                                            index_header(),
+                                            output::index_header(),
                                             {},
                                             {}});
   } catch (const std::bad_alloc&) {
