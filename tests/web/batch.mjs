@@ -71,7 +71,7 @@ function runCli(args, cwd = scratch) {
 
 // quorvane-cli --batch's folder: { files: { name: bytes } }.
 function cliBatch(list, out) {
-  const r = runCli(['--batch', list, '--out-dir', out, '--host', HOST, '--format', 'png', '--size', `${SIZE}x${SIZE}`]);
+  const r = runCli(['--batch', list, '--out-dir', out, '--host', HOST, '--format', 'png', '--size', `${SIZE}x${SIZE}`, '--dpi', '300']);
   const files = {};
   for (const name of readdirSync(join(scratch, out))) files[name] = readFileSync(join(scratch, out, name));
   return { ...r, files };
@@ -102,14 +102,17 @@ async function pageBatch(page, bytes, name, options = {}) {
 
 let lists;
 let expected;  // the CLI's folder of items.csv
+const cliRuns = {};  // the CLI's run of each list
 before(() => {
   lists = writeLists();
   expected = cliBatch('items.csv', 'cli-out');
+  cliRuns['items.csv'] = expected;
   // Two rows cannot be used: the CLI says so and ends with 1.
   assert.equal(expected.status, 1, expected.stderr);
   assert.match(expected.stderr, /50 行中有 2 行失败/);
   for (const name of Object.keys(lists).filter((n) => n !== 'items.csv')) {
     const other = cliBatch(name, `cli-${name}`);
+    cliRuns[name] = other;
     assert.deepEqual(Object.keys(other.files).sort(), Object.keys(expected.files).sort(), `the CLI names ${name}'s files alike`);
     assert.deepEqual(indexRecords(other.files['index.csv']), indexRecords(expected.files['index.csv']), `the CLI indexes ${name} alike`);
   }
@@ -132,7 +135,14 @@ for (const browserName of BROWSERS) {
         assert.deepEqual(Object.keys(got.files).sort(), Object.keys(expected.files).sort(), `${name}: the files`);
         assert.deepEqual(indexRecords(got.files['index.csv']), cliRecords, `${name}: index.csv`);
         assert.deepEqual([got.summary.rows, got.summary.made], [50, 48], `${name}: rows and files`);
-        assert.deepEqual(got.summary.failed.map((g) => g.rows), [[17], [33]], `${name}: the failed rows, by kind`);
+        // The summary says what the CLI says, the same rows for the same findings.
+        assert.ok(got.summary.lines.some((l) => l.startsWith('第 17 行')) && got.summary.lines.some((l) => l.startsWith('第 33 行')),
+          `${name}: the failed rows: ${got.summary.lines}`);
+        for (const line of got.summary.lines) assert.ok(cliRuns[name].stderr.includes(line), `${name}: "${line}" as the CLI says it`);
+        // The files themselves, index.csv with its byte-order mark included.
+        for (const file of Object.keys(expected.files)) {
+          assert.deepEqual(Buffer.from(got.files[file]), expected.files[file], `${name}: ${file} byte for byte`);
+        }
         const pngs = Object.keys(got.files).filter((f) => f.endsWith('.png'));
         if (firstPngs === null) {
           // Decoded once: the other forms must give the same pictures.
@@ -167,7 +177,10 @@ for (const browserName of BROWSERS) {
         assert.notEqual(cli.status, 0, `the CLI refuses ${name}`);
         const got = await pageBatch(page, bytes, name);
         assert.ok(got.refused, `${name} is refused`);
-        assert.ok(cli.stderr.includes(got.refused), `${name}: the page says "${got.refused}", the CLI "${cli.stderr}"`);
+        // The same words, but for the advice: the page has a column chooser, not the CLI's options.
+        const [reason] = got.refused.split('；请在“指定列”');
+        assert.ok(cli.stderr.includes(reason), `${name}: the page says "${got.refused}", the CLI "${cli.stderr}"`);
+        assert.doesNotMatch(got.refused, /--/, `${name}: no command-line option in the page`);
       }
       // A list past the reader's bound is refused before it is read.
       const big = await page.evaluate(async () => {
@@ -184,19 +197,63 @@ for (const browserName of BROWSERS) {
       await page.close();
     });
 
-    test('the chosen list shows its columns and first rows with their problems', async () => {
+    test('the preview reads the whole list, marks the rows whose address would change and offers escaping', async () => {
       const { page, attempts } = await openPage(browser.browser, HTML);
       await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'items.csv'), Array.from(lists['items.csv']));
-      const shown = await page.evaluate(() => ({
+      const state = () => page.evaluate(() => ({
         status: document.getElementById('list-status').textContent,
         rows: [...document.querySelectorAll('#list-rows tr')].map((tr) => [...tr.children].map((c) => c.textContent)),
+        escape: document.getElementById('list-escape').hidden ? '' : document.getElementById('list-escape-text').textContent,
         ready: !document.getElementById('batch-make').disabled,
       }));
+      let shown = await state();
       assert.match(shown.status, /^已读取CSV 文本，共 50 行。关键词：A 列（关键词），宝贝ID：B 列（宝贝ID），容错等级：D 列（容错等级），标签文字：E 列（备注）/);
-      assert.equal(shown.rows.length, 11, 'a header and the first ten rows');
+      // Every keyword has a space: every row is listed, the two that fail with their faults.
+      assert.equal(shown.rows.length, 51, 'a header and every row');
+      assert.deepEqual(shown.rows[1], ['1', '雨靴 女 1', '600123400001', '关键词中的空格可能让在空格处停下的扫码程序截断地址。']);
+      assert.match(shown.rows[2][3], /关键词中的“&”会另起一个参数，关键词到它为止。/, 'AT&T loses its T');
+      assert.match(shown.rows[17][3], /^第 17 行（文件第 18 行）：A 列（关键词）是空的/);
+      assert.match(shown.escape, /^48 行的关键词或宝贝ID中有会改变商店地址的字符/);
+      assert.ok(shown.ready);
+      // One click escapes this batch: the rows read as typed, only the faults are left.
+      await page.click('#list-escape-on');
+      await page.waitForFunction(() => document.getElementById('list-escape').hidden && document.querySelectorAll('#list-rows tr').length < 51);
+      shown = await state();
+      assert.equal(shown.rows.length, 13, 'a header, the first ten rows and the two that fail');
       assert.deepEqual(shown.rows[1], ['1', '雨靴 女 1', '600123400001', '可以生成']);
       assert.deepEqual(shown.rows[7], ['7', '儿童书包 7', '600123400007', '可以生成'], 'the ID without the spaces around it');
-      assert.ok(shown.ready);
+      assert.deepEqual(shown.rows.slice(11).map((r) => r[0]), ['17', '33']);
+      assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('quorvane.settings') ?? '{}').escape ?? false), false,
+        'the settings stay as they were');
+      assert.deepEqual(attempts, []);
+      await page.close();
+    });
+
+    test('a list whose ID header is unknown is made after choosing the column, and the choice is remembered', async () => {
+      const { page, attempts } = await openPage(browser.browser, HTML);
+      const list = Buffer.from('商品标题,商品编码,价格\n雨靴 女,600123456789,12\n运动鞋,600123456790,30\n', 'utf8');
+      await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'shop.csv'), Array.from(list));
+      const offered = await page.evaluate(() => ({
+        status: document.getElementById('list-status').textContent,
+        chooser: !document.getElementById('list-columns').hidden,
+        columns: [...document.getElementById('column-gid').options].map((o) => o.textContent),
+      }));
+      assert.ok(offered.chooser, offered.status);
+      assert.deepEqual(offered.columns, ['A（商品标题）', 'B（商品编码）', 'C（价格）']);
+      assert.doesNotMatch(offered.status, /--columns/, 'no command-line option in the page');
+      await page.evaluate(() => {
+        document.getElementById('column-keyword').value = 'A';
+        document.getElementById('column-gid').value = 'B';
+      });
+      await page.click('#list-columns-use');
+      await page.waitForFunction(() => !document.getElementById('batch-make').disabled);
+      const rows = await page.evaluate(() => [...document.querySelectorAll('#list-rows tr')].map((tr) => tr.children[2].textContent));
+      assert.deepEqual(rows, ['宝贝ID', '600123456789', '600123456790']);
+      // Chosen again by name, the list opens with its columns.
+      await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'shop.csv'), Array.from(list));
+      assert.equal(await page.evaluate(() => document.getElementById('batch-make').disabled), false);
+      const got = await pageBatch(page, list, 'shop.csv', { columns: 'keyword=A,gid=B' });
+      assert.deepEqual(Object.keys(got.files).sort(), ['0001-600123456789.png', '0002-600123456790.png', 'index.csv']);
       assert.deepEqual(attempts, []);
       await page.close();
     });

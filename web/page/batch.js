@@ -4,11 +4,10 @@
 // never leaves this computer: the worker is made from the page's own
 // scripts (a blob: URL) and asks the network for nothing.
 import { moduleBinary } from './module_binary.js';
-import { escapeXml, svgFromSymbol } from './picture.js';
+import { escapeXml } from './picture.js';
 import * as words from './wording.js';
 
 const $ = (id) => document.getElementById(id);
-const PREVIEW_ROWS = 10;
 
 // The worker's script: the module's (the page's first script) followed by
 // the worker's own, kept in the page as text by the build.
@@ -92,7 +91,8 @@ function sheetRows(bytes, name, options, onProgress) {
 const CUT_MARK_MM = 0.1;
 
 // Pages of labels as HTML, from the desktop's layout of a page (api.sheet):
-// every code and caption line placed absolutely in mm on its page.
+// every code (the module's SVG) and caption line (print/'s lines, keyword
+// over ID) placed absolutely in mm on its page.
 export function sheetHtml(rows, layout) {
   const perPage = layout.labels.length;
   const box = (b) => `left:${b.x}mm;top:${b.y}mm;width:${b.width}mm;height:${b.height}mm`;
@@ -108,8 +108,7 @@ export function sheetHtml(rows, layout) {
     let labels = '';
     rows.slice(start, start + perPage).forEach((r, i) => {
       const frame = layout.labels[i];
-      labels += `<div class="sheet-code" data-row="${r.row}" style="${box(frame.code)}">` +
-        svgFromSymbol(r.symbol, { width: `${frame.code.width}mm` }) + '</div>';
+      labels += `<div class="sheet-code" data-row="${r.row}" style="${box(frame.code)}">${r.svg}</div>`;
       r.caption.forEach((line, k) => {
         if (!frame.lines[k]) return;
         labels += `<div class="sheet-caption${frame.centred ? ' centred' : ''}" style="${box(frame.lines[k])};` +
@@ -126,12 +125,12 @@ function sheetChoice() {
   const n = (id) => Number($(id).value);
   const custom = name !== 'custom' ? {} : { columns: n('sheet-columns'), rows: n('sheet-rows'), width: n('sheet-width'),
     height: n('sheet-height'), top: n('sheet-top'), left: n('sheet-left'), gapX: n('sheet-gap-x'), gapY: n('sheet-gap-y') };
-  return { name, ...custom, captionLines: $('sheet-captions').checked ? 1 : 0, cutMarks: $('sheet-cut-marks').checked };
+  return { name, ...custom, captionLines: $('sheet-captions').checked ? 2 : 0, cutMarks: $('sheet-cut-marks').checked };
 }
 
 // The batch part of the page.
 export function startBatchPanel(api, settings) {
-  let list = null;  // { bytes, name }
+  let list = null;  // { bytes, name, columns, escape }
   let running = null;
 
   const status = $('list-status');
@@ -139,7 +138,9 @@ export function startBatchPanel(api, settings) {
 
   function options() {
     const unit = document.querySelector('input[name="batch-unit"]:checked').value;
-    return { ...settings(), format: $('batch-format').value,
+    const base = settings();
+    return { ...base, escape: base.escape || list?.escape === true, columns: list?.columns ?? '',
+      caption: $('sheet-captions').checked ? 'both' : 'none', format: $('batch-format').value,
       size: { unit, value: Number($('batch-size').value), dpi: Number($('batch-dpi').value) } };
   }
 
@@ -153,39 +154,80 @@ export function startBatchPanel(api, settings) {
       out.append(p);
     };
     line(words.batchDone(summary));
-    for (const group of summary.failed) line(words.failedRows(group), 'warn');
+    for (const text of summary.lines) line(text, 'warn');
     for (const n of summary.notices) line(n, 'note');
-    if (summary.unreadLines > 0) line(words.unreadLines(summary.unreadLines), 'warn');
+  }
+
+  // The column choice of a list, remembered by its name.
+  const columnsKey = (name) => `quorvane-columns:${name}`;
+  function rememberedColumns(name) {
+    try {
+      return localStorage.getItem(columnsKey(name)) ?? '';
+    } catch {
+      return '';
+    }
+  }
+  function rememberColumns(name, columns) {
+    try {
+      localStorage.setItem(columnsKey(name), columns);
+    } catch {
+      // A page opened from a file may have no storage: the choice then lasts the visit.
+    }
+  }
+
+  // The column chooser with the header's cells, the current choice selected.
+  function offerColumns(cells, chosen = {}) {
+    for (const [id, role] of [['column-keyword', 'keyword'], ['column-gid', 'gid']]) {
+      const select = $(id);
+      select.replaceChildren(...cells.map((cell, i) =>
+        new Option(`${words.columnName(i)}${cell ? `（${cell}）` : ''}`, words.columnName(i))));
+      if (chosen[role] >= 0) select.value = words.columnName(chosen[role]);
+    }
+    if (chosen.gid === undefined && cells.length > 1) $('column-gid').value = words.columnName(1);
+    $('list-columns').hidden = false;
   }
 
   async function preview() {
     status.textContent = '';
     table.replaceChildren();
     $('batch-make').disabled = true;
+    $('list-escape').hidden = true;
+    $('list-columns').hidden = true;
+    $('list-columns-open').disabled = true;
     $('batch-summary').replaceChildren();
     const copy = new Uint8Array(list.bytes).slice();
-    const answer = await job({ type: 'preview', bytes: copy, name: list.name, options: options(), rows: PREVIEW_ROWS },
-      [copy.buffer]).result;
+    const answer = await job({ type: 'preview', bytes: copy, name: list.name, options: options() }, [copy.buffer]).result;
     if (answer.type === 'failed') throw new Error(answer.text);
     if (!answer.list.ok) {
       status.textContent = answer.list.text;
       status.className = 'note warn';
+      // No column fits: the seller says which holds what.
+      if (answer.list.columns) offerColumns(answer.list.columns);
       return;
     }
     const l = answer.list;
+    list.header = l.header;
+    list.chosen = l.columns;
+    $('list-columns-open').disabled = l.header.length === 0;
     const roles = Object.entries(l.columns).filter(([, c]) => c >= 0)
       .map(([role, c]) => `${words.COLUMN_ROLES[role]}：${words.columnName(c)} 列${l.header[c] ? `（${l.header[c]}）` : ''}`);
     status.className = 'note';
-    status.textContent = [words.listRead(l.format, l.rowCount), roles.join('，'), ...l.notices, l.stopped ?? ''].filter(Boolean).join('。');
+    status.textContent = [words.listRead(l.format, answer.total), roles.join('，'), ...l.notices, l.stopped ?? '']
+      .filter(Boolean).join('。');
+    if (answer.warned > 0 && !options().escape) {
+      $('list-escape-text').textContent = words.rowsWarned(answer.warned);
+      $('list-escape').hidden = false;
+    }
     const head = document.createElement('tr');
     for (const h of ['行', '关键词', '宝贝ID', '状态']) head.append(Object.assign(document.createElement('th'), { textContent: h }));
     table.append(head);
     for (const r of answer.rows) {
       const tr = document.createElement('tr');
-      for (const text of [r.row, r.keyword, r.gid, r.ok ? words.ROW_OK : r.error]) {
+      const state = r.ok ? (r.warnings.length > 0 ? r.warnings.join(' ') : words.ROW_OK) : r.error;
+      for (const text of [r.row, r.keyword, r.gid, state]) {
         tr.append(Object.assign(document.createElement('td'), { textContent: String(text) }));
       }
-      if (!r.ok) tr.className = 'warn';
+      if (!r.ok || r.warnings.length > 0) tr.className = 'warn';
       table.append(tr);
     }
     $('batch-make').disabled = false;
@@ -202,7 +244,7 @@ export function startBatchPanel(api, settings) {
       status.textContent = tooLarge;
       return;
     }
-    list = { bytes: new Uint8Array(await file.arrayBuffer()), name: file.name };
+    list = { bytes: new Uint8Array(await file.arrayBuffer()), name: file.name, columns: rememberedColumns(file.name) };
     await preview();
   }
 
@@ -217,6 +259,18 @@ export function startBatchPanel(api, settings) {
     e.preventDefault();
     drop.classList.remove('over');
     if (e.dataTransfer.files[0]) choose(e.dataTransfer.files[0]);
+  });
+  $('list-columns-open').addEventListener('click', () => list?.header && offerColumns(list.header, list.chosen));
+  $('list-columns-use').addEventListener('click', () => {
+    if (!list) return;
+    list.columns = `keyword=${$('column-keyword').value},gid=${$('column-gid').value}`;
+    rememberColumns(list.name, list.columns);
+    preview();
+  });
+  $('list-escape-on').addEventListener('click', () => {
+    if (!list) return;
+    list.escape = true;
+    preview();
   });
   $('list-clear').addEventListener('click', () => {
     list = null;
@@ -298,7 +352,7 @@ export function startBatchPanel(api, settings) {
     }
     showSummary(answer.summary);
     $('label-page').textContent = `@page { size: ${layout.page.width}mm ${layout.page.height}mm; margin: 0; }`;
-    const rows = answer.rows.map((r) => ({ ...r, caption: choice.captionLines > 0 ? [r.caption] : [] }));
+    const rows = answer.rows;
     $('label-sheet').innerHTML = sheetHtml(rows, layout) + calibration(layout.page);
     $('batch-progress-text').textContent = words.sheetPages(rows.length, Math.ceil(rows.length / layout.labels.length));
     if (!globalThis.quorvaneNoPrintDialog) window.print();

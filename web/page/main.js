@@ -1,7 +1,7 @@
 // The page: the window's job in a browser. Everything stays on this
 // computer; the settings are kept in the browser's localStorage.
 import { createQuorvane } from './api.js';
-import { escapeXml, pngFromSymbol, resolveSize, svgFromSymbol, LARGEST_SIZE, QUIET } from './picture.js';
+import { escapeXml, resolveSize, LARGEST_SIZE, QUIET } from './picture.js';
 import * as words from './wording.js';
 import { startBatchPanel } from './batch.js';
 
@@ -46,6 +46,13 @@ function fileStem(keyword, gid) {
 
 export async function start(createModule) {
   const api = await createQuorvane(createModule);
+  const decoder = new TextDecoder();
+  // The desktop's SVG of a code, as text to put into the page.
+  function svgText(code, size, dpi) {
+    const made = api.picture(code, { format: 'svg', size, dpi });
+    if (!made.ok) throw new Error(made.text);
+    return decoder.decode(made.bytes);
+  }
   let settings = readSettings();
   let shown = null;  // { request, symbol, content, keyword, gid }
   const touched = { keyword: false, gid: false };
@@ -76,7 +83,7 @@ export async function start(createModule) {
   function showWarnings(address) {
     const first = address.warnings[0];
     $('warning').hidden = !first;
-    $('warning-text').textContent = first ? words.characterEffect(first.character, first.field) : '';
+    $('warning-text').textContent = first ? first.text : '';
   }
 
   function showStale(request = currentRequest()) {
@@ -106,14 +113,14 @@ export async function start(createModule) {
       // The texts stay as typed; the last code stays, marked out of date.
       $('failure').hidden = false;
       $('failure-lines').textContent = result.lines.join('\n');
-      $('failure-note').textContent = result.capacity ? words.capacityNote(result.capacity, request.level.toUpperCase()) : '';
+      $('failure-note').textContent = result.explanation ?? '';
       $('failure').scrollIntoView?.({ block: 'nearest' });
       showStale(request);
       return result;
     }
     $('failure').hidden = true;
     shown = { request, symbol: result, content, keyword: keyword.value, gid: gid.value };
-    $('picture').innerHTML = svgFromSymbol(result, { title: content });
+    $('picture').innerHTML = svgText(result, '500x500', 96);
     $('address').textContent = content;
     const starterKeyword = keyword.value === words.STARTER_KEYWORD;
     const starterGid = gid.value === words.STARTER_GID;
@@ -222,14 +229,21 @@ export async function start(createModule) {
       showSizeNote();
     }));
 
-  function pngBytes(plan = picturePlan()) {
-    if (plan.problem) throw new Error(plan.problem);
-    return pngFromSymbol(shown.symbol, plan);
+  // The size as quorvane-cli's --size and --dpi take it.
+  function pictureSize() {
+    const inputs = sizeInputs();
+    return { size: inputs.unit === 'mm' ? `${inputs.value}mm` : `${inputs.value}x${inputs.value}`, dpi: inputs.dpi };
   }
+  function drawn(format, plan = picturePlan()) {
+    if (plan.problem) throw new Error(plan.problem);
+    const made = api.picture(shown.symbol, { format, ...pictureSize() });
+    if (!made.ok) throw new Error(made.text);
+    return made.bytes;
+  }
+  const pngBytes = () => drawn('png');
   // The picture as copied and shared: the window's size, 500 pixels.
   function screenPng() {
-    const placed = api.layout(shown.symbol.size, 500, QUIET);
-    return pngFromSymbol(shown.symbol, { side: 500, dpi: 96, ...placed });
+    return api.picture(shown.symbol, { format: 'png', size: '500x500', dpi: 96 }).bytes;
   }
 
   $('save-png').addEventListener('click', () => {
@@ -240,11 +254,11 @@ export async function start(createModule) {
     }
   });
   $('save-svg').addEventListener('click', () => {
-    const inputs = sizeInputs();
-    const mm = inputs.unit === 'mm' ? inputs.value : (inputs.value * 25.4) / 96;
-    const svg = '<?xml version="1.0" encoding="UTF-8"?>\n' +
-      svgFromSymbol(shown.symbol, { width: `${+mm.toFixed(3)}mm`, title: shown.content }) + '\n';
-    download(new TextEncoder().encode(svg), `${fileStem(shown.keyword, shown.gid)}.svg`, 'image/svg+xml');
+    try {
+      download(drawn('svg'), `${fileStem(shown.keyword, shown.gid)}.svg`, 'image/svg+xml');
+    } catch (e) {
+      $('size-note').textContent = e.message;
+    }
   });
 
   async function copy() {
@@ -283,6 +297,13 @@ export async function start(createModule) {
     }
   });
 
+  // The code at a pixel a module, which the label scales to its millimetres
+  // with no margin of its own.
+  function labelSvg() {
+    const across = shown.symbol.size + 2 * QUIET;
+    return svgText(shown.symbol, `${across}x${across}`, 96);
+  }
+
   // One label: the code at the asked millimetres with the keyword and the
   // ID under it, on a page of exactly that width.
   function labelHtml() {
@@ -291,7 +312,7 @@ export async function start(createModule) {
     $('label-page').textContent = `@page { size: ${side}mm ${side + caption}mm; margin: 0; }`;
     $('label-sheet').innerHTML =
       `<div class="label" style="width:${side}mm;height:${side + caption}mm">` +
-      svgFromSymbol(shown.symbol, { width: `${side}mm` }) +
+      `<div class="label-code" style="width:${side}mm;height:${side}mm">${labelSvg()}</div>` +
       `<div class="caption">${escapeXml(shown.keyword)}</div><div class="caption">${escapeXml(shown.gid)}</div></div>`;
     return side;
   }
@@ -314,12 +335,12 @@ export async function start(createModule) {
     make,
     prepareLabel: labelHtml,
     // A code from encode() as PNG bytes of side pixels (1 bit, dpi stored),
-    // or as SVG text of the given width ("30mm").
+    // or as SVG text of the given width ("30mm"), as quorvane-cli draws them.
     png: (code, { side = 500, dpi = 96 } = {}) => {
-      const placed = api.layout(code.size, side, QUIET);
-      if (!placed) throw new RangeError(`${side} pixels cannot hold a symbol of ${code.size} modules`);
-      return pngFromSymbol(code, { side, dpi, ...placed });
+      const made = api.picture(code, { format: 'png', size: `${side}x${side}`, dpi });
+      if (!made.ok) throw new RangeError(made.text);
+      return made.bytes;
     },
-    svg: (code, { width } = {}) => svgFromSymbol(code, { width }),
+    svg: (code, { width = '30mm', dpi = 300 } = {}) => svgText(code, width, dpi),
   };
 }
