@@ -15,7 +15,7 @@ import { unzipSync } from 'fflate';
 import { PNG } from 'pngjs';
 
 import { launch, openPage } from './browsers.mjs';
-import { BROWSER_NAMES as BROWSERS, CLI, HTML, READ, ROOT } from './paths.mjs';
+import { BIN, BROWSER_NAMES as BROWSERS, CLI, HTML, READ, ROOT } from './paths.mjs';
 
 const HOST = 'https://shop.test';
 const SIZE = 300;
@@ -70,8 +70,9 @@ function runCli(args, cwd = scratch) {
 }
 
 // quorvane-cli --batch's folder: { files: { name: bytes } }.
-function cliBatch(list, out) {
-  const r = runCli(['--batch', list, '--out-dir', out, '--host', HOST, '--format', 'png', '--size', `${SIZE}x${SIZE}`, '--dpi', '300']);
+function cliBatch(list, out, format = 'png') {
+  const host = list === 'one.csv' ? [] : ['--host', HOST];
+  const r = runCli(['--batch', list, '--out-dir', out, ...host, '--format', format, '--size', `${SIZE}x${SIZE}`, '--dpi', '300']);
   const files = {};
   for (const name of readdirSync(join(scratch, out))) files[name] = readFileSync(join(scratch, out, name));
   return { ...r, files };
@@ -118,6 +119,54 @@ before(() => {
   }
 });
 
+// One list with what sellers' lists hold (address-changing characters,
+// spaces, an emoji, a damaged ID, an ID with letters, a title too long)
+// through every front end: quorvane-cli, the window (offscreen, through
+// app_tests) and the page in each browser must give the same files byte
+// for byte and name the same rows.
+const ONE_LIST = [
+  ['关键词', '宝贝ID'],
+  ['AT&T 手机壳', '600100000001'],
+  ['C++ 入门', '600100000002'],
+  ['100% 纯棉 T恤', '600100000003'],
+  ['爆款#新品', '600100000004'],
+  ['🔥 雨靴 女', ' 600100000005 '],
+  ['运动鞋', '6.001E+11'],
+  ['x'.repeat(3000), '600100000007'],
+  ['儿童书包', 'ABC-123'],
+];
+const APP_TESTS = join(BIN, 'app_tests');
+const oneList = {};  // format -> { cli, window: { files, summary } }
+// The rows named by a summary's lines: "第 6 行", "第 6、7 行", "第 2-5 行".
+function rowsNamed(lines) {
+  const rows = new Set();
+  for (const line of lines) {
+    // Not the line in the file or the sheet that follows a row: "（文件第 7 行）".
+    for (const [, list] of line.matchAll(/(?<![件表])第 ([\d、, -]+) 行/g)) {
+      for (const part of list.split(/[、,]\s*/)) {
+        const [a, b = a] = part.split('-').map(Number);
+        for (let r = a; r <= b; r++) rows.add(r);
+      }
+    }
+  }
+  return [...rows].sort((x, y) => x - y);
+}
+before(() => {
+  writeFileSync(join(scratch, 'one.csv'), csvText(ONE_LIST, '\n'));
+  for (const format of ['png', 'svg']) {
+    const cli = cliBatch('one.csv', `one-cli-${format}`, format);
+    assert.equal(cli.status, 1, cli.stderr);
+    const out = join(scratch, `one-window-${format}`);
+    const run = spawnSync(APP_TESTS, ['--gtest_filter=*OneListThroughEveryFrontEnd'], {
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', QUORVANE_ONE_LIST: join(scratch, 'one.csv'), QUORVANE_ONE_LIST_OUT: out,
+        QUORVANE_ONE_LIST_FORMAT: format, QUORVANE_ONE_LIST_SIZE: String(SIZE), QUORVANE_ONE_LIST_DPI: '300' } });
+    assert.equal(run.status, 0, `the window's batch: ${run.stdout}${run.stderr}`);
+    const files = {};
+    for (const name of readdirSync(out)) files[name] = readFileSync(join(out, name));
+    oneList[format] = { cli, window: { files, summary: readFileSync(`${out}.txt`, 'utf8').split('\n') } };
+  }
+});
+
 for (const browserName of BROWSERS) {
   describe(browserName, () => {
     let browser;
@@ -160,6 +209,39 @@ for (const browserName of BROWSERS) {
       }
       assert.deepEqual(errors, []);
       assert.deepEqual(attempts, [], 'no request left the computer');
+      await page.close();
+    });
+
+    test('one list gives the same PNG and SVG files, index.csv and failed rows as quorvane-cli and the window', async () => {
+      const { page, attempts } = await openPage(browser.browser, HTML);
+      const bytes = readFileSync(join(scratch, 'one.csv'));
+      for (const format of ['png', 'svg']) {
+        const { cli, window } = oneList[format];
+        const got = await pageBatch(page, bytes, 'one.csv', { host: '', format });
+        assert.ok(got.files, got.refused);
+        assert.deepEqual(Object.keys(got.files).sort(), Object.keys(cli.files).sort(), `${format}: the files`);
+        assert.deepEqual(Object.keys(window.files).sort(), Object.keys(cli.files).sort(), `${format}: the window's files`);
+        for (const file of Object.keys(cli.files)) {
+          assert.deepEqual(Buffer.from(got.files[file]), cli.files[file], `${format}: the page's ${file} is the CLI's`);
+          assert.deepEqual(window.files[file], cli.files[file], `${format}: the window's ${file} is the CLI's`);
+        }
+        assert.deepEqual([...cli.files['index.csv'].subarray(0, 3)], [0xef, 0xbb, 0xbf], 'index.csv starts with its byte-order mark');
+        // Rows 6 (the damaged ID) and 7 (too long, with its length and limit)
+        // fail; rows 1-5 change the address; row 8's ID has letters.
+        assert.deepEqual(rowsNamed(got.summary.lines.filter((l) => l.startsWith('第 '))), [6, 7]);
+        assert.ok(got.summary.lines.some((l) => /3\d{3} 个字节.*最多能放 2953/.test(l) || /2953/.test(l)),
+          `the too-long row's length and limit: ${got.summary.lines.join(' / ')}`);
+        for (const line of got.summary.lines) assert.ok(cli.stderr.includes(line), `${format}: "${line}" as the CLI says it`);
+        assert.deepEqual(rowsNamed(window.summary.filter((l) => l.startsWith('第 '))), [6, 7],
+          `the window names the same failed rows: ${window.summary.join(' / ')}`);
+        // The same rows for the same findings: the window's lines about an
+        // ID or a character are the page's and the CLI's.
+        for (const line of window.summary.filter((l) => /不全是数字|“[#&+%]”/.test(l))) {
+          assert.ok(got.summary.lines.includes(line), `the page says the window's "${line}"`);
+        }
+        for (const row of [8]) assert.ok(got.summary.lines.some((l) => l.includes('不全是数字') && rowsNamed([l]).includes(row)));
+      }
+      assert.deepEqual(attempts, []);
       await page.close();
     });
 

@@ -3,6 +3,7 @@
 
 const encoder = new TextEncoder();
 
+/** @param {() => Promise<QuorvaneModule>} createModule */
 export async function createQuorvane(createModule) {
   const module = await createModule();
 
@@ -10,6 +11,12 @@ export async function createQuorvane(createModule) {
   // grown as needed: a call's texts are written one after another.
   let scratch = 0;
   let scratchSize = 0;
+  /**
+   * @template T
+   * @param {string[]} texts
+   * @param {(pointers: number[], lengths: number[]) => T} call
+   * @returns {T}
+   */
   function withTexts(texts, call) {
     const needed = texts.reduce((n, t) => n + 3 * t.length + 1, 0);
     if (needed > scratchSize) {
@@ -17,7 +24,9 @@ export async function createQuorvane(createModule) {
       scratchSize = Math.max(needed, 2 * scratchSize, 1024);
       scratch = module._malloc(scratchSize);
     }
+    /** @type {number[]} */
     const pointers = [];
+    /** @type {number[]} */
     const lengths = [];
     let at = scratch;
     for (const text of texts) {
@@ -35,7 +44,9 @@ export async function createQuorvane(createModule) {
   // lines[, explanation] } with the three lines of the module's report and,
   // for a text too long, its length and the most a code holds in words.
   // level may be omitted (L) or any text the desktop takes.
+  /** @type {string | null} */
   let lastEncoded = null;
+  /** @param {string} text @param {string} [level] */
   function encode(text, level) {
     const texts = level === undefined ? [String(text)] : [String(text), String(level)];
     const size = withTexts(texts, ([t, l], [tn, ln]) =>
@@ -55,6 +66,10 @@ export async function createQuorvane(createModule) {
   // picture(code, { format: 'png' | 'svg', size: '500x500' | '30mm', dpi })
   // gives the code from encode() as the file quorvane-cli writes with
   // --size and --dpi: { ok: true, bytes } or { ok: false, text }.
+  /**
+   * @param {{ text: string, level?: string }} code
+   * @param {{ format?: string, size?: string, dpi?: number }} [options]
+   */
   function picture(code, { format = 'png', size = '500x500', dpi = 96 } = {}) {
     if (lastEncoded !== `${code.text}\u0000${code.level}`) encode(code.text, code.level);
     const n = withTexts([format, size, String(dpi)], ([f, s, d], [fn, sn, dn]) =>
@@ -67,6 +82,7 @@ export async function createQuorvane(createModule) {
   // Where a symbol of size modules lands in a square picture of side
   // pixels with quiet modules around it: { scale, offset }, or null when it
   // does not fit.
+  /** @param {number} size @param {number} side */
   function layout(size, side, quiet = 2) {
     const packed = module._quorvane_layout(size, side, quiet);
     return packed === 0 ? null : { scale: Math.floor(packed / 65536), offset: packed % 65536 };
@@ -76,6 +92,7 @@ export async function createQuorvane(createModule) {
   // https, schemeGiven, example } or { ok: false, problem }, prefix,
   // content, warnings: [{ character, field }] }. host '' is the built-in
   // example host; a host written with its scheme keeps that scheme.
+  /** @param {{ host?: string, https?: boolean, escape?: boolean, keyword?: string, gid?: string }} [request] */
   function address({ host = '', https = false, escape = false, keyword = '', gid = '' } = {}) {
     const json = withTexts([host, keyword, gid], ([h, k, g], [hn, kn, gn]) =>
       module._quorvane_address(h, hn, https ? 1 : 0, escape ? 1 : 0, k, kn, g, gn));
@@ -94,6 +111,12 @@ export async function createQuorvane(createModule) {
   // with error, { end, rows, made, notices, unreadLines, summary } after the
   // last, or { stop, text } when the list breaks while it is read;
   // listIndex() gives index.csv of the files made, with its byte-order mark.
+  /**
+   * @param {Uint8Array | ArrayBuffer} bytes
+   * @param {string} name
+   * @param {{ host?: string, https?: boolean, escape?: boolean, format?: string, size?: string, dpi?: string,
+   *   caption?: string, columns?: string }} [options]
+   */
   function openList(bytes, name, { host = '', https = false, escape = false, format = 'png', size = '500x500',
     dpi = '96', caption = 'both', columns = '' } = {}) {
     const data = bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
@@ -109,6 +132,7 @@ export async function createQuorvane(createModule) {
     }
   }
 
+  /** @returns {any} a row as the module gives it (see openList) */
   function nextRow(draw = 0) {
     const row = JSON.parse(module.UTF8ToString(module._quorvane_batch_next(draw)));
     if (row.ok && row.bytes > 0) {
@@ -122,6 +146,10 @@ export async function createQuorvane(createModule) {
   // top, left, gapX, gapY, captionLines, cutMarks }): the desktop's layout
   // of a page of labels in mm, { ok, page, labels: [{ label, code, lines,
   // centred, fontPt }], cuts } or { ok: false, text }.
+  /**
+   * @param {{ name: string, columns?: number, rows?: number, width?: number, height?: number, top?: number,
+   *   left?: number, gapX?: number, gapY?: number, captionLines?: number, cutMarks?: boolean }} choice
+   */
   function sheet({ name, columns = 0, rows = 0, width = 0, height = 0, top = 0, left = 0, gapX = 0, gapY = 0,
     captionLines = 0, cutMarks = false }) {
     return JSON.parse(withTexts([name], ([n], [nn]) => module.UTF8ToString(module._quorvane_sheet(n, nn, columns, rows,
@@ -129,6 +157,7 @@ export async function createQuorvane(createModule) {
   }
 
   // Why a list of size bytes is refused before it is read, or ''.
+  /** @param {string} name @param {number} size @returns {string} */
   function listTooLarge(name, size) {
     return withTexts([String(name)], ([n], [nn]) => module.UTF8ToString(module._quorvane_list_too_large(n, nn, size)));
   }

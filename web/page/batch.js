@@ -7,15 +7,21 @@ import { moduleBinary } from './module_binary.js';
 import { escapeXml } from './picture.js';
 import * as words from './wording.js';
 
+// The page's elements by id: every id asked for is in index.html.
+/** @type {(id: string) => any} */
 const $ = (id) => document.getElementById(id);
+// The value of the checked radio button of a group.
+const checked = (/** @type {string} */ name) =>
+  /** @type {HTMLInputElement} */ (document.querySelector(`input[name="${name}"]:checked`)).value;
 
 // The worker's script: the module's (the page's first script) followed by
 // the worker's own, kept in the page as text by the build.
+/** @type {string | null} */
 let workerUrl = null;
 function newWorker() {
   if (workerUrl === null) {
-    const module = document.getElementById('module-script').textContent;
-    const worker = document.getElementById('worker-script').textContent;
+    const module = $('module-script').textContent;
+    const worker = $('worker-script').textContent;
     workerUrl = URL.createObjectURL(new Blob([module, '\n', worker], { type: 'text/javascript' }));
   }
   return new Worker(workerUrl);
@@ -23,16 +29,31 @@ function newWorker() {
 
 // A worker that finished its job waits for the next, its module ready;
 // one that is cancelled is ended.
+/** @type {Worker | null} */
 let idle = null;
+
+/**
+ * @typedef {{ type: string, [field: string]: any }} Answer  a worker's message
+ * @typedef {{ result: Promise<Answer>, cancel: () => void }} Job
+ * @typedef {{ name?: string, format?: string, size?: { unit: string, value: number, dpi: number }, host?: string,
+ *   https?: boolean, escape?: boolean, caption?: string, columns?: string }} BatchOptions
+ */
 
 // Runs one job in a worker of its own: { result (a promise of the worker's
 // last answer), cancel() }. onMessage sees every answer before the last.
+/**
+ * @param {object} message @param {Transferable[]} transfer
+ * @param {{ onMessage?: (m: Answer) => void, last?: (m: Answer) => boolean }} [handlers]
+ * @returns {Job}
+ */
 function job(message, transfer, { onMessage = () => {}, last = (m) => m.type !== 'progress' && m.type !== 'opened' } = {}) {
   const worker = idle ?? newWorker();
   idle = null;
-  let settle;
+  /** @type {(answer: Answer) => void} */
+  let settle = () => {};
+  /** @type {Promise<Answer>} */
   const result = new Promise((resolve, reject) => {
-    settle = { resolve, reject };
+    settle = resolve;
     worker.onmessage = ({ data }) => {
       if (!last(data)) return onMessage(data);
       if (idle === null) idle = worker;
@@ -50,7 +71,7 @@ function job(message, transfer, { onMessage = () => {}, last = (m) => m.type !==
     cancel() {
       if (idle === worker) idle = null;
       worker.terminate();
-      settle.resolve({ type: 'cancelled' });
+      settle({ type: 'cancelled' });
     },
   };
 }
@@ -58,6 +79,10 @@ function job(message, transfer, { onMessage = () => {}, last = (m) => m.type !==
 // batch(listBytes, { name, format: 'png' | 'svg', size: { unit: 'px' |
 // 'mm', value, dpi }, host, https, escape }, onProgress) gives { zip,
 // summary } or { refused: text }; the API's and the page's.
+/**
+ * @param {ArrayLike<number> | ArrayBuffer} bytes @param {BatchOptions} options
+ * @param {(done: number, total: number) => void} [onProgress]
+ */
 export function startBatch(bytes, options, onProgress = () => {}) {
   const copy = new Uint8Array(bytes).slice();
   const running = job({ type: 'run', bytes: copy, name: options.name ?? 'list', options }, [copy.buffer], {
@@ -74,12 +99,17 @@ export function startBatch(bytes, options, onProgress = () => {}) {
   };
 }
 
+/** @param {ArrayLike<number> | ArrayBuffer} bytes @param {BatchOptions} [options] */
 export function batch(bytes, options = {}) {
   return startBatch(bytes, options).result;
 }
 
 // The codes of a list's rows for a sheet: { list, rows: [{ row, caption,
 // symbol }], failed } through the same worker.
+/**
+ * @param {Uint8Array} bytes @param {string} name @param {BatchOptions} options
+ * @param {(done: number, total: number) => void} onProgress
+ */
 function sheetRows(bytes, name, options, onProgress) {
   const copy = new Uint8Array(bytes).slice();
   return job({ type: 'symbols', bytes: copy, name, options }, [copy.buffer], {
@@ -93,9 +123,15 @@ const CUT_MARK_MM = 0.1;
 // Pages of labels as HTML, from the desktop's layout of a page (api.sheet):
 // every code (the module's SVG) and caption line (print/'s lines, keyword
 // over ID) placed absolutely in mm on its page.
+/**
+ * @typedef {{ x: number, y: number, width: number, height: number }} Box
+ * @param {{ row: number, caption: string[], svg: string }[]} rows
+ * @param {{ page: { width: number, height: number }, labels: { code: Box, lines: Box[], centred: boolean, fontPt: number }[],
+ *   cuts: { x1: number, y1: number, x2: number, y2: number }[] }} layout
+ */
 export function sheetHtml(rows, layout) {
   const perPage = layout.labels.length;
-  const box = (b) => `left:${b.x}mm;top:${b.y}mm;width:${b.width}mm;height:${b.height}mm`;
+  const box = (/** @type {Box} */ b) => `left:${b.x}mm;top:${b.y}mm;width:${b.width}mm;height:${b.height}mm`;
   const cuts = layout.cuts.map((c) => {
     const x = Math.min(c.x1, c.x2) - (c.x1 === c.x2 ? CUT_MARK_MM / 2 : 0);
     const y = Math.min(c.y1, c.y2) - (c.y1 === c.y2 ? CUT_MARK_MM / 2 : 0);
@@ -122,32 +158,39 @@ export function sheetHtml(rows, layout) {
 
 function sheetChoice() {
   const name = $('sheet-template').value;
-  const n = (id) => Number($(id).value);
+  const n = (/** @type {string} */ id) => Number($(id).value);
   const custom = name !== 'custom' ? {} : { columns: n('sheet-columns'), rows: n('sheet-rows'), width: n('sheet-width'),
     height: n('sheet-height'), top: n('sheet-top'), left: n('sheet-left'), gapX: n('sheet-gap-x'), gapY: n('sheet-gap-y') };
   return { name, ...custom, captionLines: $('sheet-captions').checked ? 2 : 0, cutMarks: $('sheet-cut-marks').checked };
 }
 
 // The batch part of the page.
+/**
+ * @param {Awaited<ReturnType<typeof import('./api.js').createQuorvane>>} api
+ * @param {() => { host: string, https: boolean, escape: boolean }} settings
+ */
 export function startBatchPanel(api, settings) {
-  let list = null;  // { bytes, name, columns, escape }
+  /** @type {{ bytes: Uint8Array, name: string, columns: string, escape?: boolean, header?: string[], chosen?: Record<string, number> } | null} */
+  let list = null;
+  /** @type {{ cancel: () => void } | null} */
   let running = null;
 
   const status = $('list-status');
   const table = $('list-rows');
 
   function options() {
-    const unit = document.querySelector('input[name="batch-unit"]:checked').value;
+    const unit = checked('batch-unit');
     const base = settings();
     return { ...base, escape: base.escape || list?.escape === true, columns: list?.columns ?? '',
       caption: $('sheet-captions').checked ? 'both' : 'none', format: $('batch-format').value,
       size: { unit, value: Number($('batch-size').value), dpi: Number($('batch-dpi').value) } };
   }
 
+  /** @param {{ rows: number, made: number, lines: string[], notices: string[] }} summary */
   function showSummary(summary) {
     const out = $('batch-summary');
     out.replaceChildren();
-    const line = (text, cls) => {
+    const line = (/** @type {string} */ text, /** @type {string} */ cls = '') => {
       const p = document.createElement('p');
       p.textContent = text;
       if (cls) p.className = cls;
@@ -159,7 +202,8 @@ export function startBatchPanel(api, settings) {
   }
 
   // The column choice of a list, remembered by its name.
-  const columnsKey = (name) => `quorvane-columns:${name}`;
+  const columnsKey = (/** @type {string} */ name) => `quorvane-columns:${name}`;
+  /** @param {string} name */
   function rememberedColumns(name) {
     try {
       return localStorage.getItem(columnsKey(name)) ?? '';
@@ -167,6 +211,7 @@ export function startBatchPanel(api, settings) {
       return '';
     }
   }
+  /** @param {string} name @param {string} columns */
   function rememberColumns(name, columns) {
     try {
       localStorage.setItem(columnsKey(name), columns);
@@ -176,6 +221,7 @@ export function startBatchPanel(api, settings) {
   }
 
   // The column chooser with the header's cells, the current choice selected.
+  /** @param {string[]} cells @param {Record<string, number>} [chosen] */
   function offerColumns(cells, chosen = {}) {
     for (const [id, role] of [['column-keyword', 'keyword'], ['column-gid', 'gid']]) {
       const select = $(id);
@@ -188,6 +234,7 @@ export function startBatchPanel(api, settings) {
   }
 
   async function preview() {
+    if (!list) return;
     status.textContent = '';
     table.replaceChildren();
     $('batch-make').disabled = true;
@@ -233,6 +280,7 @@ export function startBatchPanel(api, settings) {
     $('batch-make').disabled = false;
   }
 
+  /** @param {File} file */
   async function choose(file) {
     // A list past the reader's bound is not read into memory at all.
     const tooLarge = api.listTooLarge(file.name, file.size);
@@ -248,17 +296,18 @@ export function startBatchPanel(api, settings) {
     await preview();
   }
 
-  $('list-file').addEventListener('change', (e) => e.target.files[0] && choose(e.target.files[0]));
+  $('list-file').addEventListener('change', (/** @type {any} */ e) => e.target.files[0] && choose(e.target.files[0]));
   const drop = $('list-drop');
-  drop.addEventListener('dragover', (e) => {
+  drop.addEventListener('dragover', (/** @type {DragEvent} */ e) => {
     e.preventDefault();
     drop.classList.add('over');
   });
   drop.addEventListener('dragleave', () => drop.classList.remove('over'));
-  drop.addEventListener('drop', (e) => {
+  drop.addEventListener('drop', (/** @type {DragEvent} */ e) => {
     e.preventDefault();
     drop.classList.remove('over');
-    if (e.dataTransfer.files[0]) choose(e.dataTransfer.files[0]);
+    const file = e.dataTransfer?.files[0];
+    if (file) choose(file);
   });
   $('list-columns-open').addEventListener('click', () => list?.header && offerColumns(list.header, list.chosen));
   $('list-columns-use').addEventListener('click', () => {
@@ -283,7 +332,7 @@ export function startBatchPanel(api, settings) {
 
   for (const input of document.querySelectorAll('input[name="batch-output"]')) {
     input.addEventListener('change', () => {
-      const sheet = document.querySelector('input[name="batch-output"]:checked').value === 'sheet';
+      const sheet = checked('batch-output') === 'sheet';
       $('batch-files').hidden = sheet;
       $('batch-sheet').hidden = !sheet;
     });
@@ -294,6 +343,7 @@ export function startBatchPanel(api, settings) {
   $('sheet-reminder').textContent = words.PRINT_AT_100;
 
   async function makeFiles() {
+    if (!list) return;
     const bar = $('batch-progress');
     const text = $('batch-progress-text');
     bar.hidden = false;
@@ -301,14 +351,15 @@ export function startBatchPanel(api, settings) {
     text.textContent = words.BATCH_RUNNING;
     $('batch-cancel').hidden = false;
     $('batch-make').disabled = true;
-    running = startBatch(list.bytes, { ...options(), name: list.name }, (done, total) => {
+    const started = startBatch(list.bytes, { ...options(), name: list.name }, (done, total) => {
       if (total > 0) {
         bar.max = total;
         bar.value = done;
       }
       text.textContent = words.progress(done, total);
     });
-    const r = await running.result;
+    running = started;
+    const r = await started.result;
     running = null;
     bar.hidden = true;
     $('batch-cancel').hidden = true;
@@ -333,16 +384,18 @@ export function startBatchPanel(api, settings) {
   }
 
   async function makeSheet() {
+    if (!list) return;
     const choice = sheetChoice();
     const layout = api.sheet(choice);
     if (!layout.ok) {
       $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: layout.text }));
       return;
     }
-    running = sheetRows(list.bytes, list.name, options(),
+    const started = sheetRows(list.bytes, list.name, options(),
       (done, total) => { $('batch-progress-text').textContent = words.progress(done, total); });
     $('batch-cancel').hidden = false;
-    const answer = await running.result;
+    running = started;
+    const answer = await started.result;
     running = null;
     $('batch-cancel').hidden = true;
     if (answer.type === 'cancelled') return;
@@ -359,6 +412,7 @@ export function startBatchPanel(api, settings) {
   }
 
   // A square of 50 mm to measure on the printed page.
+  /** @param {{ width: number, height: number }} page */
   function calibration(page) {
     return `<div class="sheet-page calibration" style="width:${page.width}mm;height:${page.height}mm">` +
       '<div class="square" style="width:50mm;height:50mm"></div>' +
@@ -367,7 +421,7 @@ export function startBatchPanel(api, settings) {
 
   $('batch-make').addEventListener('click', () => {
     if (!list || running) return;
-    const sheet = document.querySelector('input[name="batch-output"]:checked').value === 'sheet';
+    const sheet = checked('batch-output') === 'sheet';
     (sheet ? makeSheet() : makeFiles()).catch((e) => {
       running = null;
       $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: String(e) }));
@@ -376,6 +430,6 @@ export function startBatchPanel(api, settings) {
   $('batch-cancel').addEventListener('click', () => running?.cancel());
 
   // chooseList(bytes, name), or a File, as if chosen in the page.
-  return { batch, chooseList: (list, name) => choose(typeof list.arrayBuffer === 'function' ? list : new File([list], name)),
+  return { batch, chooseList: (/** @type {any} */ list, /** @type {string} */ name) => choose(typeof list.arrayBuffer === 'function' ? list : new File([list], name)),
     makeSheet, preview };
 }

@@ -18,9 +18,20 @@ const PROGRESS_EVERY_MS = 100;
 const PREVIEW_FIRST = 10;
 const PREVIEW_MOST = 500;
 
+/**
+ * @typedef {{ size?: { unit: string, value: number, dpi?: number }, host?: string, https?: boolean, escape?: boolean,
+ *   format?: string, caption?: string, columns?: string }} BatchOptions
+ * @typedef {{ bytes: Uint8Array, name: string, options: BatchOptions }} Job
+ * @typedef {Awaited<ReturnType<typeof createQuorvane>>} Quorvane
+ */
+
+/** @type {Quorvane | null} */
 let quorvane = null;
+// The module, once the first job has made it.
+const module = () => /** @type {Quorvane} */ (quorvane);
 
 // A row is drawn by the desktop's writers at the options quorvane-cli takes.
+/** @param {BatchOptions} options */
 function listOptions(options) {
   const size = options.size ?? { unit: 'px', value: 500, dpi: 96 };
   const text = size.unit === 'mm' ? `${size.value}mm` : `${size.value}x${size.value}`;
@@ -31,15 +42,16 @@ function listOptions(options) {
 
 // The whole list checked, nothing drawn: the first rows, and every row that
 // fails or whose address its keyword or ID would change, with their counts.
+/** @param {Job} job */
 function preview({ bytes, name, options }) {
-  const list = quorvane.openList(bytes, name, listOptions(options));
+  const list = module().openList(bytes, name, listOptions(options));
   const rows = [];
   let warned = 0;
   let failed = 0;
   let end = null;
   if (list.ok) {
     for (let seen = 0; ; seen++) {
-      const row = quorvane.nextRow(0);
+      const row = module().nextRow(0);
       if (row.end || row.stop) {
         if (row.stop) list.stopped = row.text;
         else end = row;
@@ -50,25 +62,30 @@ function preview({ bytes, name, options }) {
       else if (row.warnings.length > 0) warned++;
       if ((seen < PREVIEW_FIRST || flagged) && rows.length < PREVIEW_MOST) rows.push(row);
     }
-    quorvane.closeList();
+    module().closeList();
   }
   return { type: 'preview', list, rows, warned, failed, total: end?.rows ?? 0 };
 }
 
 // Every row of the list drawn as draw asks, each given to made(row); {
 // summary } at the end, or { refused } when the list cannot be read.
+/**
+ * @param {Uint8Array} bytes @param {string} name @param {BatchOptions} options @param {number} draw
+ * @param {(row: any) => void} made
+ * @returns {{ summary?: any, index?: Uint8Array, refused?: string }}
+ */
 function eachRow(bytes, name, options, draw, made) {
-  const list = quorvane.openList(bytes, name, listOptions(options));
+  const list = module().openList(bytes, name, listOptions(options));
   if (!list.ok) return { refused: list.text };
   postMessage({ type: 'opened', list });
   let last = performance.now();
   try {
     for (;;) {
-      const row = quorvane.nextRow(draw);
+      const row = module().nextRow(draw);
       if (row.end) {
         const summary = { rows: row.rows, made: row.made, lines: row.summary, notices: row.notices,
-          unreadLines: row.unreadLines, moduleMemory: quorvane.memoryBytes() };
-        return { summary, index: quorvane.listIndex() };
+          unreadLines: row.unreadLines, moduleMemory: module().memoryBytes() };
+        return { summary, index: module().listIndex() };
       }
       if (row.stop) return { refused: row.text };
       if (row.ok) made(row);
@@ -79,11 +96,13 @@ function eachRow(bytes, name, options, draw, made) {
       }
     }
   } finally {
-    quorvane.closeList();
+    module().closeList();
   }
 }
 
+/** @param {Job} job */
 function run({ bytes, name, options }) {
+  /** @type {import('fflate').Zippable} */
   const files = {};
   // PNGs are deflated already; SVGs are text.
   const level = options.format === 'svg' ? 6 : 0;
@@ -91,12 +110,14 @@ function run({ bytes, name, options }) {
     files[row.file] = [row.bytes, { level }];
   });
   if (refused !== undefined) return postMessage({ type: 'refused', text: refused });
-  files['index.csv'] = [index, { level: 6 }];
+  files['index.csv'] = [/** @type {Uint8Array} */ (index), { level: 6 }];
   const zip = zipSync(files);
-  postMessage({ type: 'done', zip, summary }, [zip.buffer]);
+  postMessage({ type: 'done', zip, summary }, { transfer: [zip.buffer] });
 }
 
+/** @param {Job} job */
 function symbols({ bytes, name, options }) {
+  /** @type {{ row: number, caption: string[], svg: string }[]} */
   const rows = [];
   const decoder = new TextDecoder();
   const { summary, refused } = eachRow(bytes, name, options, 2, (row) => {
@@ -109,12 +130,12 @@ function symbols({ bytes, name, options }) {
 self.onmessage = async ({ data }) => {
   try {
     // The module's bytes come with every job: the page has them inflated.
-    quorvane ??= await createQuorvane(() => self.createQuorvaneModule({ wasmBinary: data.wasm }));
+    quorvane ??= await createQuorvane(() => createQuorvaneModule({ wasmBinary: data.wasm }));
     if (data.type === 'preview') postMessage(preview(data));
     else if (data.type === 'run') run(data);
     else if (data.type === 'symbols') symbols(data);
   } catch (e) {
     // A fault of the page itself, not of the list: said as it is.
-    postMessage({ type: 'failed', text: String(e?.stack ?? e) });
+    postMessage({ type: 'failed', text: String(e instanceof Error ? e.stack ?? e : e) });
   }
 };
