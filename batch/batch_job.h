@@ -25,6 +25,7 @@
 
 #include "address/address_characters.h"
 #include "batch/batch_output.h"
+#include "batch/row_step.h"
 #include "output/image_format.h"
 #include "output/image_options.h"
 #include "print/label_layout.h"
@@ -34,18 +35,6 @@
 #include "address/request.h"
 
 namespace output {
-
-// Rows of a batch with one finding: how many, and the first of them.
-struct row_tally {
-  static constexpr std::size_t rows_kept = 5;
-  std::size_t rows = 0;
-  std::vector<std::size_t> first_rows;  // at most rows_kept
-
-  void add(std::size_t row) {
-    if (first_rows.size() < rows_kept) first_rows.push_back(row);
-    ++rows;
-  }
-};
 
 struct batch_settings {
   主机地址 host;  // the shop's host and scheme in every row's address (解析主机's)
@@ -62,31 +51,6 @@ struct batch_settings {
   // Labels on one sheet PDF instead of a file a row (format and out_dir
   // then do not apply).
   std::optional<label_sheet_settings> sheet;
-};
-
-struct row_result {
-  std::size_t row = 0;      // from 1, in the order of the rows
-  std::size_t line = 0;     // where the row starts in its list
-  findings::finding where;  // the row's place in its list (items::where)
-  std::string path;         // the file made (or the sheet); empty when the row failed
-  // Why the row failed when the list says so (an empty cell, an ID Excel
-  // shortened, ...).
-  std::optional<findings::finding> fault;
-  // Why the row failed otherwise, when its code could not be made or
-  // written (the module's report, a size too small, a text not UTF-8).
-  std::optional<findings::failure> failure;
-
-  bool failed() const noexcept { return fault || failure; }
-  std::int32_t version = 0;        // of the code made
-  std::string level;               // the level it was made at: "L", "M", "Q" or "H"
-  std::string content;             // the text it holds, UTF-8
-  double module_mm = 0;            // the module size at the resolution
-  std::size_t page = 0;            // on a sheet: the label's page, from 1
-  std::size_t place = 0;           // and its place on the page, from 1, row by row
-  std::size_t unknown_glyphs = 0;  // caption characters no installed font has
-  // Characters of the keyword and ID that change the address, unless the
-  // batch escapes them.
-  std::vector<address_character> characters;
 };
 
 class batch_job {
@@ -137,12 +101,9 @@ class batch_job {
   const row_tally& ids_not_all_digits() const noexcept { return ids_not_all_digits_; }
 
  private:
-  row_result make(const items::item_row& item);
-
   模块生命周期 module_;
   batch_settings settings_;
-  std::string prefix_;                // GBK
-  std::optional<std::string> level_;  // GBK
+  row_step step_;
   std::unique_ptr<row_source> rows_source_;
   std::unique_ptr<batch_output> output_;
   std::size_t rows_ = 0;
@@ -150,20 +111,6 @@ class batch_job {
   address_character_tally characters_;
   row_tally ids_not_all_digits_;
 };
-
-// Each invisible or direction-changing character of the keyword and the
-// ID (UTF-8 texts) once, as the tally counts them: the keyword's before
-// the ID's, each in the order found.
-std::vector<address_character> invisible_characters(std::string_view keyword, std::string_view gid);
-
-// A character of the keyword or ID as the finding the front ends word; for
-// a batch with the rows that have it.
-findings::finding character_finding(const address_character& c);
-findings::finding character_finding(const address_character_tally::kind& kind);
-
-// An item ID that is not all digits; for a batch, the rows that have one.
-findings::finding item_id_finding(std::string_view gid);
-findings::finding item_id_finding(const row_tally& rows);
 
 // The built-in example host, which opens no shop (UTF-8).
 findings::finding example_host_finding(std::string_view host);

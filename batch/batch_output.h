@@ -1,7 +1,8 @@
 #pragma once
 // What a batch makes of its rows' codes: one file a row in a folder, or
 // labels on one sheet. The batch job reads the rows, reports them and
-// counts and encodes; its output draws each code and puts it where it goes.
+// counts, the row step encodes; its output draws each code and puts it
+// where it goes.
 
 #include <cstddef>
 #include <memory>
@@ -13,17 +14,17 @@
 namespace output {
 
 struct batch_settings;
-struct row_result;
+struct made_row;
 
 class batch_output {
  public:
   virtual ~batch_output() = default;
-  // Makes the row's file or label of its symbol and fills in its version
-  // and module size. What it throws (error) fails this row only.
-  virtual void make(const 二维码类& symbol, const items::item_row& item, row_result& result) = 0;
-  // Puts the code made last where it goes and says where in result. error
-  // stops the batch: the rows after it would fail the same way.
-  virtual void put(const items::item_row& item, row_result& result) = 0;
+  // Draws the row's file or label of its symbol and fills in its module
+  // size. What it throws (error) fails this row only.
+  virtual void make(made_row& row) = 0;
+  // Puts the code drawn last where it goes and says where in the row's
+  // result. error stops the batch: the rows after it would fail the same way.
+  virtual void put(made_row& row) = 0;
   // Makes everything put so far durable, and lets the folder go; error
   // when it cannot.
   virtual void finish() = 0;

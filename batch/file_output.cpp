@@ -5,7 +5,6 @@
 #include "output/error.h"
 #include "print/label_layout.h"
 #include "print/pdf_writer.h"
-#include "batch/safe_name.h"
 
 namespace output {
 
@@ -18,7 +17,10 @@ file_output::file_output(const batch_settings& settings) : settings_(settings), 
 
 void file_output::take_folder() { folder_ = std::make_unique<batch_folder>(settings_.out_dir, started_); }
 
-void file_output::make(const 二维码类& symbol, const items::item_row& item, row_result& result) {
+void file_output::make(made_row& row) {
+  const 二维码类& symbol = *row.symbol;
+  const items::item_row& item = row.item;
+  row_result& result = row.result;
   if (settings_.format == image_format::pdf) {
     const std::vector<std::string> caption = caption_lines(settings_.caption, item.keyword, item.gid, item.caption);
     const printed_code made = write_pdf(symbol.矩阵(), symbol.取版本号(), settings_.image, caption, file_);
@@ -28,19 +30,17 @@ void file_output::make(const 二维码类& symbol, const items::item_row& item, 
     const placed_symbol picture = write_image(symbol, settings_.format, settings_.image, file_);
     result.module_mm = module_mm(picture, settings_.image);
   }
-  result.version = symbol.取版本号();
 }
 
-void file_output::put(const items::item_row& item, row_result& result) {
+void file_output::put(made_row& row) {
   if (!folder_) take_folder();
-  const std::string name = batch_file_name(result.row, item.gid, extension_of(settings_.format));
   try {
-    folder_->add(file_, {result.row, name, item.keyword, item.gid, result.level, result.content, result.version});
+    folder_->add(file_, row.index());
   } catch (const error& e) {
-    throw stopped_at(e, result.row, kept_);
+    throw stopped_at(e, row.result.row, kept_);
   }
   ++kept_;
-  result.path = settings_.out_dir + "/" + name;
+  row.result.path = settings_.out_dir + "/" + row.file;
 }
 
 void file_output::finish() {

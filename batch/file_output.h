@@ -21,8 +21,8 @@ class file_output : public batch_output {
   // error when the out-dir exists and cannot be taken.
   explicit file_output(const batch_settings& settings);
 
-  void make(const 二维码类& symbol, const items::item_row& item, row_result& result) override;
-  void put(const items::item_row& item, row_result& result) override;
+  void make(made_row& row) override;
+  void put(made_row& row) override;
   void finish() override;
 
   std::size_t removed_temporaries() const noexcept override { return folder_ ? folder_->removed_temporaries() : 0; }

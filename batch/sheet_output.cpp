@@ -25,16 +25,19 @@ sheet_output::sheet_output(const batch_settings& settings)
     : settings_(settings),
       sheet_(deferred(*settings.sheet), settings.image, caption_lines(settings.caption, "", "").size()) {}
 
-void sheet_output::make(const 二维码类& symbol, const items::item_row& item, row_result& result) {
+void sheet_output::make(made_row& row) {
+  const 二维码类& symbol = *row.symbol;
+  const items::item_row& item = row.item;
+  row_result& result = row.result;
   label_.reset();
   const std::int32_t version = symbol.取版本号();
   label_ =
       sheet_.label_for(symbol.矩阵(), version, caption_lines(settings_.caption, item.keyword, item.gid, item.caption));
-  result.version = version;
   result.module_mm = module_mm(label_->frame, label_->modules, label_->quiet_zone);
 }
 
-void sheet_output::put(const items::item_row&, row_result& result) {
+void sheet_output::put(made_row& row) {
+  row_result& result = row.result;
   sheet_place where;
   try {
     where = sheet_.add(std::move(*label_));

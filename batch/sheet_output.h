@@ -16,8 +16,8 @@ class sheet_output : public batch_output {
   // option_error when the sheet or its labels cannot be used.
   explicit sheet_output(const batch_settings& settings);
 
-  void make(const 二维码类& symbol, const items::item_row& item, row_result& result) override;
-  void put(const items::item_row& item, row_result& result) override;
+  void make(made_row& row) override;
+  void put(made_row& row) override;
   void finish() override;
   // The labels made so far are kept under unfinished_path()'s name.
   void finish_stopped() override;

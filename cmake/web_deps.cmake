@@ -1,7 +1,8 @@
-# The item-list reader's libraries for the browser edition, built with
-# emscripten by scripts/web-deps into build-web/deps, as the imported
-# targets the desktop's packages give (items/CMakeLists.txt links them).
-set(QUORVANE_WEB_DEPS ${PROJECT_SOURCE_DIR}/build-web/deps CACHE PATH "The browser's builds of zlib, libzip, expat and pugixml")
+# The browser edition's libraries (the item-list reader's, and libpng for
+# the PNG writer), built with emscripten by scripts/web-deps into
+# build-web/deps, as the imported targets the desktop's packages give
+# (items/ and image/ link them).
+set(QUORVANE_WEB_DEPS ${PROJECT_SOURCE_DIR}/build-web/deps CACHE PATH "The browser's builds of zlib, libzip, expat, pugixml and libpng")
 
 function(quorvane_web_library target name library)
   set(root ${QUORVANE_WEB_DEPS}/${name})
@@ -18,3 +19,5 @@ quorvane_web_library(PkgConfig::LIBZIP libzip libzip.a)
 set_property(TARGET PkgConfig::LIBZIP PROPERTY INTERFACE_LINK_LIBRARIES ZLIB::ZLIB)
 quorvane_web_library(EXPAT::EXPAT expat libexpat.a)
 quorvane_web_library(pugixml::pugixml pugixml libpugixml.a)
+quorvane_web_library(PNG::PNG libpng libpng16.a)
+set_property(TARGET PNG::PNG PROPERTY INTERFACE_LINK_LIBRARIES ZLIB::ZLIB)

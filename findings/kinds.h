@@ -57,10 +57,10 @@
   X(sheet_is_chart)           /* file, part (the sheet asked for) */                                                   \
   X(sheet_not_found)      /* file, part (the sheet asked for), text (its first sheets), count (sheets not named) */    \
   X(sheet_without_header) /* file, part (the first sheet), text (its header cells; empty when it is empty), other (the \
-                             sheet that has one) */                                                                    \
+                             sheet that has one), line (1: advise a sheet chooser, not an option) */                   \
   X(header_without_columns) /* file, text (the header cells found), part (a column choice that would read it:          \
                                "keyword=A,gid=D"; empty for none), other (the headers of the columns it guesses,       \
-                               keyword's first, in that order) */                                                      \
+                               keyword's first, in that order), line (1: advise a column chooser, not an option) */    \
   X(header_without_keyword) /* file, text, part, other as above; detail (the header names it looks for) */             \
   X(header_without_gid)     /* file, text, part, other as above; detail (the header names it looks for) */             \
   X(header_column_tie)     /* file, part (the choice that takes the first: "gid=B"), text (the first column's header), \

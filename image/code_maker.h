@@ -1,6 +1,7 @@
 #pragma once
 // One code, from the module's text to the bytes of its file: encoded by
-// the module into a symbol, placed at the asked size, drawn in a format.
+// the module into a symbol (output/encode.h), placed at the asked size,
+// drawn in a format.
 
 #include <cstdint>
 #include <optional>
@@ -9,43 +10,13 @@
 
 #include "containers/byte_array.h"
 #include "findings/finding.h"
+#include "output/encode.h"
 #include "output/image_format.h"
 #include "output/image_options.h"
 #include "output/placed_symbol.h"
-#include "qrcode/capacity.h"
 #include "tables/qr_code.h"
 
 namespace output {
-
-struct code_request {
-  std::string content;               // GBK
-  std::optional<std::string> level;  // GBK, passed on as given
-};
-
-// The symbol of the request, from the module's checks and encoder; its
-// reports arrive as module_failure where a throwing_report_sink is
-// installed, a text too long explained with the most the largest code holds.
-二维码类 encode(const code_request& request);
-
-// Why the request's text is too long for any code, as numbers for a front
-// end to word: the encoder's report of it says nothing of the limit.
-struct capacity_shortfall {
-  文本容量 capacity;                      // at the request's level
-  std::string level;                      // that level's letter, upper case; "L" when none was given
-  std::optional<std::int64_t> most_at_l;  // the most version 40 holds at L, when another level was asked
-
-  // A lower level would take the text: L holds it.
-  bool fits_at_l() const noexcept { return most_at_l && capacity.长度 <= *most_at_l; }
-};
-
-// Nothing when the level is not one or the text is not valid GBK: the
-// encoder reports those before any length matters. Needs the module started.
-std::optional<capacity_shortfall> shortfall_of(const code_request& request);
-
-// The shortfall as the finding the front ends word: the text's length in
-// the unit of its mode, the most the largest code holds at its level (and
-// at L, which holds the most).
-findings::finding capacity_finding(const capacity_shortfall& shortfall);
 
 // The symbol placed at the options' size and quiet zone; error naming the
 // smallest size that fits when the symbol with its quiet zone does not

@@ -10,6 +10,7 @@
 #include "address/address_characters.h"
 #include "address/request.h"
 #include "address/search_content.h"
+#include "batch/row_step.h"
 #include "output/error.h"
 #include "web/json_text.h"
 #include "wording/say.h"
@@ -43,6 +44,7 @@ std::string warnings_json(std::string_view keyword, std::string_view gid) {
     out += web::json_object()
                .add("character", std::string(1, static_cast<char>(c.character)))  // ASCII: #, &, +, %, space
                .add("field", c.field == output::item_field::keyword ? "keyword" : "gid")
+               .add("text", wording::chinese(output::character_finding(c)))
                .text();
   }
   return out + "]";
@@ -55,7 +57,7 @@ extern "C" {
 // host: as the seller typed it, "" for none (the built-in example host);
 // https: the scheme when the host does not name one. Returns
 // {"host":{"ok":true,"name","https","schemeGiven","example"} or {"ok":false,"problem"},
-//  "prefix","content","warnings":[{"character","field"}]}; prefix and
+//  "prefix","content","warnings":[{"character","field","text"}]}; prefix and
 // content only with an accepted host, warnings only without escaping.
 EMSCRIPTEN_KEEPALIVE const char* quorvane_address(const char* host, std::int32_t host_length, std::int32_t https,
                                                   std::int32_t escape, const char* keyword, std::int32_t keyword_length,

@@ -11,12 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include "containers/byte_array.h"
+#include "image/code_maker.h"
+#include "output/encode.h"
+#include "output/error.h"
 #include "output/module_failure.h"
-#include "qrcode/capacity.h"
 #include "qrcode/placement.h"
-#include "qrcode/symbol.h"
 #include "web/json_text.h"
 #include "web/module_start.h"
+#include "web/picture_options.h"
+#include "wording/say.h"
 
 namespace {
 
@@ -26,34 +30,17 @@ struct last_call {
   std::int32_t width = 0;
   std::vector<std::uint8_t> modules;  // row by row, 1 dark
   std::string failure;                // the report as JSON; empty after a symbol
+  std::optional<二维码类> symbol;     // for its pictures
+  字节集 picture;
 };
 
 last_call last;
 
-std::string_view unit_name(容量单位 unit) {
-  switch (unit) {
-    case 容量单位::数字: return "digits";
-    case 容量单位::字符: return "characters";
-    case 容量单位::字节: return "bytes";
-  }
-  return "";
-}
-
-std::string failure_json(const output::module_failure& failure, std::string_view content,
-                         std::optional<std::string_view> level) {
+std::string failure_json(const output::module_failure& failure) {
   web::json_object out;
   out.add("text", failure.text());
-  if (failure.text_too_long()) {
-    if (const std::optional<文本容量> room = 计算文本容量(content, level)) {
-      const std::optional<文本容量> at_l = 计算文本容量(content, "L");
-      web::json_object capacity;
-      capacity.add("unit", unit_name(room->单位))
-          .add("length", room->长度)
-          .add("limit", room->最大长度)
-          .add("fitsAtL", at_l && at_l->长度 <= at_l->最大长度);
-      out.add_json("capacity", capacity.text());
-    }
-  }
+  // A text too long: its length and the most the largest code holds, in words.
+  if (failure.explanation()) out.add("explanation", wording::chinese(*failure.explanation()));
   return out.text();
 }
 
@@ -71,16 +58,17 @@ EMSCRIPTEN_KEEPALIVE std::int32_t quorvane_encode(const char* text, std::int32_t
           ? std::optional<std::string_view>(std::string_view(level, static_cast<std::size_t>(level_length)))
           : std::nullopt;
   last.failure.clear();
-  二维码类 symbol;
   try {
     web::start_module();
-    const output::throwing_report_sink sink;
-    symbol = 生成符号(content, letter);
+    output::code_request request{std::string(content), letter ? std::optional<std::string>(*letter) : std::nullopt};
+    last.symbol = output::encode(request);
   } catch (const output::module_failure& failure) {
-    last.failure = failure_json(failure, content, letter);
+    last.failure = failure_json(failure);
+    last.symbol.reset();
     last.width = 0;
     return 0;
   }
+  const 二维码类& symbol = *last.symbol;
   last.version = symbol.取版本号();
   last.mask = symbol.取掩码();
   last.width = symbol.矩阵().取宽度();
@@ -92,7 +80,7 @@ EMSCRIPTEN_KEEPALIVE std::int32_t quorvane_version() { return last.version; }
 EMSCRIPTEN_KEEPALIVE std::int32_t quorvane_mask() { return last.mask; }
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* quorvane_modules() { return last.modules.data(); }
 
-// {"text": the three lines[,"capacity":{"unit","length","limit","fitsAtL"}]}
+// {"text": the three lines[,"explanation": a text too long's length and limit]}
 EMSCRIPTEN_KEEPALIVE const char* quorvane_failure() { return last.failure.c_str(); }
 
 // Where a symbol of modules by modules lands in a square picture of side
@@ -105,5 +93,28 @@ EMSCRIPTEN_KEEPALIVE std::int32_t quorvane_layout(std::int32_t modules, std::int
   if (layout.输出宽 != side || layout.左 > 0xFFFF) return 0;
   return layout.因子 * 65536 + layout.左;
 }
+
+// The last symbol's picture as quorvane-cli writes it: format "png" or
+// "svg", size and dpi as --size and --dpi take them. Its length, the bytes
+// at quorvane_picture_bytes(); -1 with the reason at quorvane_failure()
+// (as {"text"}) when it cannot be drawn so.
+EMSCRIPTEN_KEEPALIVE std::int32_t quorvane_picture(const char* format, std::int32_t format_length, const char* size,
+                                                   std::int32_t size_length, const char* dpi, std::int32_t dpi_length) {
+  if (!last.symbol) return -1;
+  try {
+    const output::image_options o = web::picture_options(std::string_view(size, static_cast<std::size_t>(size_length)),
+                                                         std::string_view(dpi, static_cast<std::size_t>(dpi_length)));
+    const std::string_view f(format, static_cast<std::size_t>(format_length));
+    const output::image_format as = f == "svg" ? output::image_format::svg : output::image_format::png;
+    output::check_options(as, o);
+    output::write_image(*last.symbol, as, o, last.picture);
+  } catch (const findings::failure& e) {
+    last.failure = web::json_object().add("text", wording::say(e, wording::language::chinese)).text();
+    return -1;
+  }
+  return static_cast<std::int32_t>(last.picture.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* quorvane_picture_bytes() { return last.picture.data(); }
 
 }  // extern "C"

@@ -61,7 +61,11 @@ std::string column(const std::string& letters, const std::string& header) {
 }
 
 std::string header_advice(const findings::finding& f, std::initializer_list<std::string_view> guessed) {
-  if (f.part.empty()) return "；请按列字母或表头名指定列，例如 --columns 关键词=B,宝贝ID=D";
+  // The window and the page have a chooser for it, not an option.
+  const bool chooser = f.line != 0;
+  if (f.part.empty())
+    return chooser ? "；请在“指定列”中选出哪一列是关键词、哪一列是宝贝ID"
+                   : "；请按列字母或表头名指定列，例如 --columns 关键词=B,宝贝ID=D";
   const std::vector<std::string> headers = lines_of(f.other);
   std::string guesses;
   std::size_t i = 0;
@@ -70,6 +74,7 @@ std::string header_advice(const findings::finding& f, std::initializer_list<std:
     guesses += column(chosen_column(f.part, role), i < headers.size() ? headers[i] : "") + "是" + role_words(role);
     ++i;
   }
+  if (chooser) return "；如果 " + guesses + "，请在“指定列”中这样选";
   return "；如果 " + guesses + "，请这样指定列：--columns " + choice_words(f.part);
 }
 
@@ -226,7 +231,8 @@ std::string chinese(const findings::finding& f) {
       return f.file + "：第一个工作表“" + f.part + "”" +
              (f.text.empty() ? std::string("是空的")
                              : "的表头里没有关键词列和宝贝ID列（找到：" + joined(f.text, "、") + "）") +
-             "；工作表“" + f.other + "”里有，请选它：--worksheet \"" + f.other + "\"";
+             "；工作表“" + f.other + "”里有，请选它" +
+             (f.line != 0 ? std::string("（“工作表”）") : "：--worksheet \"" + f.other + "\"");
     case kind::header_without_columns:
       return in_file(f) + "表头里找不到关键词列和宝贝ID列（找到：" + joined(f.text, "、") + "）" +
              header_advice(f, {"keyword", "gid"});

@@ -70,7 +70,11 @@ std::string column(const std::string& letters, const std::string& header) {
 // What to do about a header without the columns: the choice that reads
 // it, with the columns it guesses, or how to make one.
 std::string header_advice(const findings::finding& f, std::initializer_list<std::string_view> guessed) {
-  if (f.part.empty()) return "; choose the columns by letter or header name, as in --columns keyword=B,gid=D";
+  // The window and the page have a chooser for it, not an option.
+  const bool chooser = f.line != 0;
+  if (f.part.empty())
+    return chooser ? "; choose which column holds the keywords and which the item IDs"
+                   : "; choose the columns by letter or header name, as in --columns keyword=B,gid=D";
   const std::vector<std::string> headers = lines_of(f.other);
   std::string guesses;
   std::size_t i = 0;
@@ -80,6 +84,7 @@ std::string header_advice(const findings::finding& f, std::initializer_list<std:
                role_words(role) + "s";
     ++i;
   }
+  if (chooser) return "; if " + guesses + ", choose them so";
   return "; if " + guesses + ", choose the columns: --columns " + f.part;
 }
 
@@ -261,7 +266,8 @@ std::string english(const findings::finding& f) {
              (f.text.empty()
                   ? std::string("is empty")
                   : "has no header with a keyword and an item ID column (found: " + joined(f.text, ", ") + ")") +
-             "; the sheet \"" + f.other + "\" has one: choose it with --worksheet \"" + f.other + "\"";
+             "; the sheet \"" + f.other + "\" has one: choose it" +
+             (f.line != 0 ? std::string(" as the worksheet") : " with --worksheet \"" + f.other + "\"");
     case kind::header_without_columns:
       return in_file(f) + "the header row has no keyword or item ID column (found: " + joined(f.text, ", ") + ")" +
              header_advice(f, {"keyword", "gid"});

@@ -545,4 +545,29 @@ TEST_F(批量运行测试, ClosingTheWindowDuringASheetBatchLeavesTheEarlierShee
 
 }  // namespace
 
+// The window's part of tests/web/batch.mjs's one list through every front
+// end: the list, the folder and the picture come from the environment
+// (QUORVANE_ONE_LIST, QUORVANE_ONE_LIST_OUT, QUORVANE_ONE_LIST_FORMAT png
+// or svg, QUORVANE_ONE_LIST_SIZE in pixels, QUORVANE_ONE_LIST_DPI); the
+// summary with its failed rows goes to QUORVANE_ONE_LIST_OUT.txt. Skipped
+// when run alone.
+TEST_F(批量运行测试, OneListThroughEveryFrontEnd) {
+  const QString 清单 = qEnvironmentVariable("QUORVANE_ONE_LIST");
+  if (清单.isEmpty()) GTEST_SKIP() << "run by tests/web/batch.mjs";
+  输出 = qEnvironmentVariable("QUORVANE_ONE_LIST_OUT");
+  const bool svg = qEnvironmentVariable("QUORVANE_ONE_LIST_FORMAT") == QStringLiteral("svg");
+  const double 边长 = qEnvironmentVariable("QUORVANE_ONE_LIST_SIZE").toDouble();
+  const int dpi = qEnvironmentVariable("QUORVANE_ONE_LIST_DPI").toInt();
+  const 所见结果 所见 = 运行(清单, {}, [&](批量对话框& 对话框) {
+    对话框.格式框.setCurrentIndex(svg ? 1 : 0);
+    对话框.大小框.单位框.setCurrentIndex(0);
+    对话框.大小框.边长框.setValue(边长);
+    对话框.大小框.分辨率框.setValue(dpi);
+  });
+  ASSERT_TRUE(所见.出现);
+  QFile 总结(输出 + QStringLiteral(".txt"));
+  ASSERT_TRUE(总结.open(QIODevice::WriteOnly));
+  总结.write((QStringList{所见.总结, 所见.说明} + 所见.失败).join(u'\n').toUtf8());
+}
+
 #include "batch_run_test.moc"

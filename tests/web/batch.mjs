@@ -15,7 +15,7 @@ import { unzipSync } from 'fflate';
 import { PNG } from 'pngjs';
 
 import { launch, openPage } from './browsers.mjs';
-import { BROWSER_NAMES as BROWSERS, CLI, HTML, READ, ROOT } from './paths.mjs';
+import { BIN, BROWSER_NAMES as BROWSERS, CLI, HTML, READ, ROOT } from './paths.mjs';
 
 const HOST = 'https://shop.test';
 const SIZE = 300;
@@ -70,8 +70,9 @@ function runCli(args, cwd = scratch) {
 }
 
 // quorvane-cli --batch's folder: { files: { name: bytes } }.
-function cliBatch(list, out) {
-  const r = runCli(['--batch', list, '--out-dir', out, '--host', HOST, '--format', 'png', '--size', `${SIZE}x${SIZE}`]);
+function cliBatch(list, out, format = 'png') {
+  const host = list === 'one.csv' ? [] : ['--host', HOST];
+  const r = runCli(['--batch', list, '--out-dir', out, ...host, '--format', format, '--size', `${SIZE}x${SIZE}`, '--dpi', '300']);
   const files = {};
   for (const name of readdirSync(join(scratch, out))) files[name] = readFileSync(join(scratch, out, name));
   return { ...r, files };
@@ -102,16 +103,67 @@ async function pageBatch(page, bytes, name, options = {}) {
 
 let lists;
 let expected;  // the CLI's folder of items.csv
+const cliRuns = {};  // the CLI's run of each list
 before(() => {
   lists = writeLists();
   expected = cliBatch('items.csv', 'cli-out');
+  cliRuns['items.csv'] = expected;
   // Two rows cannot be used: the CLI says so and ends with 1.
   assert.equal(expected.status, 1, expected.stderr);
   assert.match(expected.stderr, /50 行中有 2 行失败/);
   for (const name of Object.keys(lists).filter((n) => n !== 'items.csv')) {
     const other = cliBatch(name, `cli-${name}`);
+    cliRuns[name] = other;
     assert.deepEqual(Object.keys(other.files).sort(), Object.keys(expected.files).sort(), `the CLI names ${name}'s files alike`);
     assert.deepEqual(indexRecords(other.files['index.csv']), indexRecords(expected.files['index.csv']), `the CLI indexes ${name} alike`);
+  }
+});
+
+// One list with what sellers' lists hold (address-changing characters,
+// spaces, an emoji, a damaged ID, an ID with letters, a title too long)
+// through every front end: quorvane-cli, the window (offscreen, through
+// app_tests) and the page in each browser must give the same files byte
+// for byte and name the same rows.
+const ONE_LIST = [
+  ['关键词', '宝贝ID'],
+  ['AT&T 手机壳', '600100000001'],
+  ['C++ 入门', '600100000002'],
+  ['100% 纯棉 T恤', '600100000003'],
+  ['爆款#新品', '600100000004'],
+  ['🔥 雨靴 女', ' 600100000005 '],
+  ['运动鞋', '6.001E+11'],
+  ['x'.repeat(3000), '600100000007'],
+  ['儿童书包', 'ABC-123'],
+];
+const APP_TESTS = join(BIN, 'app_tests');
+const oneList = {};  // format -> { cli, window: { files, summary } }
+// The rows named by a summary's lines: "第 6 行", "第 6、7 行", "第 2-5 行".
+function rowsNamed(lines) {
+  const rows = new Set();
+  for (const line of lines) {
+    // Not the line in the file or the sheet that follows a row: "（文件第 7 行）".
+    for (const [, list] of line.matchAll(/(?<![件表])第 ([\d、, -]+) 行/g)) {
+      for (const part of list.split(/[、,]\s*/)) {
+        const [a, b = a] = part.split('-').map(Number);
+        for (let r = a; r <= b; r++) rows.add(r);
+      }
+    }
+  }
+  return [...rows].sort((x, y) => x - y);
+}
+before(() => {
+  writeFileSync(join(scratch, 'one.csv'), csvText(ONE_LIST, '\n'));
+  for (const format of ['png', 'svg']) {
+    const cli = cliBatch('one.csv', `one-cli-${format}`, format);
+    assert.equal(cli.status, 1, cli.stderr);
+    const out = join(scratch, `one-window-${format}`);
+    const run = spawnSync(APP_TESTS, ['--gtest_filter=*OneListThroughEveryFrontEnd'], {
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', QUORVANE_ONE_LIST: join(scratch, 'one.csv'), QUORVANE_ONE_LIST_OUT: out,
+        QUORVANE_ONE_LIST_FORMAT: format, QUORVANE_ONE_LIST_SIZE: String(SIZE), QUORVANE_ONE_LIST_DPI: '300' } });
+    assert.equal(run.status, 0, `the window's batch: ${run.stdout}${run.stderr}`);
+    const files = {};
+    for (const name of readdirSync(out)) files[name] = readFileSync(join(out, name));
+    oneList[format] = { cli, window: { files, summary: readFileSync(`${out}.txt`, 'utf8').split('\n') } };
   }
 });
 
@@ -132,7 +184,14 @@ for (const browserName of BROWSERS) {
         assert.deepEqual(Object.keys(got.files).sort(), Object.keys(expected.files).sort(), `${name}: the files`);
         assert.deepEqual(indexRecords(got.files['index.csv']), cliRecords, `${name}: index.csv`);
         assert.deepEqual([got.summary.rows, got.summary.made], [50, 48], `${name}: rows and files`);
-        assert.deepEqual(got.summary.failed.map((g) => g.rows), [[17], [33]], `${name}: the failed rows, by kind`);
+        // The summary says what the CLI says, the same rows for the same findings.
+        assert.ok(got.summary.lines.some((l) => l.startsWith('第 17 行')) && got.summary.lines.some((l) => l.startsWith('第 33 行')),
+          `${name}: the failed rows: ${got.summary.lines}`);
+        for (const line of got.summary.lines) assert.ok(cliRuns[name].stderr.includes(line), `${name}: "${line}" as the CLI says it`);
+        // The files themselves, index.csv with its byte-order mark included.
+        for (const file of Object.keys(expected.files)) {
+          assert.deepEqual(Buffer.from(got.files[file]), expected.files[file], `${name}: ${file} byte for byte`);
+        }
         const pngs = Object.keys(got.files).filter((f) => f.endsWith('.png'));
         if (firstPngs === null) {
           // Decoded once: the other forms must give the same pictures.
@@ -153,6 +212,39 @@ for (const browserName of BROWSERS) {
       await page.close();
     });
 
+    test('one list gives the same PNG and SVG files, index.csv and failed rows as quorvane-cli and the window', async () => {
+      const { page, attempts } = await openPage(browser.browser, HTML);
+      const bytes = readFileSync(join(scratch, 'one.csv'));
+      for (const format of ['png', 'svg']) {
+        const { cli, window } = oneList[format];
+        const got = await pageBatch(page, bytes, 'one.csv', { host: '', format });
+        assert.ok(got.files, got.refused);
+        assert.deepEqual(Object.keys(got.files).sort(), Object.keys(cli.files).sort(), `${format}: the files`);
+        assert.deepEqual(Object.keys(window.files).sort(), Object.keys(cli.files).sort(), `${format}: the window's files`);
+        for (const file of Object.keys(cli.files)) {
+          assert.deepEqual(Buffer.from(got.files[file]), cli.files[file], `${format}: the page's ${file} is the CLI's`);
+          assert.deepEqual(window.files[file], cli.files[file], `${format}: the window's ${file} is the CLI's`);
+        }
+        assert.deepEqual([...cli.files['index.csv'].subarray(0, 3)], [0xef, 0xbb, 0xbf], 'index.csv starts with its byte-order mark');
+        // Rows 6 (the damaged ID) and 7 (too long, with its length and limit)
+        // fail; rows 1-5 change the address; row 8's ID has letters.
+        assert.deepEqual(rowsNamed(got.summary.lines.filter((l) => l.startsWith('第 '))), [6, 7]);
+        assert.ok(got.summary.lines.some((l) => /3\d{3} 个字节.*最多能放 2953/.test(l) || /2953/.test(l)),
+          `the too-long row's length and limit: ${got.summary.lines.join(' / ')}`);
+        for (const line of got.summary.lines) assert.ok(cli.stderr.includes(line), `${format}: "${line}" as the CLI says it`);
+        assert.deepEqual(rowsNamed(window.summary.filter((l) => l.startsWith('第 '))), [6, 7],
+          `the window names the same failed rows: ${window.summary.join(' / ')}`);
+        // The same rows for the same findings: the window's lines about an
+        // ID or a character are the page's and the CLI's.
+        for (const line of window.summary.filter((l) => /不全是数字|“[#&+%]”/.test(l))) {
+          assert.ok(got.summary.lines.includes(line), `the page says the window's "${line}"`);
+        }
+        for (const row of [8]) assert.ok(got.summary.lines.some((l) => l.includes('不全是数字') && rowsNamed([l]).includes(row)));
+      }
+      assert.deepEqual(attempts, []);
+      await page.close();
+    });
+
     test('a list that cannot be read is refused with the CLI\'s words; an .xls with advice', async () => {
       const { page, attempts } = await openPage(browser.browser, HTML);
       const xlsx = lists['items.xlsx'];
@@ -167,7 +259,10 @@ for (const browserName of BROWSERS) {
         assert.notEqual(cli.status, 0, `the CLI refuses ${name}`);
         const got = await pageBatch(page, bytes, name);
         assert.ok(got.refused, `${name} is refused`);
-        assert.ok(cli.stderr.includes(got.refused), `${name}: the page says "${got.refused}", the CLI "${cli.stderr}"`);
+        // The same words, but for the advice: the page has a column chooser, not the CLI's options.
+        const [reason] = got.refused.split('；请在“指定列”');
+        assert.ok(cli.stderr.includes(reason), `${name}: the page says "${got.refused}", the CLI "${cli.stderr}"`);
+        assert.doesNotMatch(got.refused, /--/, `${name}: no command-line option in the page`);
       }
       // A list past the reader's bound is refused before it is read.
       const big = await page.evaluate(async () => {
@@ -184,19 +279,63 @@ for (const browserName of BROWSERS) {
       await page.close();
     });
 
-    test('the chosen list shows its columns and first rows with their problems', async () => {
+    test('the preview reads the whole list, marks the rows whose address would change and offers escaping', async () => {
       const { page, attempts } = await openPage(browser.browser, HTML);
       await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'items.csv'), Array.from(lists['items.csv']));
-      const shown = await page.evaluate(() => ({
+      const state = () => page.evaluate(() => ({
         status: document.getElementById('list-status').textContent,
         rows: [...document.querySelectorAll('#list-rows tr')].map((tr) => [...tr.children].map((c) => c.textContent)),
+        escape: document.getElementById('list-escape').hidden ? '' : document.getElementById('list-escape-text').textContent,
         ready: !document.getElementById('batch-make').disabled,
       }));
+      let shown = await state();
       assert.match(shown.status, /^已读取CSV 文本，共 50 行。关键词：A 列（关键词），宝贝ID：B 列（宝贝ID），容错等级：D 列（容错等级），标签文字：E 列（备注）/);
-      assert.equal(shown.rows.length, 11, 'a header and the first ten rows');
+      // Every keyword has a space: every row is listed, the two that fail with their faults.
+      assert.equal(shown.rows.length, 51, 'a header and every row');
+      assert.deepEqual(shown.rows[1], ['1', '雨靴 女 1', '600123400001', '关键词中的空格可能让在空格处停下的扫码程序截断地址。']);
+      assert.match(shown.rows[2][3], /关键词中的“&”会另起一个参数，关键词到它为止。/, 'AT&T loses its T');
+      assert.match(shown.rows[17][3], /^第 17 行（文件第 18 行）：A 列（关键词）是空的/);
+      assert.match(shown.escape, /^48 行的关键词或宝贝ID中有会改变商店地址的字符/);
+      assert.ok(shown.ready);
+      // One click escapes this batch: the rows read as typed, only the faults are left.
+      await page.click('#list-escape-on');
+      await page.waitForFunction(() => document.getElementById('list-escape').hidden && document.querySelectorAll('#list-rows tr').length < 51);
+      shown = await state();
+      assert.equal(shown.rows.length, 13, 'a header, the first ten rows and the two that fail');
       assert.deepEqual(shown.rows[1], ['1', '雨靴 女 1', '600123400001', '可以生成']);
       assert.deepEqual(shown.rows[7], ['7', '儿童书包 7', '600123400007', '可以生成'], 'the ID without the spaces around it');
-      assert.ok(shown.ready);
+      assert.deepEqual(shown.rows.slice(11).map((r) => r[0]), ['17', '33']);
+      assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('quorvane.settings') ?? '{}').escape ?? false), false,
+        'the settings stay as they were');
+      assert.deepEqual(attempts, []);
+      await page.close();
+    });
+
+    test('a list whose ID header is unknown is made after choosing the column, and the choice is remembered', async () => {
+      const { page, attempts } = await openPage(browser.browser, HTML);
+      const list = Buffer.from('商品标题,商品编码,价格\n雨靴 女,600123456789,12\n运动鞋,600123456790,30\n', 'utf8');
+      await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'shop.csv'), Array.from(list));
+      const offered = await page.evaluate(() => ({
+        status: document.getElementById('list-status').textContent,
+        chooser: !document.getElementById('list-columns').hidden,
+        columns: [...document.getElementById('column-gid').options].map((o) => o.textContent),
+      }));
+      assert.ok(offered.chooser, offered.status);
+      assert.deepEqual(offered.columns, ['A（商品标题）', 'B（商品编码）', 'C（价格）']);
+      assert.doesNotMatch(offered.status, /--columns/, 'no command-line option in the page');
+      await page.evaluate(() => {
+        document.getElementById('column-keyword').value = 'A';
+        document.getElementById('column-gid').value = 'B';
+      });
+      await page.click('#list-columns-use');
+      await page.waitForFunction(() => !document.getElementById('batch-make').disabled);
+      const rows = await page.evaluate(() => [...document.querySelectorAll('#list-rows tr')].map((tr) => tr.children[2].textContent));
+      assert.deepEqual(rows, ['宝贝ID', '600123456789', '600123456790']);
+      // Chosen again by name, the list opens with its columns.
+      await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'shop.csv'), Array.from(list));
+      assert.equal(await page.evaluate(() => document.getElementById('batch-make').disabled), false);
+      const got = await pageBatch(page, list, 'shop.csv', { columns: 'keyword=A,gid=B' });
+      assert.deepEqual(Object.keys(got.files).sort(), ['0001-600123456789.png', '0002-600123456790.png', 'index.csv']);
       assert.deepEqual(attempts, []);
       await page.close();
     });

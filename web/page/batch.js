@@ -4,19 +4,24 @@
 // never leaves this computer: the worker is made from the page's own
 // scripts (a blob: URL) and asks the network for nothing.
 import { moduleBinary } from './module_binary.js';
-import { escapeXml, svgFromSymbol } from './picture.js';
+import { escapeXml } from './picture.js';
 import * as words from './wording.js';
 
+// The page's elements by id: every id asked for is in index.html.
+/** @type {(id: string) => any} */
 const $ = (id) => document.getElementById(id);
-const PREVIEW_ROWS = 10;
+// The value of the checked radio button of a group.
+const checked = (/** @type {string} */ name) =>
+  /** @type {HTMLInputElement} */ (document.querySelector(`input[name="${name}"]:checked`)).value;
 
 // The worker's script: the module's (the page's first script) followed by
 // the worker's own, kept in the page as text by the build.
+/** @type {string | null} */
 let workerUrl = null;
 function newWorker() {
   if (workerUrl === null) {
-    const module = document.getElementById('module-script').textContent;
-    const worker = document.getElementById('worker-script').textContent;
+    const module = $('module-script').textContent;
+    const worker = $('worker-script').textContent;
     workerUrl = URL.createObjectURL(new Blob([module, '\n', worker], { type: 'text/javascript' }));
   }
   return new Worker(workerUrl);
@@ -24,16 +29,31 @@ function newWorker() {
 
 // A worker that finished its job waits for the next, its module ready;
 // one that is cancelled is ended.
+/** @type {Worker | null} */
 let idle = null;
+
+/**
+ * @typedef {{ type: string, [field: string]: any }} Answer  a worker's message
+ * @typedef {{ result: Promise<Answer>, cancel: () => void }} Job
+ * @typedef {{ name?: string, format?: string, size?: { unit: string, value: number, dpi: number }, host?: string,
+ *   https?: boolean, escape?: boolean, caption?: string, columns?: string }} BatchOptions
+ */
 
 // Runs one job in a worker of its own: { result (a promise of the worker's
 // last answer), cancel() }. onMessage sees every answer before the last.
+/**
+ * @param {object} message @param {Transferable[]} transfer
+ * @param {{ onMessage?: (m: Answer) => void, last?: (m: Answer) => boolean }} [handlers]
+ * @returns {Job}
+ */
 function job(message, transfer, { onMessage = () => {}, last = (m) => m.type !== 'progress' && m.type !== 'opened' } = {}) {
   const worker = idle ?? newWorker();
   idle = null;
-  let settle;
+  /** @type {(answer: Answer) => void} */
+  let settle = () => {};
+  /** @type {Promise<Answer>} */
   const result = new Promise((resolve, reject) => {
-    settle = { resolve, reject };
+    settle = resolve;
     worker.onmessage = ({ data }) => {
       if (!last(data)) return onMessage(data);
       if (idle === null) idle = worker;
@@ -51,7 +71,7 @@ function job(message, transfer, { onMessage = () => {}, last = (m) => m.type !==
     cancel() {
       if (idle === worker) idle = null;
       worker.terminate();
-      settle.resolve({ type: 'cancelled' });
+      settle({ type: 'cancelled' });
     },
   };
 }
@@ -59,6 +79,10 @@ function job(message, transfer, { onMessage = () => {}, last = (m) => m.type !==
 // batch(listBytes, { name, format: 'png' | 'svg', size: { unit: 'px' |
 // 'mm', value, dpi }, host, https, escape }, onProgress) gives { zip,
 // summary } or { refused: text }; the API's and the page's.
+/**
+ * @param {ArrayLike<number> | ArrayBuffer} bytes @param {BatchOptions} options
+ * @param {(done: number, total: number) => void} [onProgress]
+ */
 export function startBatch(bytes, options, onProgress = () => {}) {
   const copy = new Uint8Array(bytes).slice();
   const running = job({ type: 'run', bytes: copy, name: options.name ?? 'list', options }, [copy.buffer], {
@@ -75,12 +99,17 @@ export function startBatch(bytes, options, onProgress = () => {}) {
   };
 }
 
+/** @param {ArrayLike<number> | ArrayBuffer} bytes @param {BatchOptions} [options] */
 export function batch(bytes, options = {}) {
   return startBatch(bytes, options).result;
 }
 
 // The codes of a list's rows for a sheet: { list, rows: [{ row, caption,
 // symbol }], failed } through the same worker.
+/**
+ * @param {Uint8Array} bytes @param {string} name @param {BatchOptions} options
+ * @param {(done: number, total: number) => void} onProgress
+ */
 function sheetRows(bytes, name, options, onProgress) {
   const copy = new Uint8Array(bytes).slice();
   return job({ type: 'symbols', bytes: copy, name, options }, [copy.buffer], {
@@ -92,10 +121,17 @@ function sheetRows(bytes, name, options, onProgress) {
 const CUT_MARK_MM = 0.1;
 
 // Pages of labels as HTML, from the desktop's layout of a page (api.sheet):
-// every code and caption line placed absolutely in mm on its page.
+// every code (the module's SVG) and caption line (print/'s lines, keyword
+// over ID) placed absolutely in mm on its page.
+/**
+ * @typedef {{ x: number, y: number, width: number, height: number }} Box
+ * @param {{ row: number, caption: string[], svg: string }[]} rows
+ * @param {{ page: { width: number, height: number }, labels: { code: Box, lines: Box[], centred: boolean, fontPt: number }[],
+ *   cuts: { x1: number, y1: number, x2: number, y2: number }[] }} layout
+ */
 export function sheetHtml(rows, layout) {
   const perPage = layout.labels.length;
-  const box = (b) => `left:${b.x}mm;top:${b.y}mm;width:${b.width}mm;height:${b.height}mm`;
+  const box = (/** @type {Box} */ b) => `left:${b.x}mm;top:${b.y}mm;width:${b.width}mm;height:${b.height}mm`;
   const cuts = layout.cuts.map((c) => {
     const x = Math.min(c.x1, c.x2) - (c.x1 === c.x2 ? CUT_MARK_MM / 2 : 0);
     const y = Math.min(c.y1, c.y2) - (c.y1 === c.y2 ? CUT_MARK_MM / 2 : 0);
@@ -108,8 +144,7 @@ export function sheetHtml(rows, layout) {
     let labels = '';
     rows.slice(start, start + perPage).forEach((r, i) => {
       const frame = layout.labels[i];
-      labels += `<div class="sheet-code" data-row="${r.row}" style="${box(frame.code)}">` +
-        svgFromSymbol(r.symbol, { width: `${frame.code.width}mm` }) + '</div>';
+      labels += `<div class="sheet-code" data-row="${r.row}" style="${box(frame.code)}">${r.svg}</div>`;
       r.caption.forEach((line, k) => {
         if (!frame.lines[k]) return;
         labels += `<div class="sheet-caption${frame.centred ? ' centred' : ''}" style="${box(frame.lines[k])};` +
@@ -123,74 +158,129 @@ export function sheetHtml(rows, layout) {
 
 function sheetChoice() {
   const name = $('sheet-template').value;
-  const n = (id) => Number($(id).value);
+  const n = (/** @type {string} */ id) => Number($(id).value);
   const custom = name !== 'custom' ? {} : { columns: n('sheet-columns'), rows: n('sheet-rows'), width: n('sheet-width'),
     height: n('sheet-height'), top: n('sheet-top'), left: n('sheet-left'), gapX: n('sheet-gap-x'), gapY: n('sheet-gap-y') };
-  return { name, ...custom, captionLines: $('sheet-captions').checked ? 1 : 0, cutMarks: $('sheet-cut-marks').checked };
+  return { name, ...custom, captionLines: $('sheet-captions').checked ? 2 : 0, cutMarks: $('sheet-cut-marks').checked };
 }
 
 // The batch part of the page.
+/**
+ * @param {Awaited<ReturnType<typeof import('./api.js').createQuorvane>>} api
+ * @param {() => { host: string, https: boolean, escape: boolean }} settings
+ */
 export function startBatchPanel(api, settings) {
-  let list = null;  // { bytes, name }
+  /** @type {{ bytes: Uint8Array, name: string, columns: string, escape?: boolean, header?: string[], chosen?: Record<string, number> } | null} */
+  let list = null;
+  /** @type {{ cancel: () => void } | null} */
   let running = null;
 
   const status = $('list-status');
   const table = $('list-rows');
 
   function options() {
-    const unit = document.querySelector('input[name="batch-unit"]:checked').value;
-    return { ...settings(), format: $('batch-format').value,
+    const unit = checked('batch-unit');
+    const base = settings();
+    return { ...base, escape: base.escape || list?.escape === true, columns: list?.columns ?? '',
+      caption: $('sheet-captions').checked ? 'both' : 'none', format: $('batch-format').value,
       size: { unit, value: Number($('batch-size').value), dpi: Number($('batch-dpi').value) } };
   }
 
+  /** @param {{ rows: number, made: number, lines: string[], notices: string[] }} summary */
   function showSummary(summary) {
     const out = $('batch-summary');
     out.replaceChildren();
-    const line = (text, cls) => {
+    const line = (/** @type {string} */ text, /** @type {string} */ cls = '') => {
       const p = document.createElement('p');
       p.textContent = text;
       if (cls) p.className = cls;
       out.append(p);
     };
     line(words.batchDone(summary));
-    for (const group of summary.failed) line(words.failedRows(group), 'warn');
+    for (const text of summary.lines) line(text, 'warn');
     for (const n of summary.notices) line(n, 'note');
-    if (summary.unreadLines > 0) line(words.unreadLines(summary.unreadLines), 'warn');
+  }
+
+  // The column choice of a list, remembered by its name.
+  const columnsKey = (/** @type {string} */ name) => `quorvane-columns:${name}`;
+  /** @param {string} name */
+  function rememberedColumns(name) {
+    try {
+      return localStorage.getItem(columnsKey(name)) ?? '';
+    } catch {
+      return '';
+    }
+  }
+  /** @param {string} name @param {string} columns */
+  function rememberColumns(name, columns) {
+    try {
+      localStorage.setItem(columnsKey(name), columns);
+    } catch {
+      // A page opened from a file may have no storage: the choice then lasts the visit.
+    }
+  }
+
+  // The column chooser with the header's cells, the current choice selected.
+  /** @param {string[]} cells @param {Record<string, number>} [chosen] */
+  function offerColumns(cells, chosen = {}) {
+    for (const [id, role] of [['column-keyword', 'keyword'], ['column-gid', 'gid']]) {
+      const select = $(id);
+      select.replaceChildren(...cells.map((cell, i) =>
+        new Option(`${words.columnName(i)}${cell ? `（${cell}）` : ''}`, words.columnName(i))));
+      if (chosen[role] >= 0) select.value = words.columnName(chosen[role]);
+    }
+    if (chosen.gid === undefined && cells.length > 1) $('column-gid').value = words.columnName(1);
+    $('list-columns').hidden = false;
   }
 
   async function preview() {
+    if (!list) return;
     status.textContent = '';
     table.replaceChildren();
     $('batch-make').disabled = true;
+    $('list-escape').hidden = true;
+    $('list-columns').hidden = true;
+    $('list-columns-open').disabled = true;
     $('batch-summary').replaceChildren();
     const copy = new Uint8Array(list.bytes).slice();
-    const answer = await job({ type: 'preview', bytes: copy, name: list.name, options: options(), rows: PREVIEW_ROWS },
-      [copy.buffer]).result;
+    const answer = await job({ type: 'preview', bytes: copy, name: list.name, options: options() }, [copy.buffer]).result;
     if (answer.type === 'failed') throw new Error(answer.text);
     if (!answer.list.ok) {
       status.textContent = answer.list.text;
       status.className = 'note warn';
+      // No column fits: the seller says which holds what.
+      if (answer.list.columns) offerColumns(answer.list.columns);
       return;
     }
     const l = answer.list;
+    list.header = l.header;
+    list.chosen = l.columns;
+    $('list-columns-open').disabled = l.header.length === 0;
     const roles = Object.entries(l.columns).filter(([, c]) => c >= 0)
       .map(([role, c]) => `${words.COLUMN_ROLES[role]}：${words.columnName(c)} 列${l.header[c] ? `（${l.header[c]}）` : ''}`);
     status.className = 'note';
-    status.textContent = [words.listRead(l.format, l.rowCount), roles.join('，'), ...l.notices, l.stopped ?? ''].filter(Boolean).join('。');
+    status.textContent = [words.listRead(l.format, answer.total), roles.join('，'), ...l.notices, l.stopped ?? '']
+      .filter(Boolean).join('。');
+    if (answer.warned > 0 && !options().escape) {
+      $('list-escape-text').textContent = words.rowsWarned(answer.warned);
+      $('list-escape').hidden = false;
+    }
     const head = document.createElement('tr');
     for (const h of ['行', '关键词', '宝贝ID', '状态']) head.append(Object.assign(document.createElement('th'), { textContent: h }));
     table.append(head);
     for (const r of answer.rows) {
       const tr = document.createElement('tr');
-      for (const text of [r.row, r.keyword, r.gid, r.ok ? words.ROW_OK : r.error]) {
+      const state = r.ok ? (r.warnings.length > 0 ? r.warnings.join(' ') : words.ROW_OK) : r.error;
+      for (const text of [r.row, r.keyword, r.gid, state]) {
         tr.append(Object.assign(document.createElement('td'), { textContent: String(text) }));
       }
-      if (!r.ok) tr.className = 'warn';
+      if (!r.ok || r.warnings.length > 0) tr.className = 'warn';
       table.append(tr);
     }
     $('batch-make').disabled = false;
   }
 
+  /** @param {File} file */
   async function choose(file) {
     // A list past the reader's bound is not read into memory at all.
     const tooLarge = api.listTooLarge(file.name, file.size);
@@ -202,21 +292,34 @@ export function startBatchPanel(api, settings) {
       status.textContent = tooLarge;
       return;
     }
-    list = { bytes: new Uint8Array(await file.arrayBuffer()), name: file.name };
+    list = { bytes: new Uint8Array(await file.arrayBuffer()), name: file.name, columns: rememberedColumns(file.name) };
     await preview();
   }
 
-  $('list-file').addEventListener('change', (e) => e.target.files[0] && choose(e.target.files[0]));
+  $('list-file').addEventListener('change', (/** @type {any} */ e) => e.target.files[0] && choose(e.target.files[0]));
   const drop = $('list-drop');
-  drop.addEventListener('dragover', (e) => {
+  drop.addEventListener('dragover', (/** @type {DragEvent} */ e) => {
     e.preventDefault();
     drop.classList.add('over');
   });
   drop.addEventListener('dragleave', () => drop.classList.remove('over'));
-  drop.addEventListener('drop', (e) => {
+  drop.addEventListener('drop', (/** @type {DragEvent} */ e) => {
     e.preventDefault();
     drop.classList.remove('over');
-    if (e.dataTransfer.files[0]) choose(e.dataTransfer.files[0]);
+    const file = e.dataTransfer?.files[0];
+    if (file) choose(file);
+  });
+  $('list-columns-open').addEventListener('click', () => list?.header && offerColumns(list.header, list.chosen));
+  $('list-columns-use').addEventListener('click', () => {
+    if (!list) return;
+    list.columns = `keyword=${$('column-keyword').value},gid=${$('column-gid').value}`;
+    rememberColumns(list.name, list.columns);
+    preview();
+  });
+  $('list-escape-on').addEventListener('click', () => {
+    if (!list) return;
+    list.escape = true;
+    preview();
   });
   $('list-clear').addEventListener('click', () => {
     list = null;
@@ -229,7 +332,7 @@ export function startBatchPanel(api, settings) {
 
   for (const input of document.querySelectorAll('input[name="batch-output"]')) {
     input.addEventListener('change', () => {
-      const sheet = document.querySelector('input[name="batch-output"]:checked').value === 'sheet';
+      const sheet = checked('batch-output') === 'sheet';
       $('batch-files').hidden = sheet;
       $('batch-sheet').hidden = !sheet;
     });
@@ -240,6 +343,7 @@ export function startBatchPanel(api, settings) {
   $('sheet-reminder').textContent = words.PRINT_AT_100;
 
   async function makeFiles() {
+    if (!list) return;
     const bar = $('batch-progress');
     const text = $('batch-progress-text');
     bar.hidden = false;
@@ -247,14 +351,15 @@ export function startBatchPanel(api, settings) {
     text.textContent = words.BATCH_RUNNING;
     $('batch-cancel').hidden = false;
     $('batch-make').disabled = true;
-    running = startBatch(list.bytes, { ...options(), name: list.name }, (done, total) => {
+    const started = startBatch(list.bytes, { ...options(), name: list.name }, (done, total) => {
       if (total > 0) {
         bar.max = total;
         bar.value = done;
       }
       text.textContent = words.progress(done, total);
     });
-    const r = await running.result;
+    running = started;
+    const r = await started.result;
     running = null;
     bar.hidden = true;
     $('batch-cancel').hidden = true;
@@ -279,16 +384,18 @@ export function startBatchPanel(api, settings) {
   }
 
   async function makeSheet() {
+    if (!list) return;
     const choice = sheetChoice();
     const layout = api.sheet(choice);
     if (!layout.ok) {
       $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: layout.text }));
       return;
     }
-    running = sheetRows(list.bytes, list.name, options(),
+    const started = sheetRows(list.bytes, list.name, options(),
       (done, total) => { $('batch-progress-text').textContent = words.progress(done, total); });
     $('batch-cancel').hidden = false;
-    const answer = await running.result;
+    running = started;
+    const answer = await started.result;
     running = null;
     $('batch-cancel').hidden = true;
     if (answer.type === 'cancelled') return;
@@ -298,13 +405,14 @@ export function startBatchPanel(api, settings) {
     }
     showSummary(answer.summary);
     $('label-page').textContent = `@page { size: ${layout.page.width}mm ${layout.page.height}mm; margin: 0; }`;
-    const rows = answer.rows.map((r) => ({ ...r, caption: choice.captionLines > 0 ? [r.caption] : [] }));
+    const rows = answer.rows;
     $('label-sheet').innerHTML = sheetHtml(rows, layout) + calibration(layout.page);
     $('batch-progress-text').textContent = words.sheetPages(rows.length, Math.ceil(rows.length / layout.labels.length));
     if (!globalThis.quorvaneNoPrintDialog) window.print();
   }
 
   // A square of 50 mm to measure on the printed page.
+  /** @param {{ width: number, height: number }} page */
   function calibration(page) {
     return `<div class="sheet-page calibration" style="width:${page.width}mm;height:${page.height}mm">` +
       '<div class="square" style="width:50mm;height:50mm"></div>' +
@@ -313,7 +421,7 @@ export function startBatchPanel(api, settings) {
 
   $('batch-make').addEventListener('click', () => {
     if (!list || running) return;
-    const sheet = document.querySelector('input[name="batch-output"]:checked').value === 'sheet';
+    const sheet = checked('batch-output') === 'sheet';
     (sheet ? makeSheet() : makeFiles()).catch((e) => {
       running = null;
       $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: String(e) }));
@@ -322,6 +430,6 @@ export function startBatchPanel(api, settings) {
   $('batch-cancel').addEventListener('click', () => running?.cancel());
 
   // chooseList(bytes, name), or a File, as if chosen in the page.
-  return { batch, chooseList: (list, name) => choose(typeof list.arrayBuffer === 'function' ? list : new File([list], name)),
+  return { batch, chooseList: (/** @type {any} */ list, /** @type {string} */ name) => choose(typeof list.arrayBuffer === 'function' ? list : new File([list], name)),
     makeSheet, preview };
 }

@@ -1,119 +1,127 @@
 // The batch worker: an item list to a ZIP of PNG or SVG files and index.csv,
-// away from the page's thread so that the page stays responsive. Its
+// away from the page's thread so that the page stays responsive. Rows,
+// files, index and summary come from the module; the worker moves bytes. Its
 // script is the module's followed by this one, and the module's bytes come
 // with each job (batch.js starts it from the page's own copies, so the file
 // holds the module once).
 //
-//   { type: 'preview', bytes, name, options, rows }  ->  { type: 'preview', list, rows }
-//   { type: 'symbols', bytes, name, options }        ->  { type: 'symbols', rows: [{ row, caption, symbol }], summary }
+//   { type: 'preview', bytes, name, options }        ->  { type: 'preview', list, rows, warned, failed, total }
+//   { type: 'symbols', bytes, name, options }        ->  { type: 'symbols', rows: [{ row, caption, svg }], summary }
 //                                                        or { type: 'refused', text }: a sheet's codes
 //   { type: 'run', bytes, name, options }            ->  { type: 'opened', list }, { type: 'progress', done, total }…,
 //                                                        { type: 'done', zip, summary } or { type: 'refused', text }
-import { zipSync, strToU8 } from 'fflate';
+import { zipSync } from 'fflate';
 import { createQuorvane } from './api.js';
-import { pngFromSymbol, resolveSize, svgFromSymbol, QUIET, LARGEST_SIZE } from './picture.js';
-import { sizeTooSmall } from './wording.js';
 
 const PROGRESS_EVERY_MS = 100;
+// Rows the preview lists: the first ones, then only those it warns of.
+const PREVIEW_FIRST = 10;
+const PREVIEW_MOST = 500;
 
+/**
+ * @typedef {{ size?: { unit: string, value: number, dpi?: number }, host?: string, https?: boolean, escape?: boolean,
+ *   format?: string, caption?: string, columns?: string }} BatchOptions
+ * @typedef {{ bytes: Uint8Array, name: string, options: BatchOptions }} Job
+ * @typedef {Awaited<ReturnType<typeof createQuorvane>>} Quorvane
+ */
+
+/** @type {Quorvane | null} */
 let quorvane = null;
+// The module, once the first job has made it.
+const module = () => /** @type {Quorvane} */ (quorvane);
 
+// A row is drawn by the desktop's writers at the options quorvane-cli takes.
+/** @param {BatchOptions} options */
 function listOptions(options) {
+  const size = options.size ?? { unit: 'px', value: 500, dpi: 96 };
+  const text = size.unit === 'mm' ? `${size.value}mm` : `${size.value}x${size.value}`;
   return { host: options.host ?? '', https: options.https === true, escape: options.escape === true,
-    extension: options.format === 'svg' ? '.svg' : '.png' };
+    format: options.format === 'svg' ? 'svg' : 'png', size: text, dpi: String(size.dpi ?? 96),
+    caption: options.caption ?? 'both', columns: options.columns ?? '' };
 }
 
-// The file of a row's code as the options ask, or why it cannot be drawn.
-function drawing(row, options) {
-  const size = resolveSize(options.size ?? { unit: 'px', value: 500, dpi: 300 });
-  if (!(size.side >= 1 && size.side <= LARGEST_SIZE)) return { error: sizeTooSmall(size.side, row.version) };
-  const layout = quorvane.layout(row.symbol.size, size.side, QUIET);
-  if (!layout) return { error: sizeTooSmall(size.side, row.version) };
-  if (options.format === 'svg') {
-    const unit = options.size?.unit === 'mm' ? 'mm' : '';
-    const width = unit === 'mm' ? `${options.size.value}mm` : String(size.side);
-    return { bytes: strToU8(svgFromSymbol(row.symbol, { width, title: row.content })), compress: true };
-  }
-  return { bytes: pngFromSymbol(row.symbol, { ...size, ...layout }), compress: false };
-}
-
-function preview({ bytes, name, options, rows: wanted }) {
-  const list = quorvane.openList(bytes, name, listOptions(options));
+// The whole list checked, nothing drawn: the first rows, and every row that
+// fails or whose address its keyword or ID would change, with their counts.
+/** @param {Job} job */
+function preview({ bytes, name, options }) {
+  const list = module().openList(bytes, name, listOptions(options));
   const rows = [];
+  let warned = 0;
+  let failed = 0;
+  let end = null;
   if (list.ok) {
-    while (rows.length < wanted) {
-      const row = quorvane.nextRow();
+    for (let seen = 0; ; seen++) {
+      const row = module().nextRow(0);
       if (row.end || row.stop) {
         if (row.stop) list.stopped = row.text;
+        else end = row;
         break;
       }
-      delete row.symbol;
-      rows.push(row);
+      const flagged = !row.ok || row.warnings.length > 0;
+      if (!row.ok) failed++;
+      else if (row.warnings.length > 0) warned++;
+      if ((seen < PREVIEW_FIRST || flagged) && rows.length < PREVIEW_MOST) rows.push(row);
     }
-    quorvane.closeList();
+    module().closeList();
   }
-  return { type: 'preview', list, rows };
+  return { type: 'preview', list, rows, warned, failed, total: end?.rows ?? 0 };
 }
 
-// Every row of the list through made(row), which gives an error text or
-// nothing; { summary } at the end, or { refused } when the list cannot be read.
-function eachRow(bytes, name, options, made) {
-  const list = quorvane.openList(bytes, name, listOptions(options));
+// Every row of the list drawn as draw asks, each given to made(row); {
+// summary } at the end, or { refused } when the list cannot be read.
+/**
+ * @param {Uint8Array} bytes @param {string} name @param {BatchOptions} options @param {number} draw
+ * @param {(row: any) => void} made
+ * @returns {{ summary?: any, index?: Uint8Array, refused?: string }}
+ */
+function eachRow(bytes, name, options, draw, made) {
+  const list = module().openList(bytes, name, listOptions(options));
   if (!list.ok) return { refused: list.text };
   postMessage({ type: 'opened', list });
-  const failed = new Map();  // kind -> { kind, first, rows: [row numbers] }
-  let rows = 0;
-  let good = 0;
   let last = performance.now();
   try {
     for (;;) {
-      const row = quorvane.nextRow();
+      const row = module().nextRow(draw);
       if (row.end) {
-        const summary = { rows, made: good, failed: [...failed.values()], notices: row.notices, unreadLines: row.unreadLines,
-          moduleMemory: quorvane.memoryBytes() };
-        return { summary, index: quorvane.listIndex() };
+        const summary = { rows: row.rows, made: row.made, lines: row.summary, notices: row.notices,
+          unreadLines: row.unreadLines, moduleMemory: module().memoryBytes() };
+        return { summary, index: module().listIndex() };
       }
       if (row.stop) return { refused: row.text };
-      rows++;
-      const error = row.ok ? made(row) : { text: row.error, kind: row.kind };
-      if (error) {
-        const group = failed.get(error.kind) ?? { kind: error.kind, first: error.text, rows: [] };
-        group.rows.push(row.row);
-        failed.set(error.kind, group);
-      } else {
-        good++;
-      }
+      if (row.ok) made(row);
       const now = performance.now();
       if (now - last >= PROGRESS_EVERY_MS) {
         last = now;
-        postMessage({ type: 'progress', done: rows, total: list.rowCount });
+        postMessage({ type: 'progress', done: row.row, total: list.rowCount });
       }
     }
   } finally {
-    quorvane.closeList();
+    module().closeList();
   }
 }
 
+/** @param {Job} job */
 function run({ bytes, name, options }) {
+  /** @type {import('fflate').Zippable} */
   const files = {};
-  const { summary, index, refused } = eachRow(bytes, name, options, (row) => {
-    const file = drawing(row, options);
-    if (file.error) return { text: `${row.where}: ${file.error}`, kind: file.error };
-    files[row.file] = [file.bytes, { level: file.compress ? 6 : 0 }];
-    quorvane.keepRow();
-    return null;
+  // PNGs are deflated already; SVGs are text.
+  const level = options.format === 'svg' ? 6 : 0;
+  const { summary, index, refused } = eachRow(bytes, name, options, 1, (row) => {
+    files[row.file] = [row.bytes, { level }];
   });
   if (refused !== undefined) return postMessage({ type: 'refused', text: refused });
-  files['index.csv'] = [strToU8(index), { level: 6 }];
+  files['index.csv'] = [/** @type {Uint8Array} */ (index), { level: 6 }];
   const zip = zipSync(files);
-  postMessage({ type: 'done', zip, summary }, [zip.buffer]);
+  postMessage({ type: 'done', zip, summary }, { transfer: [zip.buffer] });
 }
 
+/** @param {Job} job */
 function symbols({ bytes, name, options }) {
+  /** @type {{ row: number, caption: string[], svg: string }[]} */
   const rows = [];
-  const { summary, refused } = eachRow(bytes, name, options, (row) => {
-    rows.push({ row: row.row, caption: row.caption, symbol: row.symbol });
-    return null;
+  const decoder = new TextDecoder();
+  const { summary, refused } = eachRow(bytes, name, options, 2, (row) => {
+    rows.push({ row: row.row, caption: row.caption, svg: decoder.decode(row.bytes) });
   });
   if (refused !== undefined) return postMessage({ type: 'refused', text: refused });
   postMessage({ type: 'symbols', rows, summary });
@@ -122,12 +130,12 @@ function symbols({ bytes, name, options }) {
 self.onmessage = async ({ data }) => {
   try {
     // The module's bytes come with every job: the page has them inflated.
-    quorvane ??= await createQuorvane(() => self.createQuorvaneModule({ wasmBinary: data.wasm }));
+    quorvane ??= await createQuorvane(() => createQuorvaneModule({ wasmBinary: data.wasm }));
     if (data.type === 'preview') postMessage(preview(data));
     else if (data.type === 'run') run(data);
     else if (data.type === 'symbols') symbols(data);
   } catch (e) {
     // A fault of the page itself, not of the list: said as it is.
-    postMessage({ type: 'failed', text: String(e?.stack ?? e) });
+    postMessage({ type: 'failed', text: String(e instanceof Error ? e.stack ?? e : e) });
   }
 };

@@ -1,11 +1,15 @@
 // The page: the window's job in a browser. Everything stays on this
 // computer; the settings are kept in the browser's localStorage.
 import { createQuorvane } from './api.js';
-import { escapeXml, pngFromSymbol, resolveSize, svgFromSymbol, LARGEST_SIZE, QUIET } from './picture.js';
+import { escapeXml, resolveSize, LARGEST_SIZE, QUIET } from './picture.js';
 import * as words from './wording.js';
 import { startBatchPanel } from './batch.js';
 
+// The page's elements by id: every id asked for is in index.html.
+/** @type {(id: string) => any} */
 const $ = (id) => document.getElementById(id);
+// An input found by a selector (the page's radio buttons).
+const input = (/** @type {string} */ selector) => /** @type {HTMLInputElement} */ (document.querySelector(selector));
 
 const SETTINGS_KEY = 'quorvane.settings';
 
@@ -18,6 +22,7 @@ function readSettings() {
   }
 }
 
+/** @param {{ host: string, https: boolean, escape: boolean }} settings */
 function writeSettings(settings) {
   try {
     localStorage.setItem(SETTINGS_KEY, JSON.stringify(settings));
@@ -26,6 +31,7 @@ function writeSettings(settings) {
   }
 }
 
+/** @param {BlobPart} bytes @param {string} name @param {string} type */
 function download(bytes, name, type) {
   const url = URL.createObjectURL(new Blob([bytes], { type }));
   const a = document.createElement('a');
@@ -39,15 +45,31 @@ function download(bytes, name, type) {
 
 // A file name from the item's ID (or keyword), without characters that
 // file systems refuse.
+/** @param {string} keyword @param {string} gid */
 function fileStem(keyword, gid) {
   const base = (gid || keyword || 'qrcode').replace(/[\\/:*?"<>|\u0000-\u001f]/g, '_').slice(0, 60);
   return `quorvane-${base}`;
 }
 
+/** @param {() => Promise<QuorvaneModule>} createModule */
 export async function start(createModule) {
   const api = await createQuorvane(createModule);
+  const decoder = new TextDecoder();
+  // The desktop's SVG of a code, as text to put into the page.
+  /** @param {{ text: string, level?: string }} code @param {string} size @param {number} dpi */
+  function svgText(code, size, dpi) {
+    const made = api.picture(code, { format: 'svg', size, dpi });
+    if (!made.ok) throw new Error(made.text);
+    return decoder.decode(made.bytes);
+  }
   let settings = readSettings();
-  let shown = null;  // { request, symbol, content, keyword, gid }
+  /** @type {{ request: { key: string }, symbol: any, content: string, keyword: string, gid: string } | null} */
+  let shown = null;
+  // The code shown, for the controls that are enabled only with one.
+  const current = () => {
+    if (shown === null) throw new Error('no code is shown');
+    return shown;
+  };
   const touched = { keyword: false, gid: false };
 
   const keyword = $('keyword');
@@ -66,6 +88,7 @@ export async function start(createModule) {
     return { address, level: shownLevel, key: `${address.content}\u0000${shownLevel}` };
   }
 
+  /** @param {any} address as api.address gives it */
   function showHost(address) {
     $('host-text').textContent = `${address.host.https ? 'https' : 'http'}://${address.host.name}`;
     $('host-text').title = address.prefix;
@@ -73,10 +96,11 @@ export async function start(createModule) {
     $('example-note').textContent = words.exampleHostNote(address.host.name);
   }
 
+  /** @param {any} address */
   function showWarnings(address) {
     const first = address.warnings[0];
     $('warning').hidden = !first;
-    $('warning-text').textContent = first ? words.characterEffect(first.character, first.field) : '';
+    $('warning-text').textContent = first ? first.text : '';
   }
 
   function showStale(request = currentRequest()) {
@@ -106,14 +130,14 @@ export async function start(createModule) {
       // The texts stay as typed; the last code stays, marked out of date.
       $('failure').hidden = false;
       $('failure-lines').textContent = result.lines.join('\n');
-      $('failure-note').textContent = result.capacity ? words.capacityNote(result.capacity, request.level.toUpperCase()) : '';
+      $('failure-note').textContent = result.explanation ?? '';
       $('failure').scrollIntoView?.({ block: 'nearest' });
       showStale(request);
       return result;
     }
     $('failure').hidden = true;
     shown = { request, symbol: result, content, keyword: keyword.value, gid: gid.value };
-    $('picture').innerHTML = svgFromSymbol(result, { title: content });
+    $('picture').innerHTML = svgText(result, '500x500', 96);
     $('address').textContent = content;
     const starterKeyword = keyword.value === words.STARTER_KEYWORD;
     const starterGid = gid.value === words.STARTER_GID;
@@ -125,7 +149,7 @@ export async function start(createModule) {
 
   // The first focus of a box that still holds its starter text selects it,
   // so typing replaces it.
-  for (const [box, name] of [[keyword, 'keyword'], [gid, 'gid']]) {
+  for (const [box, name] of /** @type {[any, 'keyword' | 'gid'][]} */ ([[keyword, 'keyword'], [gid, 'gid']])) {
     const starter = name === 'keyword' ? words.STARTER_KEYWORD : words.STARTER_GID;
     const select = () => {
       if (touched[name]) return;
@@ -138,7 +162,7 @@ export async function start(createModule) {
     };
     box.addEventListener('focus', select);
     box.addEventListener('input', refresh);
-    box.addEventListener('keydown', (e) => {
+    box.addEventListener('keydown', (/** @type {KeyboardEvent} */ e) => {
       if (e.key === 'Enter' && !e.isComposing) {
         e.preventDefault();
         make();
@@ -154,7 +178,7 @@ export async function start(createModule) {
   function settingsFromForm() {
     return {
       host: $('host').value.trim(),
-      https: document.querySelector('input[name="scheme"][value="https"]').checked,
+      https: input('input[name="scheme"][value="https"]').checked,
       escape: $('escape').checked,
     };
   }
@@ -165,20 +189,20 @@ export async function start(createModule) {
     $('host-problem').textContent = address.host.ok ? '' : words.hostProblem(address.host.problem);
     // A host written with its scheme sets the scheme.
     if (address.host.ok && address.host.schemeGiven)
-      document.querySelector(`input[name="scheme"][value="${address.host.https ? 'https' : 'http'}"]`).checked = true;
+      input(`input[name="scheme"][value="${address.host.https ? 'https' : 'http'}"]`).checked = true;
     return address;
   }
   function openSettings() {
     $('host').value = settings.host;
-    document.querySelector(`input[name="scheme"][value="${settings.https ? 'https' : 'http'}"]`).checked = true;
+    input(`input[name="scheme"][value="${settings.https ? 'https' : 'http'}"]`).checked = true;
     $('escape').checked = settings.escape;
     $('host-problem').hidden = true;
     dialog.showModal();
   }
   $('open-settings').addEventListener('click', openSettings);
   $('host').addEventListener('input', checkHost);
-  $('settings-form').addEventListener('submit', (e) => {
-    if (e.submitter?.value !== 'save') return;
+  $('settings-form').addEventListener('submit', (/** @type {SubmitEvent} */ e) => {
+    if (/** @type {HTMLButtonElement | null} */ (e.submitter)?.value !== 'save') return;
     const address = checkHost();
     if (!address.host.ok) {
       e.preventDefault();
@@ -186,6 +210,7 @@ export async function start(createModule) {
     }
     applySettings({ ...settingsFromForm(), host: address.host.example ? '' : address.host.name, https: address.host.https });
   });
+  /** @param {{ host: string, https: boolean, escape: boolean }} next */
   function applySettings(next) {
     settings = next;
     writeSettings(settings);
@@ -195,13 +220,13 @@ export async function start(createModule) {
 
   // Getting the code out.
   const sizeInputs = () => {
-    const unit = document.querySelector('input[name="unit"]:checked').value;
+    const unit = input('input[name="unit"]:checked').value;
     return { unit, value: Number($('size').value), dpi: unit === 'mm' ? Math.round(Number($('dpi').value)) : 96 };
   };
   function picturePlan() {
     const { side, dpi } = resolveSize(sizeInputs());
     if (!(side >= 1 && side <= LARGEST_SIZE) || !(dpi >= 1 && dpi <= 9600)) return { problem: `大小须在 1 到 ${LARGEST_SIZE} 像素之间，分辨率在 1 到 9600 dpi 之间。` };
-    const placed = api.layout(shown.symbol.size, side, QUIET);
+    const placed = api.layout(current().symbol.size, side, QUIET);
     if (!placed) return { problem: `${side} 像素放不下这个二维码（连同四周的空白）：请加大尺寸。` };
     return { side, dpi, ...placed };
   }
@@ -216,46 +241,56 @@ export async function start(createModule) {
   }
   for (const input of document.querySelectorAll('input[name="unit"], #size, #dpi'))
     input.addEventListener('input', showSizeNote);
-  document.querySelectorAll('input[name="unit"]').forEach((r) =>
+  document.querySelectorAll('input[name="unit"]').forEach((/** @type {any} */ r) =>
     r.addEventListener('change', () => {
       $('size').value = r.value === 'mm' ? 30 : 500;
       showSizeNote();
     }));
 
-  function pngBytes(plan = picturePlan()) {
-    if (plan.problem) throw new Error(plan.problem);
-    return pngFromSymbol(shown.symbol, plan);
+  // The size as quorvane-cli's --size and --dpi take it.
+  function pictureSize() {
+    const inputs = sizeInputs();
+    return { size: inputs.unit === 'mm' ? `${inputs.value}mm` : `${inputs.value}x${inputs.value}`, dpi: inputs.dpi };
   }
+  /** @param {string} format */
+  function drawn(format, plan = picturePlan()) {
+    if (plan.problem) throw new Error(plan.problem);
+    const made = api.picture(current().symbol, { format, ...pictureSize() });
+    if (!made.bytes) throw new Error(made.text);
+    return made.bytes;
+  }
+  const pngBytes = () => drawn('png');
   // The picture as copied and shared: the window's size, 500 pixels.
   function screenPng() {
-    const placed = api.layout(shown.symbol.size, 500, QUIET);
-    return pngFromSymbol(shown.symbol, { side: 500, dpi: 96, ...placed });
+    const made = api.picture(current().symbol, { format: 'png', size: '500x500', dpi: 96 });
+    if (!made.bytes) throw new Error(made.text);
+    return made.bytes;
   }
 
   $('save-png').addEventListener('click', () => {
     try {
-      download(pngBytes(), `${fileStem(shown.keyword, shown.gid)}.png`, 'image/png');
+      download(pngBytes(), `${fileStem(current().keyword, current().gid)}.png`, 'image/png');
     } catch (e) {
-      $('size-note').textContent = e.message;
+      $('size-note').textContent = String(e instanceof Error ? e.message : e);
     }
   });
   $('save-svg').addEventListener('click', () => {
-    const inputs = sizeInputs();
-    const mm = inputs.unit === 'mm' ? inputs.value : (inputs.value * 25.4) / 96;
-    const svg = '<?xml version="1.0" encoding="UTF-8"?>\n' +
-      svgFromSymbol(shown.symbol, { width: `${+mm.toFixed(3)}mm`, title: shown.content }) + '\n';
-    download(new TextEncoder().encode(svg), `${fileStem(shown.keyword, shown.gid)}.svg`, 'image/svg+xml');
+    try {
+      download(drawn('svg'), `${fileStem(current().keyword, current().gid)}.svg`, 'image/svg+xml');
+    } catch (e) {
+      $('size-note').textContent = String(e instanceof Error ? e.message : e);
+    }
   });
 
   async function copy() {
     const png = new Blob([screenPng()], { type: 'image/png' });
-    const text = new Blob([shown.content], { type: 'text/plain' });
+    const text = new Blob([current().content], { type: 'text/plain' });
     try {
       await navigator.clipboard.write([new ClipboardItem({ 'image/png': png, 'text/plain': text })]);
       $('status').textContent = '已复制图片和地址。';
     } catch {
       try {
-        await navigator.clipboard.writeText(shown.content);
+        await navigator.clipboard.writeText(current().content);
         $('status').textContent = '这个浏览器只让复制文字：已复制地址，图片请用“保存 PNG”。';
       } catch {
         $('status').textContent = '这个浏览器不让网页使用剪贴板：请用“保存 PNG”。';
@@ -275,13 +310,20 @@ export async function start(createModule) {
   };
   $('share').hidden = !canShareFiles();
   $('share').addEventListener('click', async () => {
-    const file = new File([pngBytes()], `${fileStem(shown.keyword, shown.gid)}.png`, { type: 'image/png' });
+    const file = new File([pngBytes()], `${fileStem(current().keyword, current().gid)}.png`, { type: 'image/png' });
     try {
-      await navigator.share({ files: [file], title: shown.content });
+      await navigator.share({ files: [file], title: current().content });
     } catch {
       // Cancelled by the user, or refused: nothing to undo.
     }
   });
+
+  // The code at a pixel a module, which the label scales to its millimetres
+  // with no margin of its own.
+  function labelSvg() {
+    const across = current().symbol.size + 2 * QUIET;
+    return svgText(current().symbol, `${across}x${across}`, 96);
+  }
 
   // One label: the code at the asked millimetres with the keyword and the
   // ID under it, on a page of exactly that width.
@@ -291,8 +333,8 @@ export async function start(createModule) {
     $('label-page').textContent = `@page { size: ${side}mm ${side + caption}mm; margin: 0; }`;
     $('label-sheet').innerHTML =
       `<div class="label" style="width:${side}mm;height:${side + caption}mm">` +
-      svgFromSymbol(shown.symbol, { width: `${side}mm` }) +
-      `<div class="caption">${escapeXml(shown.keyword)}</div><div class="caption">${escapeXml(shown.gid)}</div></div>`;
+      `<div class="label-code" style="width:${side}mm;height:${side}mm">${labelSvg()}</div>` +
+      `<div class="caption">${escapeXml(current().keyword)}</div><div class="caption">${escapeXml(current().gid)}</div></div>`;
     return side;
   }
   $('print-reminder').textContent = words.PRINT_REMINDER;
@@ -314,12 +356,12 @@ export async function start(createModule) {
     make,
     prepareLabel: labelHtml,
     // A code from encode() as PNG bytes of side pixels (1 bit, dpi stored),
-    // or as SVG text of the given width ("30mm").
-    png: (code, { side = 500, dpi = 96 } = {}) => {
-      const placed = api.layout(code.size, side, QUIET);
-      if (!placed) throw new RangeError(`${side} pixels cannot hold a symbol of ${code.size} modules`);
-      return pngFromSymbol(code, { side, dpi, ...placed });
+    // or as SVG text of the given width ("30mm"), as quorvane-cli draws them.
+    png: (/** @type {any} */ code, { side = 500, dpi = 96 } = {}) => {
+      const made = api.picture(code, { format: 'png', size: `${side}x${side}`, dpi });
+      if (!made.bytes) throw new RangeError(made.text);
+      return made.bytes;
     },
-    svg: (code, { width } = {}) => svgFromSymbol(code, { width }),
+    svg: (/** @type {any} */ code, { width = '30mm', dpi = 300 } = {}) => svgText(code, width, dpi),
   };
 }

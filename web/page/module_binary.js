@@ -2,11 +2,12 @@
 // third of its size as emscripten's own inline form): inflated once.
 import { inflateSync } from 'fflate';
 
+/** @type {Uint8Array | null} */
 let binary = null;
 
 export function moduleBinary() {
   if (binary === null) {
-    const text = document.getElementById('module-wasm').textContent.trim();
+    const text = document.getElementById('module-wasm')?.textContent?.trim() ?? '';
     const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
     binary = inflateSync(bytes);
   }

@@ -1,5 +1,7 @@
-// The page's sentences, in Chinese as the window's: what the module and the
-// address builder find comes as data and is worded here.
+// The page's own words, in Chinese as the window's: its controls and hints.
+// What the libraries find (a row's fault, an address-changing character, a
+// text too long, a batch's summary) comes worded from wording/ through the
+// module.
 
 export const STARTER_KEYWORD = '这里填关键词';
 export const STARTER_GID = '这里输入宝贝ID';
@@ -16,6 +18,7 @@ export const ACCEPTED_HOSTS =
   '可填域名、IPv4 地址或方括号中的 IPv6 地址，可带端口，也可以 http:// 或 https:// 开头，' +
   '例如 shop.example.com、https://shop.example.com:8443、[2001:db8::1]。';
 
+/** @type {Record<string, string>} */
 const HOST_PROBLEMS = {
   empty: '请填写商店的主机名。',
   scheme: '只能以 http:// 或 https:// 开头。',
@@ -28,46 +31,17 @@ const HOST_PROBLEMS = {
   ipv6: 'IPv6 地址须写在方括号中，例如 [2001:db8::1]。',
 };
 
+/** @param {string} problem */
 export function hostProblem(problem) {
   return HOST_PROBLEMS[problem] ?? '';
 }
 
-// What the character does to the address when it goes in unescaped.
-export function characterEffect(character, field) {
-  const inKeyword = field === 'keyword';
-  const box = inKeyword ? '关键词' : '宝贝ID';
-  const start = `${box}中的“${character === ' ' ? '空格' : character}”`;
-  switch (character) {
-    case '#':
-      return start + (inKeyword ? '会让其后的内容连同宝贝ID一起丢失。' : '会让其后的内容丢失。');
-    case '&':
-      return `${start}会另起一个参数，${box}到它为止。`;
-    case '+':
-      return `${start}会被当成空格。`;
-    case '%':
-      return `${start}会被当成转义的开头。`;
-    case ' ':
-      return `${start}会让有的扫码程序在此截断地址。`;
-    default:
-      return '';
-  }
-}
-
-const UNITS = { digits: '个数字', characters: '个字符', bytes: '个字节（UTF-8）' };
-
-// The line under a text-too-long report.
-export function capacityNote({ unit, length, limit, fitsAtL }, level) {
-  const u = UNITS[unit] ?? '';
-  return (
-    `二维码内容（连同搜索地址）有 ${length} ${u}，容错等级 ${level} 时最大的二维码（版本 40）最多能放 ${limit} ${u}。` +
-    (fitsAtL ? '请缩短关键词或宝贝ID，或选用较低的容错等级。' : '请缩短关键词或宝贝ID。')
-  );
-}
-
+/** @param {string} name */
 export function exampleHostNote(name) {
   return `商店地址还是内置的示例主机 ${name}，这样的二维码打不开你的商店。请在“设置…”中填写商店的主机名。`;
 }
 
+/** @param {boolean} keyword @param {boolean} gid */
 export function starterNote(keyword, gid) {
   const boxes = [keyword && `关键词还是示例文字“${STARTER_KEYWORD}”`, gid && `宝贝ID还是示例文字“${STARTER_GID}”`];
   return `${boxes.filter(Boolean).join('，')}：这个二维码里是这些示例文字。`;
@@ -76,24 +50,30 @@ export function starterNote(keyword, gid) {
 export const PRINT_REMINDER = '打印时请选“实际大小”（缩放 100 %），不要选“适合页面”，标签才是所设的毫米数。';
 
 // Batches.
-export const sizeTooSmall = (side, version) => `${side} 像素的图片放不下这个二维码（版本 ${version}）；请把大小调大`;
+/** @type {Record<string, string>} */
 export const LIST_FORMATS = { csv: 'CSV 文本', xlsx: 'Excel 工作簿（.xlsx）', ods: 'OpenDocument 表格（.ods）', xls: 'Excel 97-2003 工作簿（.xls）' };
+/** @param {string} format @param {number} rowCount */
 export const listRead = (format, rowCount) =>
   `已读取${LIST_FORMATS[format] ?? format}` + (rowCount >= 0 ? `，共 ${rowCount} 行` : '');
+/** @type {Record<string, string>} */
 export const COLUMN_ROLES = { keyword: '关键词', gid: '宝贝ID', level: '容错等级', caption: '标签文字' };
+/** @param {number} index */
 export const columnName = (index) => {
   let name = '';
   for (let n = index + 1; n > 0; n = Math.floor((n - 1) / 26)) name = String.fromCharCode(65 + ((n - 1) % 26)) + name;
   return name;
 };
+/** @param {number} done @param {number} total */
 export const progress = (done, total) => (total >= 0 ? `已生成 ${done} / ${total} 个` : `已生成 ${done} 个`);
-export const batchDone = ({ rows, made, failed }) =>
-  `共 ${rows} 行：生成 ${made} 个文件` + (failed.length > 0 ? `，${rows - made} 行失败` : '') + '。';
-export const failedRows = (group) => `${group.rows.length} 行（第 ${group.rows.slice(0, 20).join('、')}${group.rows.length > 20 ? ' 等' : ''} 行）：${group.first}`;
-export const unreadLines = (n) => `${n} 行因引号没有闭合而无法读取。`;
+/** @param {{ rows: number, made: number }} summary */
+export const batchDone = ({ rows, made }) =>
+  `共 ${rows} 行：生成 ${made} 个文件` + (rows > made ? `，${rows - made} 行失败` : '') + '。';
+/** @param {number} n */
+export const rowsWarned = (n) => `${n} 行的关键词或宝贝ID中有会改变商店地址的字符（见下表）。开启转义可让关键词原样到达店铺。`;
 export const BATCH_CANCELLED = '已取消，没有生成 ZIP。';
 export const BATCH_RUNNING = '正在生成…';
 export const ROW_OK = '可以生成';
 export const PRINT_AT_100 = '打印时请选择“实际大小”或缩放 100 %，不要“适合页面”；打印后用尺子量一下校准方块应为 50 毫米。';
+/** @param {number} labels @param {number} pages */
 export const sheetPages = (labels, pages) => `${labels} 个标签，${pages} 页`;
 export const CALIBRATION = '校准方块：打印后应为 50 × 50 毫米。';
