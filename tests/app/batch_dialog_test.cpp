@@ -5,9 +5,13 @@
 
 #include <optional>
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/batch_dialog.h"
 #include "item_files.h"
@@ -322,6 +326,63 @@ TEST_F(批量对话框测试, TheLabelSheetIsNamedOnceThereIsAList) {
     else
       EXPECT_TRUE(所见.endsWith(QStringLiteral("毫米；保存为 ") + 例.保存为)) << 例.说明 << ": " << utf8(所见);
   }
+}
+
+// Every shown widget of the dialog (and of its size row) inside its parent
+// and clear of its siblings; the names of those that are not.
+QStringList 重叠(const QWidget& 父) {
+  QStringList 问题;
+  std::vector<const QWidget*> 子;
+  for (const QObject* 对象 : 父.children())
+    if (const auto* 控件 = qobject_cast<const QWidget*>(对象);
+        控件 != nullptr && 控件->isVisible() && !控件->isWindow())
+      子.push_back(控件);
+  const auto 名 = [](const QWidget* 控件) {
+    if (!控件->objectName().isEmpty()) return 控件->objectName();
+    if (const auto* 标签 = qobject_cast<const QLabel*>(控件)) return 标签->text().left(12);
+    return QString::fromLatin1(控件->metaObject()->className());
+  };
+  for (std::size_t i = 0; i < 子.size(); ++i) {
+    if (!父.rect().contains(子[i]->geometry())) 问题 << 名(子[i]) + QStringLiteral(" 超出 ") + 名(&父);
+    for (std::size_t j = i + 1; j < 子.size(); ++j)
+      if (子[i]->geometry().intersects(子[j]->geometry())) 问题 << 名(子[i]) + QStringLiteral(" 压着 ") + 名(子[j]);
+    if (dynamic_cast<const 大小编辑器*>(子[i]) != nullptr) 问题 << 重叠(*子[i]);
+  }
+  return 问题;
+}
+
+// At its default size, with the system's font and one a quarter larger,
+// in every format, a list read: nothing overlaps, nothing is cut off, and
+// the preview shows its rows.
+TEST_F(批量对话框测试, ItsDefaultLayoutOverlapsNothingAtAnyFontScale) {
+  const QString 清单 = 写文件(QStringLiteral("宝贝.csv"), "关键词,宝贝ID\n雨靴,1\n拖鞋,2\n凉鞋,3\n");
+  const QFont 原字体 = QApplication::font();
+  for (const double 比例 : {1.0, 1.25}) {
+    QFont 字体 = 原字体;
+    字体.setPointSizeF(原字体.pointSizeF() * 比例);
+    QApplication::setFont(字体);
+    for (int 格式 = 0; 格式 < 3; ++格式) {
+      SCOPED_TRACE(std::to_string(比例) + " format " + std::to_string(格式));
+      const auto 对话框 = 打开(清单);
+      对话框->格式框.setCurrentIndex(格式);
+      对话框->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(对话框.get()));
+      QApplication::processEvents();
+      EXPECT_EQ(重叠(*对话框), QStringList());
+      // The preview holds the rows it shows.
+      const QRect 表内 = 对话框->开头表.viewport()->rect();
+      EXPECT_GE(表内.height(), 3 * 对话框->开头表.rowHeight(0)) << 表内.height();
+      对话框->close();
+    }
+  }
+  QApplication::setFont(原字体);
+}
+
+// Qt's file dialog lists folders as 文件夹, as it says the rest in Chinese.
+TEST(QtTranslations, TheFileDialogsTypesAreChinese) {
+  QTemporaryDir 文件夹;
+  EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(文件夹.path())), QStringLiteral("文件夹"));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Folder"), QStringLiteral("文件夹"));
 }
 
 }  // namespace
