@@ -138,7 +138,9 @@ std::string effect(const findings::finding& f) {
     case '&': words = "会另起一个参数，" + field + "到它为止。"; break;
     case '+': words = "会被当成空格。"; break;
     case '%': words = "会被当成转义的开头。"; break;
-    default: words = "会让有的手机扫码程序在这里截断网址，店铺里只搜到空格前面的字。"; break;
+    default:
+      words = f.part == "keyword" ? "可能让手机扫码只搜到空格前面的字。" : "可能让手机扫码丢掉空格后面的部分。";
+      break;
   }
   return subject + words + rows_text(f);
 }

@@ -222,8 +222,7 @@ TEST_F(窗口测试, ASpaceIsExplainedAndChineseGivesNoHint) {
   窗口.编辑框1.setText(QStringLiteral("rain boots"));
   QApplication::processEvents();
   EXPECT_TRUE(窗口.字符提示.isVisible());
-  EXPECT_EQ(窗口.字符提示.toolTip(),
-            QStringLiteral("关键词中的空格会让有的手机扫码程序在这里截断网址，店铺里只搜到空格前面的字。"));
+  EXPECT_EQ(窗口.字符提示.text(), QStringLiteral("关键词中的空格可能让手机扫码只搜到空格前面的字。"));
   EXPECT_TRUE(窗口.转义按钮.isVisible());
   EXPECT_TRUE(警告按钮(窗口.编辑框1, 窗口.关键词警告)->isVisible());
   QTest::mouseClick(&窗口.转义按钮, Qt::LeftButton);
