@@ -143,7 +143,7 @@ export function startBatchPanel(api, settings) {
       size: { unit, value: Number($('batch-size').value), dpi: Number($('batch-dpi').value) } };
   }
 
-  function showSummary(summary) {
+  function showSummary(summary, where) {
     const out = $('batch-summary');
     out.replaceChildren();
     const line = (text, cls) => {
@@ -152,7 +152,7 @@ export function startBatchPanel(api, settings) {
       if (cls) p.className = cls;
       out.append(p);
     };
-    line(words.batchDone(summary));
+    line(words.batchDone(summary, where));
     for (const group of summary.failed) line(words.failedRows(group), 'warn');
     for (const n of summary.notices) line(n, 'note');
     if (summary.unreadLines > 0) line(words.unreadLines(summary.unreadLines), 'warn');
@@ -234,9 +234,22 @@ export function startBatchPanel(api, settings) {
       $('batch-sheet').hidden = !sheet;
     });
   }
-  $('sheet-template').addEventListener('change', () => {
-    $('sheet-custom').hidden = $('sheet-template').value !== 'custom';
-  });
+  // A built-in template shows its numbers, read-only; custom lets them be set.
+  const SHEET_NUMBERS = { 'sheet-columns': 'columns', 'sheet-rows': 'rows', 'sheet-width': 'width', 'sheet-height': 'height',
+    'sheet-top': 'top', 'sheet-left': 'left', 'sheet-gap-x': 'gapX', 'sheet-gap-y': 'gapY' };
+  function showTemplate() {
+    const custom = $('sheet-template').value === 'custom';
+    const layout = custom ? null : api.sheet({ name: $('sheet-template').value });
+    for (const [id, key] of Object.entries(SHEET_NUMBERS)) {
+      const input = $(id);
+      input.readOnly = !custom;
+      if (layout?.ok) input.value = layout.template[key];
+    }
+    $('sheet-custom').classList.toggle('fixed', !custom);
+  }
+  $('sheet-template').addEventListener('change', showTemplate);
+  showTemplate();
+  $('sheet-calibrate').addEventListener('click', printCalibration);
   $('sheet-reminder').textContent = words.PRINT_AT_100;
 
   async function makeFiles() {
@@ -268,8 +281,8 @@ export function startBatchPanel(api, settings) {
       $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: r.refused }));
       return;
     }
-    showSummary(r.summary);
     const stem = list.name.replace(/\.[^.]*$/, '') || 'list';
+    showSummary(r.summary, { zip: `${stem}.zip` });
     const url = URL.createObjectURL(new Blob([r.zip], { type: 'application/zip' }));
     const a = Object.assign(document.createElement('a'), { href: url, download: `${stem}.zip` });
     document.body.append(a);
@@ -296,12 +309,25 @@ export function startBatchPanel(api, settings) {
       $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: answer.text }));
       return;
     }
-    showSummary(answer.summary);
-    $('label-page').textContent = `@page { size: ${layout.page.width}mm ${layout.page.height}mm; margin: 0; }`;
     const rows = answer.rows.map((r) => ({ ...r, caption: choice.captionLines > 0 ? [r.caption] : [] }));
-    $('label-sheet').innerHTML = sheetHtml(rows, layout) + calibration(layout.page);
-    $('batch-progress-text').textContent = words.sheetPages(rows.length, Math.ceil(rows.length / layout.labels.length));
+    const pages = Math.ceil(rows.length / layout.labels.length);
+    showSummary(answer.summary, { labels: true, pages });
+    // Only label pages: the calibration square has a button of its own, so
+    // it never takes a sheet of labels.
+    printPages(layout.page, sheetHtml(rows, layout));
+    $('batch-progress-text').textContent = words.sheetPages(rows.length, pages);
+  }
+
+  function printPages(page, html) {
+    $('label-page').textContent = `@page { size: ${page.width}mm ${page.height}mm; margin: 0; }`;
+    $('label-sheet').innerHTML = html;
     if (!globalThis.quorvaneNoPrintDialog) window.print();
+  }
+
+  // The calibration square alone, on plain paper, before a sheet of labels.
+  function printCalibration() {
+    const layout = api.sheet(sheetChoice());
+    printPages(layout.ok ? layout.page : { width: 210, height: 297 }, calibration(layout.ok ? layout.page : { width: 210, height: 297 }));
   }
 
   // A square of 50 mm to measure on the printed page.

@@ -77,7 +77,7 @@ function eachRow(bytes, name, options, made) {
       rows++;
       const error = row.ok ? made(row) : { text: row.error, kind: row.kind };
       if (error) {
-        const group = failed.get(error.kind) ?? { kind: error.kind, first: error.text, rows: [] };
+        const group = failed.get(error.kind) ?? { kind: error.kind, first: error.text, where: row.where, rows: [] };
         group.rows.push(row.row);
         failed.set(error.kind, group);
       } else {

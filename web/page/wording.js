@@ -36,7 +36,7 @@ export function hostProblem(problem) {
 export function characterEffect(character, field) {
   const inKeyword = field === 'keyword';
   const box = inKeyword ? '关键词' : '宝贝ID';
-  const start = `${box}中的“${character === ' ' ? '空格' : character}”`;
+  const start = `${box}中的${character === ' ' ? '空格' : `“${character}”`}`;
   switch (character) {
     case '#':
       return start + (inKeyword ? '会让其后的内容连同宝贝ID一起丢失。' : '会让其后的内容丢失。');
@@ -47,7 +47,7 @@ export function characterEffect(character, field) {
     case '%':
       return `${start}会被当成转义的开头。`;
     case ' ':
-      return `${start}会让有的扫码程序在此截断地址。`;
+      return start + (inKeyword ? '可能让手机扫码只搜到空格前面的字。' : '可能让手机扫码丢掉空格后面的部分。');
     default:
       return '';
   }
@@ -79,7 +79,7 @@ export const PRINT_REMINDER = '打印时请选“实际大小”（缩放 100 %�
 export const sizeTooSmall = (side, version) => `${side} 像素的图片放不下这个二维码（版本 ${version}）；请把大小调大`;
 export const LIST_FORMATS = { csv: 'CSV 文本', xlsx: 'Excel 工作簿（.xlsx）', ods: 'OpenDocument 表格（.ods）', xls: 'Excel 97-2003 工作簿（.xls）' };
 export const listRead = (format, rowCount) =>
-  `已读取${LIST_FORMATS[format] ?? format}` + (rowCount >= 0 ? `，共 ${rowCount} 行` : '');
+  `已读取 ${LIST_FORMATS[format] ?? format}` + (rowCount >= 0 ? `，共 ${rowCount} 行` : '');
 export const COLUMN_ROLES = { keyword: '关键词', gid: '宝贝ID', level: '容错等级', caption: '标签文字' };
 export const columnName = (index) => {
   let name = '';
@@ -87,13 +87,27 @@ export const columnName = (index) => {
   return name;
 };
 export const progress = (done, total) => (total >= 0 ? `已生成 ${done} / ${total} 个` : `已生成 ${done} 个`);
-export const batchDone = ({ rows, made, failed }) =>
-  `共 ${rows} 行：生成 ${made} 个文件` + (failed.length > 0 ? `，${rows - made} 行失败` : '') + '。';
-export const failedRows = (group) => `${group.rows.length} 行（第 ${group.rows.slice(0, 20).join('、')}${group.rows.length > 20 ? ' 等' : ''} 行）：${group.first}`;
+// What was made and where, then what was not: files in a ZIP, or labels
+// for the print dialog.
+export const batchDone = ({ rows, made }, where) => {
+  const left = rows - made;
+  if (made === 0) return `一个也没有生成：${rows} 行都有问题（见下面）。`;
+  const what = where.labels ? `已排好 ${made} 个标签（${where.pages} 页），在打印对话框中打印`
+    : `已生成 ${made} 个二维码，打包在 ${where.zip}（浏览器的下载中）`;
+  return what + (left > 0 ? `；${left} 行未生成（见下面）` : '') + '。';
+};
+// A kind of failure with its rows, each row named once: the first row's
+// reason names its own row.
+export const failedRows = (group) => {
+  if (group.rows.length === 1) return group.first;
+  const reason = group.where && group.first.startsWith(`${group.where}：`) ? group.first.slice(group.where.length + 1) : group.first;
+  return `第 ${group.rows.slice(0, 20).join('、')}${group.rows.length > 20 ? ' 等' : ''} 行（共 ${group.rows.length} 行）：${reason}`;
+};
 export const unreadLines = (n) => `${n} 行因引号没有闭合而无法读取。`;
 export const BATCH_CANCELLED = '已取消，没有生成 ZIP。';
 export const BATCH_RUNNING = '正在生成…';
 export const ROW_OK = '可以生成';
 export const PRINT_AT_100 = '打印时请选择“实际大小”或缩放 100 %，不要“适合页面”；打印后用尺子量一下校准方块应为 50 毫米。';
 export const sheetPages = (labels, pages) => `${labels} 个标签，${pages} 页`;
+export const CALIBRATE = '打印校准页';
 export const CALIBRATION = '校准方块：打印后应为 50 × 50 毫米。';
