@@ -212,6 +212,10 @@ for (const browserName of BROWSERS) {
       assert.deepEqual(shown.rows[1], ['1', '雨靴 女 1', '600123400001', '可以生成']);
       assert.deepEqual(shown.rows[7], ['7', '儿童书包 7', '600123400007', '可以生成'], 'the ID without the spaces around it');
       assert.ok(shown.ready);
+      // A row's problem beside its number, the row not named again.
+      await page.evaluate(() => quorvane.batchPanel.chooseList(new TextEncoder().encode('关键词,宝贝ID\n雨靴,\n'), 'one.csv'));
+      assert.deepEqual(await page.$$eval('#list-rows tr:nth-child(2) td', (cells) => cells.map((c) => c.textContent)),
+        ['1', '雨靴', '', 'B 列（宝贝ID）是空的；每行都要有关键词和宝贝ID']);
       assert.deepEqual(attempts, []);
       await page.close();
     });

@@ -182,7 +182,7 @@ export function startBatchPanel(api, settings) {
     table.append(head);
     for (const r of answer.rows) {
       const tr = document.createElement('tr');
-      for (const text of [r.row, r.keyword, r.gid, r.ok ? words.ROW_OK : r.error]) {
+      for (const text of [r.row, r.keyword, r.gid, r.ok ? words.ROW_OK : words.withoutPlace(r.error, r.where)]) {
         tr.append(Object.assign(document.createElement('td'), { textContent: String(text) }));
       }
       if (!r.ok) tr.className = 'warn';

@@ -98,7 +98,7 @@ function run({ bytes, name, options }) {
   const files = {};
   const { summary, index, refused } = eachRow(bytes, name, options, (row) => {
     const file = drawing(row, options);
-    if (file.error) return { text: `${row.where}: ${file.error}`, kind: file.error };
+    if (file.error) return { text: `${row.where}：${file.error}`, kind: file.error };
     files[row.file] = [file.bytes, { level: file.compress ? 6 : 0 }];
     quorvane.keepRow();
     return null;

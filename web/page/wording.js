@@ -96,18 +96,21 @@ export const batchDone = ({ rows, made }, where) => {
     : `已生成 ${made} 个二维码，打包在 ${where.zip}（浏览器的下载中）`;
   return what + (left > 0 ? `；${left} 行未生成（见下面）` : '') + '。';
 };
+// A row's reason without the row it names first ("第 2 行（文件第 3 行）："),
+// where the row is said already.
+export const withoutPlace = (text, where) => (where && text.startsWith(`${where}：`) ? text.slice(where.length + 1) : text);
 // A kind of failure with its rows, each row named once: the first row's
 // reason names its own row.
 export const failedRows = (group) => {
   if (group.rows.length === 1) return group.first;
-  const reason = group.where && group.first.startsWith(`${group.where}：`) ? group.first.slice(group.where.length + 1) : group.first;
+  const reason = withoutPlace(group.first, group.where);
   return `第 ${group.rows.slice(0, 20).join('、')}${group.rows.length > 20 ? ' 等' : ''} 行（共 ${group.rows.length} 行）：${reason}`;
 };
 export const unreadLines = (n) => `${n} 行因引号没有闭合而无法读取。`;
 export const BATCH_CANCELLED = '已取消，没有生成 ZIP。';
 export const BATCH_RUNNING = '正在生成…';
 export const ROW_OK = '可以生成';
-export const PRINT_AT_100 = '打印时请选择“实际大小”或缩放 100 %，不要“适合页面”；打印后用尺子量一下校准方块应为 50 毫米。';
+export const PRINT_AT_100 = '打印时请选择“实际大小”或缩放 100 %，不要“适合页面”。';
 export const sheetPages = (labels, pages) => `${labels} 个标签，${pages} 页`;
 export const CALIBRATE = '打印校准页';
 export const CALIBRATION = '校准方块：打印后应为 50 × 50 毫米。';
