@@ -160,8 +160,8 @@ TEST_F(批量运行测试, ABatchMakesAFileARowAndEndsOnASummary) {
   EXPECT_EQ(所见.总结, QStringLiteral("已生成 20 个二维码，保存在 %1。").arg(输出));
   EXPECT_TRUE(所见.失败.isEmpty());
   // A space is said as the window says it for one code, with what to do.
-  EXPECT_TRUE(所见.说明.contains(QStringLiteral(
-      "关键词中的空格可能让手机扫码只搜到空格前面的字。（20 行：第 1、2、3、4、5 等行）")))
+  EXPECT_TRUE(所见.说明.contains(
+      QStringLiteral("关键词中的空格可能让手机扫码只搜到空格前面的字。（20 行：第 1、2、3、4、5 等行）")))
       << utf8(所见.说明);
   EXPECT_TRUE(所见.说明.contains(QStringLiteral("在“设置…”中勾选转义，关键词和宝贝ID就会原样到达店铺。")));
   EXPECT_TRUE(所见.能打开文件夹);
