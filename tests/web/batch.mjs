@@ -189,12 +189,22 @@ for (const browserName of BROWSERS) {
       const items = [['雨靴 男款', '600123456789'], ['儿童雨衣', '600123456790']];
       const lines = ['version 1.00', 'title\tcid\tprice\tnum_id\tsubtitle', '宝贝名称\t宝贝类目\t宝贝价格\t数字ID\t宝贝卖点',
         ...items.map(([k, g]) => `${k}\t50012345\t39.00\t${g}\t包邮`)];
-      const bytes = Buffer.from(`\uFEFF${lines.join('\r\n')}\r\n`, 'utf16le');
-      const got = await pageBatch(page, bytes, 'assistant.csv');
-      assert.ok(got.files, got.refused);
-      const records = indexRecords(got.files['index.csv']).slice(1);
-      assert.deepEqual(records.map((r) => [r[2], r[3]]), items);
-      assert.deepEqual(records.map((r) => r[5]), items.map(([k, g]) => `${HOST}/search_result.html?search_key=${k}&gid=${g}`));
+      // Saved again as .xlsx, as a seller does in Excel or WPS.
+      writeFileSync(join(scratch, 'assistant.csv'), lines.map((l) => l.split('\t').map(csvField).join(',')).join('\n') + '\n');
+      execFileSync('/usr/bin/python3', [join(ROOT, 'tests/items/make_workbook.py'), '--plain', join(scratch, 'assistant.csv'),
+        join(scratch, 'assistant.xlsx')]);
+      const forms = {
+        'assistant.csv': Buffer.from(`\uFEFF${lines.join('\r\n')}\r\n`, 'utf16le'),
+        'assistant-lf.csv': Buffer.from(`\uFEFF${lines.join('\n')}\n`, 'utf16le'),
+        'assistant.xlsx': readFileSync(join(scratch, 'assistant.xlsx')),
+      };
+      for (const [name, bytes] of Object.entries(forms)) {
+        const got = await pageBatch(page, bytes, name);
+        assert.ok(got.files, `${name}: ${got.refused}`);
+        const records = indexRecords(got.files['index.csv']).slice(1);
+        assert.deepEqual(records.map((r) => [r[2], r[3]]), items, name);
+        assert.deepEqual(records.map((r) => r[5]), items.map(([k, g]) => `${HOST}/search_result.html?search_key=${k}&gid=${g}`), name);
+      }
       assert.deepEqual(attempts, []);
       await page.close();
     });
