@@ -240,7 +240,7 @@ struct item_reader::state {
   std::size_t repeated_notice = 0;
   std::vector<std::string> header_names;  // as cell_name reads them
   std::uint64_t header_repeats = 0;       // counted before reading
-  bool under_header = false;              // the next row may be a second header line
+  bool under_header = false;              // while the row under the header is to be read
 
   explicit state(byte_source source, const read_options& o) : options(o), bytes(std::move(source)) {}
 
@@ -631,6 +631,14 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
       keep.caps[*column] = field;
     }
   }
+  // The row under the header, read now: a second header line there is
+  // said with the list's other notices, before any row.
+  if (under_header) {
+    std::optional<raw_record> r = next_record(keep);
+    const bool again = r && repeats(*r, header_names, name_bytes());
+    if (r && (again || !second_header(*r))) pending.push_back(std::move(*r));
+    under_header = false;
+  }
 }
 
 item_row item_reader::state::make_row(const raw_record& r) {
@@ -736,7 +744,7 @@ std::optional<item_row> item_reader::next() {
       r = s.next_record(s.keep);
     }
     if (!r) return std::nullopt;
-  } while (s.repeats_header(*r) || s.second_header(*r));
+  } while (s.repeats_header(*r));
   if (s.ordinal >= s.options.limits.rows) throw error(s.too_many_rows());
   return s.make_row(*r);
 }

@@ -70,6 +70,23 @@ TEST_F(批量对话框测试, AChineseHeaderWithMoreColumnsIsRecognisedAndShown)
   EXPECT_TRUE(对话框->地址说明.text().contains(QStringLiteral("用 M 级")));
 }
 
+// 淘宝助理's export: its version line and second header are said, its
+// rows are items, its columns need no choice.
+TEST_F(批量对话框测试, AShopAssistantsExportIsShownWithoutItsExtraHeaderLines) {
+  const scratch 临时文件;
+  const auto [名, 内容] = assistant_export_forms(临时文件).front();
+  const auto 对话框 = 打开(写文件(QString::fromStdString(名), QByteArray::fromStdString(内容)));
+  EXPECT_TRUE(对话框->概况().错误.isEmpty()) << utf8(对话框->概况().错误);
+  EXPECT_TRUE(对话框->概况说明.text().startsWith(QStringLiteral("CSV 文件，3 行；"))) << utf8(对话框->概况说明.text());
+  for (const QString& 提示 : {QStringLiteral("跳过了表头上面的版本行“version 1.00”"),
+                              QStringLiteral("表头下面的第二行表头（宝贝名称、数字ID）不是宝贝，已跳过")})
+    EXPECT_TRUE(对话框->概况说明.text().contains(提示)) << utf8(对话框->概况说明.text());
+  ASSERT_EQ(对话框->开头表.rowCount(), 3);
+  EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("雨靴 男款"));
+  EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("600123456789"));
+  EXPECT_TRUE(格(*对话框, 0, 4).isEmpty());
+}
+
 TEST_F(批量对话框测试, AGb18030ListIsSaidToBeReadAsSuch) {
   const std::string 文本 = platform::utf8_to_gbk("关键词,宝贝ID\r\n雨靴,600123\r\n运动鞋,600124\r\n").value();
   const auto 对话框 = 打开(写文件(QStringLiteral("gbk.csv"), QByteArray::fromStdString(文本)));

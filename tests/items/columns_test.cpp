@@ -214,6 +214,13 @@ TEST(Header, AShopAssistantsExportWithAVersionLineAndTwoHeaderLinesGivesItsItems
   for (const auto& [name, bytes] : assistant_export_forms(dir)) {
     items::item_reader r = items::item_reader::from_memory(bytes, name);
     EXPECT_EQ(r.columns().describe(), "keyword: A (title), item ID: L (num_id)") << name;
+    // Said once the list is open, before a row is read: a preview shows it.
+    const std::vector<std::string> notices = said(r.notices());
+    for (const std::string expected :
+         {"skipped the version line \"version 1.00\" above the header",
+          "skipped the second header row under the header (宝贝名称, 数字ID): it is no item"}) {
+      EXPECT_NE(std::find(notices.begin(), notices.end(), expected), notices.end()) << name << ": " << expected;
+    }
     const std::vector<items::item_row> rows = read_all(r);
     std::vector<std::pair<std::string, std::string>> got;
     for (const items::item_row& row : rows) got.emplace_back(row.keyword, row.gid);
@@ -221,12 +228,6 @@ TEST(Header, AShopAssistantsExportWithAVersionLineAndTwoHeaderLinesGivesItsItems
     EXPECT_EQ(first_fault(rows), "") << name;
     if (r.row_count()) {
       EXPECT_EQ(*r.row_count(), assistant_export_items().size()) << name;
-    }
-    const std::vector<std::string> notices = said(r.notices());
-    for (const std::string expected :
-         {"skipped the version line \"version 1.00\" above the header",
-          "skipped the second header row under the header (宝贝名称, 数字ID): it is no item"}) {
-      EXPECT_NE(std::find(notices.begin(), notices.end(), expected), notices.end()) << name << ": " << expected;
     }
   }
   // The Chinese header first and the English under it alike; a version line
