@@ -205,6 +205,12 @@ for (const browserName of BROWSERS) {
         assert.deepEqual(records.map((r) => [r[2], r[3]]), items, name);
         assert.deepEqual(records.map((r) => r[5]), items.map(([k, g]) => `${HOST}/search_result.html?search_key=${k}&gid=${g}`), name);
       }
+      // The preview says which lines were no items.
+      await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'assistant.csv'), Array.from(forms['assistant.csv']));
+      const status = await page.$eval('#list-status', (s) => s.textContent);
+      assert.ok(status.includes('跳过了表头上面的版本行“version 1.00”'), status);
+      assert.ok(status.includes('表头下面的第二行表头（宝贝名称、数字ID）不是宝贝，已跳过'), status);
+      assert.equal(await page.$$eval('#list-rows tr', (rows) => rows.length), 1 + items.length);
       assert.deepEqual(attempts, []);
       await page.close();
     });
