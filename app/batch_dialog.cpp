@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -156,8 +157,12 @@ QString 建议输出文件夹(const QString& 清单) {
   开头表.horizontalHeader()->setStretchLastSection(true);
   开头表.setEditTriggers(QAbstractItemView::NoEditTriggers);
   开头表.setSelectionMode(QAbstractItemView::NoSelection);
-  开头表.setFixedHeight(开头表.horizontalHeader()->sizeHint().height() +
-                        5 * 开头表.verticalHeader()->defaultSectionSize() + 4);
+  // At least three rows; the dialog's spare height goes to the preview, and
+  // a smaller screen or a larger font takes it from there, never from the
+  // rows below it.
+  开头表.setMinimumHeight(开头表.horizontalHeader()->sizeHint().height() +
+                          3 * 开头表.verticalHeader()->defaultSectionSize() + 4);
+  开头表.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
   格式框.addItems({QStringLiteral("PNG 图片（每个宝贝一个文件）"), QStringLiteral("SVG 矢量图（每个宝贝一个文件）"),
                    QStringLiteral("PDF 标签页（所有宝贝排在一个 PDF 里）")});
@@ -229,7 +234,9 @@ QString 建议输出文件夹(const QString& 清单) {
   布局->addLayout(表单);
   布局->addWidget(&错误说明);
   布局->addWidget(&按钮组);
-  setMinimumWidth(620);
+  // A width of its own, not a minimum: a minimum set by hand would keep the
+  // layout from keeping the dialog as large as its rows need.
+  resize(std::max(620, sizeHint().width()), sizeHint().height());
 
   connect(&选清单按钮, &QPushButton::clicked, this, [this] { 选清单(); });
   connect(&选文件夹按钮, &QPushButton::clicked, this, [this] { 选文件夹(); });
@@ -427,6 +434,15 @@ void 批量对话框::刷新大小() {
   表单_->setRowVisible(&大小框, !标签页);
   表单_->setRowVisible(标签行_, 标签页);
   显示大小(大小说明, 格式结果());
+}
+
+void 批量对话框::keyPressEvent(QKeyEvent* 事件) {
+  const bool 回车 = 事件->key() == Qt::Key_Return || 事件->key() == Qt::Key_Enter;
+  if (回车 && qobject_cast<QPushButton*>(focusWidget()) == nullptr) {
+    事件->accept();
+    return;
+  }
+  QDialog::keyPressEvent(事件);
 }
 
 void 批量对话框::accept() {

@@ -98,6 +98,11 @@ class 批量对话框 : public QDialog {
   QLabel 错误说明;
   QDialogButtonBox 按钮组;
 
+ protected:
+  // Enter in a field reads the list again (the field's editingFinished);
+  // only the start button starts a batch.
+  void keyPressEvent(QKeyEvent* 事件) override;
+
  private:
   void 选清单();
   void 选文件夹();

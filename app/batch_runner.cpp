@@ -60,12 +60,10 @@ QStringList 批量说明(const output::batch_job& 任务) {
     说明 << QStringLiteral("文件夹里另有上次批量生成的 %1 个文件，这次没有替换，原样留着。").arg(n);
   bool 有字符 = false;
   for (const output::address_character_tally::kind& 种 : 任务.characters().kinds()) {
-    // Spaces reach the shop as spaces; the window warns of them nowhere.
-    if (种.what.character == ' ') continue;
     说明 << 中文(output::character_finding(种));
     有字符 = 有字符 || 种.what.character < 0x80;
   }
-  if (有字符) 说明 << QStringLiteral("在“设置…”中开启转义，这些字符就会原样到达商店。");
+  if (有字符) 说明 << QStringLiteral("在“设置…”中勾选转义，关键词和宝贝ID就会原样到达店铺。");
   if (任务.ids_not_all_digits().rows > 0) 说明 << 中文(output::item_id_finding(任务.ids_not_all_digits()));
   return 说明;
 }

@@ -15,8 +15,16 @@ QString 批量总结(const 批量结果& 结果) {
     总结 = QStringLiteral("在第 %1 行停止：").arg(结果.行数);
   } else if (结果.行数 == 0) {
     return QStringLiteral("清单中没有宝贝，什么也没有生成。");
+  } else if (结果.成功 == 0) {
+    return QStringLiteral("一个也没有生成：%1 行都有问题（见下面的列表）。").arg(结果.失败());
   } else {
-    总结 = QStringLiteral("完成：");
+    // What was made and where, then what was not.
+    const QString 位置 = QDir::toNativeSeparators(结果.标签页.isEmpty() ? 结果.文件夹 : 结果.标签页);
+    总结 = 结果.标签页.isEmpty()
+               ? QStringLiteral("已生成 %1 个二维码，保存在 %2").arg(结果.成功).arg(位置)
+               : QStringLiteral("已生成 %1 个标签（%2 页），保存在 %3").arg(结果.成功).arg(结果.页数).arg(位置);
+    if (结果.失败() > 0) 总结 += QStringLiteral("；%1 行未生成（见下面的列表）").arg(结果.失败());
+    return 总结 + QStringLiteral("。");
   }
   总结 += 结果.标签页.isEmpty() ? QStringLiteral("生成了 %1 个二维码文件").arg(结果.成功)
                                 : QStringLiteral("%1 张标签排在 %2 页上").arg(结果.成功).arg(结果.页数);
@@ -42,10 +50,10 @@ QString 批量总结(const 批量结果& 结果) {
                                                    .arg(QDir::toNativeSeparators(结果.未完成标签页));
     if (QFileInfo::exists(结果.标签页)) 条 += QStringLiteral("原有的 %1 没有改动。").arg(原名);
     各条 << 条;
-  } else if (结果.成功 > 0) {
-    各条 << (结果.标签页.isEmpty() ? QStringLiteral("文件在 %1，index.csv 列出了每个文件和它的内容。")
-                                         .arg(QDir::toNativeSeparators(结果.文件夹))
-                                   : QStringLiteral("标签页保存为 %1。").arg(QDir::toNativeSeparators(结果.标签页)));
+  } else if (结果.成功 > 0 && 结果.标签页.isEmpty()) {
+    各条 << (结果.已取消 || !结果.停止原因.isEmpty() ? QStringLiteral("文件在 %1，index.csv 列出了每个文件和它的内容。")
+                                                           .arg(QDir::toNativeSeparators(结果.文件夹))
+                                                     : QStringLiteral("index.csv 列出了每个文件和它的内容。"));
   }
   各条 << 结果.说明;
   说明.setText(各条.join(u'\n'));

@@ -63,7 +63,6 @@ QString 列错误说明(const items::column_error& 错误) {
     const std::string 名称 = QFile::encodeName(路径.section(u'/', -1)).toStdString();
     items::item_reader 清单 = items::item_reader::open_file(文件, 选项, 名称);
     概况.格式 = 清单.format();
-    for (const findings::finding& 提示 : 清单.notices()) 概况.提示 << 中文(提示);
     const items::column_choice& 列 = 清单.columns();
     概况.列 = 列的说明(列);
     if (列.shop_export) {
@@ -88,6 +87,9 @@ QString 列错误说明(const items::column_error& 错误) {
       }
       概况.行数 = 行数;
     }
+    // After the rows read: what they showed (a header repeated further
+    // down) is said too.
+    for (const findings::finding& 提示 : 清单.notices()) 概况.提示 << 中文(提示);
   } catch (const items::column_error& 错误) {
     概况.错误 = 列错误说明(错误);
   } catch (const std::exception& 错误) {

@@ -63,6 +63,9 @@ constexpr double 默认打印边长 = 30;  // mm: a code a phone reads at arm's 
 const QString 关键词起始文字 = QStringLiteral("这里填关键词");
 const QString 宝贝ID起始文字 = QStringLiteral("这里输入宝贝ID");
 constexpr int 说明字号 = 12;  // the strip under the button row
+// Where the strip's sentence starts: after the batch button, or after the
+// out-of-date note when that is shown.
+constexpr int 句左 = 84, 句左过时 = 202;
 
 // A box that says what could not be done and why, and leaves the window.
 void 说明失败(QWidget* 窗口, const QString& 标题, const QString& 文本, const QString& 原因) {
@@ -166,12 +169,15 @@ QPixmap 淡化(const QImage& 图像) {
   放置(编辑框4, "编辑框4", 1, 472, 24, 8);
   放置(编辑框3, "编辑框3", 24, 472, 8, 8);
   // The free strip under the button row (the window ends at 638).
-  放置(过时说明, "过时说明", 4, 611, 128, 27);
-  放置(网址说明, "网址说明", 4, 611, 128, 27);
-  放置(字符提示, "字符提示", 134, 611, 296, 27);
-  放置(转义按钮, "转义按钮", 432, 613, 72, 23);
-  放置(注意说明, "注意说明", 134, 611, 370, 27);
-  放置(示例网址提示, "示例网址提示", 134, 611, 296, 27);
+  放置(批量按钮, "批量按钮", 4, 613, 76, 23);
+  放置(过时说明, "过时说明", 84, 611, 116, 27);
+  放置(网址说明, "网址说明", 84, 611, 116, 27);
+  // A sentence takes the host's place too, unless the out-of-date note is
+  // there (句左).
+  放置(字符提示, "字符提示", 84, 611, 318, 27);
+  放置(转义按钮, "转义按钮", 404, 613, 100, 23);
+  放置(注意说明, "注意说明", 84, 611, 420, 27);
+  放置(示例网址提示, "示例网址提示", 84, 611, 346, 27);
   放置(设置按钮, "设置按钮", 432, 613, 72, 23);
 
   编辑框1.setText(关键词起始文字);
@@ -193,8 +199,9 @@ QPixmap 淡化(const QImage& 图像) {
   空图提示.setStyleSheet(QStringLiteral("color: #808080"));
   空图提示.setText(
       QStringLiteral("填好关键词和宝贝ID，按“生成二维码”\n\n"
-                     "在这里点右键：复制、保存、打印、批量生成、设置\n"
-                     "快捷键 Ctrl+C、Ctrl+S、Ctrl+P、Ctrl+,"));
+                     "一次生成很多个：点左下角的“批量生成…”\n\n"
+                     "在这里点右键：复制、保存、打印、设置\n"
+                     "快捷键 Ctrl+C、Ctrl+S、Ctrl+P、Ctrl+B、Ctrl+,"));
   // The picture's menu opens over the hint as over the code.
   空图提示.setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -216,17 +223,20 @@ QPixmap 淡化(const QImage& 图像) {
     框->installEventFilter(this);
   }
 
-  for (QWidget* 控件 :
-       std::initializer_list<QWidget*>{&过时说明, &网址说明, &字符提示, &转义按钮, &注意说明, &示例网址提示, &设置按钮})
+  for (QWidget* 控件 : std::initializer_list<QWidget*>{&批量按钮, &过时说明, &网址说明, &字符提示, &转义按钮, &注意说明,
+                                                       &示例网址提示, &设置按钮})
     控件->setFont(中文字体(说明字号));
   过时说明.setStyleSheet(QStringLiteral("color: #8a5a00"));
   放入说明(过时说明, QStringLiteral("图片已过时，请重新生成"));
   网址说明.setStyleSheet(QStringLiteral("color: #555555"));
   for (QLabel* 标签 : {&字符提示, &注意说明, &示例网址提示}) 标签->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   注意说明.setStyleSheet(QStringLiteral("color: #8a5a00"));
-  转义按钮.setText(QStringLiteral("开启转义"));
-  转义按钮.setToolTip(QStringLiteral("把关键词和宝贝ID按 UTF-8 百分号转义后放入地址（可在“设置…”中关闭）"));
+  转义按钮.setText(QStringLiteral("原样到达店铺"));
+  转义按钮.setToolTip(QStringLiteral("把会改变网址的字符写成 %xx，关键词和宝贝ID原样到达店铺（可在“设置…”中关闭）"));
   QObject::connect(&转义按钮, &QPushButton::clicked, this, [this] { 开启转义(); });
+  批量按钮.setText(批量动作.text());
+  批量按钮.setToolTip(QStringLiteral("从 CSV 或 Excel 清单一次生成很多个二维码（Ctrl+B）"));
+  QObject::connect(&批量按钮, &QPushButton::clicked, &批量动作, &QAction::trigger);
   设置按钮.setText(QStringLiteral("设置…"));
   设置按钮.setToolTip(QStringLiteral("填写店铺手机版的网址"));
   QObject::connect(&设置按钮, &QPushButton::clicked, this, [this] { 打开设置(); });
@@ -235,6 +245,7 @@ QPixmap 淡化(const QImage& 图像) {
   保存动作.setShortcuts(QKeySequence::Save);
   打印动作.setShortcuts(QKeySequence::Print);
   设置动作.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+  批量动作.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   QObject::connect(&复制动作, &QAction::triggered, this, [this] { 复制图片(); });
   QObject::connect(&保存动作, &QAction::triggered, this, [this] { 保存图片(); });
   QObject::connect(&批量动作, &QAction::triggered, this, [this] { 批量生成(); });
@@ -514,30 +525,40 @@ void 主窗口类::刷新状态() {
   if (所示_) 图片框1.setPixmap(当前 ? QPixmap::fromImage(所示_->图像) : 淡化(所示_->图像));
   空图提示.setVisible(!所示_);
   过时说明.setVisible(所示_ && !当前);
-  网址说明.setVisible(!过时说明.isVisibleTo(this));
   复制动作.setEnabled(当前 && !请求中_);
   保存动作.setEnabled(当前 && !请求中_);
   打印动作.setEnabled(当前 && !请求中_);
   批量动作.setEnabled(!请求中_ && !批量_);
+  批量按钮.setEnabled(批量动作.isEnabled());
   刷新提示();
 }
 
 void 主窗口类::刷新提示() {
   const auto 检查 = [this](const QLineEdit& 框, QAction& 警告, bool 在关键词中) -> QString {
+    // Spaces around the ID never reach the address.
+    const QString 文本 = 在关键词中 ? 框.text() : 去空白的宝贝ID(框.text());
     const std::vector<改变地址的字符> 找到 =
-        设置_.转义 ? std::vector<改变地址的字符>() : 查找改变地址的字符(到GBK(框.text()));
+        设置_.转义 ? std::vector<改变地址的字符>() : 查找改变地址的字符(到GBK(文本), true);
     警告.setVisible(!找到.empty());
     if (找到.empty()) return {};
     const QString 说明 = 中文(output::character_finding(
         output::address_character{static_cast<char32_t>(static_cast<unsigned char>(找到.front().字符)),
                                   在关键词中 ? output::item_field::keyword : output::item_field::gid}));
-    警告.setToolTip(说明 + QStringLiteral("点一下即开启转义。"));
+    警告.setToolTip(说明 + QStringLiteral("点一下，关键词和宝贝ID原样到达店铺。"));
     return 说明;
   };
   const QString 关键词说明 = 检查(编辑框1, 关键词警告, true);
   const QString 宝贝ID说明 = 检查(编辑框2, 宝贝ID警告, false);
   const QString 说明 = 关键词说明.isEmpty() ? 宝贝ID说明 : 关键词说明;
+  // The sentences start after the out-of-date note, or where the host is.
+  const bool 过时 = 过时说明.isVisibleTo(this);
+  for (QLabel* 标签 : {&字符提示, &注意说明, &示例网址提示}) {
+    QRect 位置 = 标签->geometry();
+    位置.setLeft(过时 ? 句左过时 : 句左);
+    标签->setGeometry(位置);
+  }
   放入说明(字符提示, 说明);
+  放入说明(示例网址提示, 示例网址提示.toolTip());
   字符提示.setVisible(!说明.isEmpty());
   转义按钮.setVisible(!说明.isEmpty());
 
@@ -548,6 +569,7 @@ void 主窗口类::刷新提示() {
   const bool 示例主机 = 说明.isEmpty() && 注意.isEmpty() && 设置_.地址.主机 == 默认主机;
   示例网址提示.setVisible(示例主机);
   设置按钮.setVisible(示例主机);
+  网址说明.setVisible(!过时 && 说明.isEmpty() && 注意.isEmpty() && !示例主机);
 }
 
 QString 主窗口类::注意事项() const {

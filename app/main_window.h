@@ -100,11 +100,13 @@ class 主窗口类 : public QWidget {
   QComboBox 组合框1{this};
   QPushButton 按钮1{this};
 
-  // The strip under the button row. On the left the out-of-date note, or
-  // else the shop's address the codes open. On the right one sentence,
+  // The strip under the button row. First the way into a batch, always
+  // there; then the out-of-date note, or else the shop's address the codes
+  // open. On the right one sentence,
   // the most pressing: characters that change the address (with
-  // "开启转义"), a shown code made from a box's starter text or an item
+  // "原样到达店铺", which turns escaping on), a shown code made from a box's starter text or an item
   // ID that is not all digits, or the built-in example host (with "设置…").
+  QPushButton 批量按钮{this};
   QLabel 过时说明{this};
   QLabel 网址说明{this};
   QLabel 字符提示{this};

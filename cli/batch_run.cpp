@@ -168,6 +168,8 @@ void summarise(const arguments& args, const output::batch_job& job, const seen_r
     warn({.what = findings::kind::unknown_glyphs_batch, .row = seen.first_boxes, .count = seen.boxes});
   if (job.failed() == 0) return;
   complain({.what = findings::kind::rows_failed,
+            .file = args.sheet ? args.output.value_or("") : folder,
+            .part = args.sheet ? "labels" : "",
             .row = seen.last_row,
             .line = job.unread_lines(),
             .limit = job.rows(),

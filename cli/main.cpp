@@ -1,5 +1,7 @@
 // quorvane-cli: the window's QR codes without a window.
 
+#include <libintl.h>
+
 #include <clocale>
 #include <cstdio>
 #include <new>
@@ -65,8 +67,12 @@ int run(const cli::arguments& args, [[maybe_unused]] char** argv) {
 
 int main(int argc, char** argv) {
   // The system's reasons (a disk full, a folder not writable) in the
-  // language of the locale, as the tool's own words around them.
+  // language of the locale, as the tool's own words around them, and in
+  // UTF-8 like them: under the C library's default character type they
+  // would come as question marks. The character type and numbers stay
+  // "C", so no number is read or written the locale's way.
   std::setlocale(LC_MESSAGES, "");
+  bind_textdomain_codeset("libc", "UTF-8");
   const std::vector<std::string_view> words(argv + 1, argv + argc);
   cli::arguments args;
   try {

@@ -101,6 +101,8 @@
   X(list_header_repeated)         /* text (the lines it was skipped at: "5, 9-10"), count (how many) */                \
   X(sheet_header_repeated)        /* text (the sheet rows it was skipped at), count */                                 \
   X(list_title_rows)              /* count (the title rows skipped) */                                                 \
+  X(list_version_row)             /* text (the line: "version 1.00") */                                                \
+  X(list_second_header)           /* part, other (its keyword and item ID cells), line */                              \
   X(list_columns_taken) /* part, other (the keyword column's letters and header), text, detail (the item ID column's)  \
                          */                                                                                            \
   X(list_encoding_unused)  /* file */                                                                                  \
@@ -207,7 +209,7 @@
   X(unknown_glyphs_batch) /* count (captions), row (the first) */                                                      \
   X(temporaries_removed)  /* count, file (the folder) */                                                               \
   X(earlier_files_left)   /* count, file (the folder) */                                                               \
-  X(rows_failed)          /* count (failed), limit (rows), line (lines unread after row), row */                       \
+  X(rows_failed)          /* count (failed), limit, line (unread after row), row, file (made in), part ("labels") */   \
   X(rows_done)            /* count (rows read so far, of a list not counted ahead) */                                  \
   X(batch_interrupted)    /* count (rows), limit (made) */                                                             \
   X(files_kept)           /* file (the folder) */                                                                      \

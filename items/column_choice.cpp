@@ -76,6 +76,8 @@ std::optional<std::size_t> likely_column(const raw_record& first, column_role ro
   for (std::size_t i = 0; i < first.fields.size(); ++i) {
     if (c.keyword == i || c.gid == i) continue;
     const std::string name = normalised_header(first.fields[i].text);
+    // A category's ID ("cid", "宝贝类目") is never an item's.
+    if (role == column_role::gid && contains_any(name, {"cid", "类目", "分类", "category"})) continue;
     if (role == column_role::gid && contains_any(name, {"id", "编号", "编码", "货号", "代码"})) return i;
     if (role == column_role::keyword && contains_any(name, {"名称", "标题", "名", "title", "name", "词"})) return i;
   }
@@ -249,6 +251,13 @@ bool is_header_row(const raw_record& first, const column_map& assigned) {
     }
   }
   return false;
+}
+
+bool is_second_header(const raw_record& r, const column_choice& c) {
+  if (r.fault || !c.has_header || !c.keyword || !c.gid) return false;
+  const raw_field* keyword = r.field(*c.keyword);
+  const raw_field* gid = r.field(*c.gid);
+  return keyword && gid && rank_as(keyword->text, column_role::keyword) && rank_as(gid->text, column_role::gid);
 }
 
 column_choice choose_columns(const raw_record* first, const column_map& assigned) {

@@ -45,6 +45,11 @@ struct column_choice {
 // without a digit.
 bool is_header_row(const raw_record& first, const column_map& assigned);
 
+// Whether a row under the header names its keyword and item ID columns
+// again in other words (淘宝助理 puts 宝贝名称 and 数字ID under title and
+// num_id): a second header, no item.
+bool is_second_header(const raw_record& r, const column_choice& c);
+
 // Decides the columns from the first row (nothing for an empty list).
 // items::column_error when a header names no keyword or no item ID column;
 // items::error when it names one twice, or the choice names a column that

@@ -109,6 +109,28 @@ std::size_t non_empty_fields(const raw_record& r) {
   return n;
 }
 
+// A one-cell line such as "version 1.00" that 淘宝助理 writes above its
+// header.
+bool is_version_row(const raw_record& r) {
+  for (const raw_field& f : r.fields) {
+    if (f.text.empty()) continue;
+    const std::string lower = normalised_header(f.text);
+    std::string_view rest;
+    if (lower.starts_with("version")) {
+      rest = std::string_view(lower).substr(7);
+    } else if (lower.starts_with("版本")) {
+      rest = std::string_view(lower).substr(6);
+    } else {
+      return false;
+    }
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == ':' || rest.front() == 'v')) rest.remove_prefix(1);
+    if (rest.starts_with("\xEF\xBC\x9A")) rest.remove_prefix(3);  // full-width colon
+    return !rest.empty() && rest.front() >= '0' && rest.front() <= '9' &&
+           rest.find_first_not_of("0123456789.") == std::string_view::npos;
+  }
+  return false;
+}
+
 // The first row and the title rows above it: a title above the header
 // (one cell, often merged across the sheet) is looked past.
 std::optional<raw_record> first_row(record_source& records, const column_filter& scan, const column_map& assigned,
@@ -157,23 +179,31 @@ bool repeats(const raw_record& r, const std::vector<std::string>& header, std::s
 // filter they are chosen with); the repeats count only when it is one.
 struct record_count {
   std::uint64_t records = 0;
-  std::uint64_t header_repeats = 0;
+  std::uint64_t header_repeats = 0;  // a second header line under the header counted too
 };
 
 record_count count_records(record_source& source, std::uint64_t limit, const column_filter& names,
                            const column_map& assigned, std::size_t name_bytes) {
   record_count count;
   std::optional<std::vector<std::string>> header;
+  std::optional<column_choice> columns;  // the header's, while the row under it is to come
   std::size_t titles = 0;
   while (const std::optional<raw_record> r = source.next(names)) {
     if (!is_row(*r)) continue;
     if (++count.records > limit) break;
     if (header) {
-      count.header_repeats += repeats(*r, *header, name_bytes) ? 1 : 0;
+      const bool repeat = repeats(*r, *header, name_bytes);
+      count.header_repeats += repeat || (columns && is_second_header(*r, *columns)) ? 1 : 0;
+      if (!repeat) columns.reset();
     } else if (!r->fault && non_empty_fields(*r) == 1 && !is_header_row(*r, assigned) && titles < most_title_rows) {
       ++titles;
     } else {
       header = cell_names(*r, name_bytes);
+      try {
+        columns = choose_columns(&*r, assigned);
+      } catch (const std::exception&) {
+        // Said when the columns are chosen for reading.
+      }
     }
   }
   return count;
@@ -210,6 +240,7 @@ struct item_reader::state {
   std::size_t repeated_notice = 0;
   std::vector<std::string> header_names;  // as cell_name reads them
   std::uint64_t header_repeats = 0;       // counted before reading
+  bool under_header = false;              // while the row under the header is to be read
 
   explicit state(byte_source source, const read_options& o) : options(o), bytes(std::move(source)) {}
 
@@ -240,6 +271,7 @@ struct item_reader::state {
   std::optional<raw_record> next_record(const column_filter& filter);
   item_row make_row(const raw_record& r);
   bool repeats_header(const raw_record& r);
+  bool second_header(const raw_record& r);
 };
 
 void item_reader::state::open() {
@@ -466,6 +498,19 @@ bool item_reader::state::repeats_header(const raw_record& r) {
   return true;
 }
 
+// A second header line under the first, in other words: no item.
+bool item_reader::state::second_header(const raw_record& r) {
+  if (!under_header) return false;
+  under_header = false;
+  if (!is_second_header(r, columns)) return false;
+  findings::finding notice = list_finding(findings::kind::list_second_header, {});
+  notice.part = trimmed_header(r.field(*columns.keyword)->text);
+  notice.other = trimmed_header(r.field(*columns.gid)->text);
+  notice.line = r.source;
+  notices.push_back(std::move(notice));
+  return true;
+}
+
 column_filter item_reader::state::first_rows_filter() const {
   const std::size_t field = options.limits.field_bytes;
   column_filter scan;
@@ -552,12 +597,25 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
     throw error(std::move(f));
   }
   if (columns.has_header) {
-    pending.clear();
     header_names = cell_names(*first, name_bytes());
     if (row_count) *row_count = records - titles - 1 - header_repeats;
-    if (titles > 0) {
+    under_header = true;
+    std::size_t plain_titles = 0;
+    for (const raw_record& title : pending) {
+      if (!is_version_row(title)) {
+        ++plain_titles;
+        continue;
+      }
+      findings::finding notice = list_finding(findings::kind::list_version_row, {});
+      for (const raw_field& f : title.fields) {
+        if (!f.text.empty()) notice.text = trimmed_header(f.text);
+      }
+      notices.push_back(std::move(notice));
+    }
+    pending.clear();
+    if (plain_titles > 0) {
       findings::finding notice = list_finding(findings::kind::list_title_rows, {});
-      notice.count = titles;
+      notice.count = plain_titles;
       notices.push_back(std::move(notice));
     }
   } else if (first) {
@@ -572,6 +630,14 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
       if (*column >= keep.caps.size()) keep.caps.resize(*column + 1, 0);
       keep.caps[*column] = field;
     }
+  }
+  // The row under the header, read now: a second header line there is
+  // said with the list's other notices, before any row.
+  if (under_header) {
+    std::optional<raw_record> r = next_record(keep);
+    const bool again = r && repeats(*r, header_names, name_bytes());
+    if (r && (again || !second_header(*r))) pending.push_back(std::move(*r));
+    under_header = false;
   }
 }
 

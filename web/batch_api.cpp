@@ -159,7 +159,7 @@ void make(batch& b, drawing draw, items::item_row item, web::json_object& out) {
       .add("keyword", made.item.keyword)
       .add("gid", made.item.gid);
   if (r.failed()) {
-    out.add("ok", false).add("error", failure_text(b, r));
+    out.add("ok", false).add("error", failure_text(b, r)).add("where", wording::chinese(r.where));
     return;
   }
   ++b.made;

@@ -32,7 +32,8 @@ extern "C" {
 // other numbers (columns, rows, label width and height, top and left
 // margins, gaps, in mm); caption_lines under each code; cut marks or not.
 // {"ok":true,"page":{"width","height"},"labels":[{"label","code","lines":[boxes],
-// "centred","fontPt"}] (a page's labels in order),"cuts":[{"x1","y1","x2","y2"}]}
+// "centred","fontPt"}] (a page's labels in order),"cuts":[{"x1","y1","x2","y2"}],
+// "template":{"columns","rows","width","height","top","left","gapX","gapY"}}
 // or {"ok":false,"text"}.
 EMSCRIPTEN_KEEPALIVE const char* quorvane_sheet(const char* name, std::int32_t name_length, std::int32_t columns,
                                                 std::int32_t rows, double width, double height, double top, double left,
@@ -84,6 +85,16 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_sheet(const char* name, std::int32_t n
                            web::json_object().add("width", sheet->page_width).add("height", sheet->page_height).text())
                  .add_json("labels", labels)
                  .add_json("cuts", cuts)
+                 .add_json("template", web::json_object()
+                                           .add("columns", static_cast<std::int64_t>(sheet->columns))
+                                           .add("rows", static_cast<std::int64_t>(sheet->rows))
+                                           .add("width", sheet->label_width)
+                                           .add("height", sheet->label_height)
+                                           .add("top", sheet->top)
+                                           .add("left", sheet->left)
+                                           .add("gapX", sheet->gap_x)
+                                           .add("gapY", sheet->gap_y)
+                                           .text())
                  .text();
   } catch (const std::exception& e) {  // option_error: the sheet cannot be laid out
     answer = web::json_object().add("ok", false).add("text", e.what()).text();

@@ -91,19 +91,27 @@ std::string larger(const findings::finding& f) { return f.part == "labels" ? "�
 const char* const font_advice =
     "请安装含有这些字符的字体（中文如 Noto Sans CJK 或文泉驿正黑，表情符号如 Noto Color Emoji）";
 
+// "3, 7-9" as Chinese lists it, "3、7-9"; shown, how many items.
+std::string listed(const std::string& text, std::size_t* shown = nullptr) {
+  std::string out;
+  std::size_t n = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t comma = text.find(", ", start);
+    if (comma == std::string::npos) comma = text.size();
+    out += (n++ > 0 ? "、" : "") + text.substr(start, comma - start);
+    start = comma + 2;
+  }
+  if (shown != nullptr) *shown = n;
+  return out;
+}
+
 // "（2 行：第 3、7 行）", "（9 行：第 3、7 行等）": the rows a batch found
 // it in; nothing for a single code.
 std::string rows_text(const findings::finding& f) {
   if (f.count == 0) return {};
-  std::string listed;
   std::size_t shown = 0;
-  for (std::size_t start = 0; start < f.text.size();) {
-    std::size_t comma = f.text.find(", ", start);
-    if (comma == std::string::npos) comma = f.text.size();
-    listed += (shown++ > 0 ? "、" : "") + f.text.substr(start, comma - start);
-    start = comma + 2;
-  }
-  return "（" + number(f.count) + " 行：第 " + listed + (f.count > shown ? " 等行）" : " 行）");
+  const std::string rows = listed(f.text, &shown);
+  return "（" + number(f.count) + " 行：第 " + rows + (f.count > shown ? " 等行）" : " 行）");
 }
 
 std::string field_name(const findings::finding& f) { return f.part == "keyword" ? "关键词" : "宝贝ID"; }
@@ -135,7 +143,9 @@ std::string effect(const findings::finding& f) {
     case '&': words = "会另起一个参数，" + field + "到它为止。"; break;
     case '+': words = "会被当成空格。"; break;
     case '%': words = "会被当成转义的开头。"; break;
-    default: words = "可能让在空格处停下的扫码程序截断地址。"; break;
+    default:
+      words = f.part == "keyword" ? "可能让手机扫码只搜到空格前面的字。" : "可能让手机扫码丢掉空格后面的部分。";
+      break;
   }
   return subject + words + rows_text(f);
 }
@@ -297,12 +307,14 @@ std::string chinese(const findings::finding& f) {
     case kind::list_read_as_gb18030: return "按 GB18030 读取（中文 Windows 上的 Excel 这样保存 CSV）";
     case kind::list_read_sheet: return "读取工作表“" + f.part + "”";
     case kind::list_header_repeated:
-      return "跳过了清单中间重复的表头（几个清单拼在一起了？）：文件第 " + f.text + " 行";
+      return "跳过了清单中间重复的表头（几个清单拼在一起了？）：文件第 " + listed(f.text) + " 行";
     case kind::sheet_header_repeated:
-      return "跳过了清单中间重复的表头（几个清单拼在一起了？）：工作表第 " + f.text + " 行";
+      return "跳过了清单中间重复的表头（几个清单拼在一起了？）：工作表第 " + listed(f.text) + " 行";
     case kind::list_title_rows:
       return f.count == 1 ? std::string("跳过了表头上面的标题行")
                           : "跳过了表头上面的 " + std::to_string(f.count) + " 行标题";
+    case kind::list_version_row: return "跳过了表头上面的版本行“" + f.text + "”";
+    case kind::list_second_header: return "表头下面的第二行表头（" + f.part + "、" + f.other + "）不是宝贝，已跳过";
     case kind::list_columns_taken:
       return "关键词取自 " + column(f.part, f.other) + "，宝贝ID取自 " + column(f.text, f.detail);
     case kind::list_encoding_unused: return "注意：" + f.file + " 是工作簿，文字自带编码；--encoding 只用于 CSV 文件";
@@ -310,7 +322,7 @@ std::string chinese(const findings::finding& f) {
       return "注意：" + f.file + " 是工作簿，单元格不需要分隔符；--delimiter 只用于 CSV 文件";
     case kind::list_worksheet_unused: return "注意：" + f.file + " 是 CSV 文本，没有工作表；--worksheet 只用于工作簿";
     case kind::list_without_rows: return f.file + " 里没有数据行";
-    case kind::rows_place: return "第 " + f.text + " 行（共 " + std::to_string(f.count) + " 行）";
+    case kind::rows_place: return "第 " + listed(f.text) + " 行（共 " + std::to_string(f.count) + " 行）";
     case kind::rows_failed_otherwise: return "另有 " + std::to_string(f.count) + " 行因其他原因失败";
     case kind::list_option_encoding: return "--encoding 只能是 UTF-8 或 GB18030，而不是“" + f.text + "”";
     case kind::list_option_delimiter:
@@ -439,7 +451,7 @@ std::string chinese(const findings::finding& f) {
 
     // cli/
     case kind::warning: return "警告：" + f.detail;
-    case kind::address_characters_escapable: return f.detail + "（加上 --escape 即可转义）";
+    case kind::address_characters_escapable: return f.detail + "（加上 --escape，关键词和宝贝ID就会原样到达店铺）";
     case kind::host_refused: return "--host “" + f.text + "”不是可用的主机名：" + f.detail;
     case kind::stdin_unreadable: return "无法读取标准输入：" + f.detail;
     case kind::stdout_unwritable: return "无法写入标准输出：" + f.detail;
@@ -471,7 +483,11 @@ std::string chinese(const findings::finding& f) {
     case kind::earlier_files_left:
       return f.file + " 中另有上次批量生成的 " + number(f.count) + " 个文件，这次没有替换，原样留着";
     case kind::rows_failed: {
-      std::string line = number(f.limit) + " 行中有 " + number(f.count) + " 行失败";
+      // What was made and where, then what was not.
+      std::string line = f.file.empty() || f.count >= f.limit
+                             ? number(f.limit) + " 行中有 " + number(f.count) + " 行失败"
+                             : "已生成 " + number(f.limit - f.count) + (f.part == "labels" ? " 个标签" : " 个二维码") +
+                                   "，保存在 " + f.file + "；" + number(f.count) + " 行未生成";
       if (f.line > 0)
         line += "，第 " + number(f.row) + " 行之后还有 " + number(f.line) + " 行根本没能读出（有个引号没有闭合）";
       return line;
@@ -515,10 +531,10 @@ std::string chinese(const findings::finding& f) {
     case kind::format_unknown: return "--format 只能是 PNG、BMP、SVG 或 PDF；现在是“" + f.text + "”";
     case kind::custom_options_without_custom:
       return "--grid、--label 和 --margins 用于自定义标签纸：请和 " + f.part + " 一起用";
-    case kind::sheet_name_unknown: return "--sheet 只能是以下之一：" + f.detail + "；现在是“" + f.text + "”";
+    case kind::sheet_name_unknown: return "--sheet 只能是以下之一：" + listed(f.detail) + "；现在是“" + f.text + "”";
     case kind::custom_sheet_incomplete: return f.part + " 需要 --grid、--label 和 --margins";
     case kind::cut_marks_without_sheet: return "--cut-marks 只能和 --sheet 一起用";
-    case kind::caption_unknown: return "--caption 只能是以下之一：" + f.detail + "；现在是“" + f.text + "”";
+    case kind::caption_unknown: return "--caption 只能是以下之一：" + listed(f.detail) + "；现在是“" + f.text + "”";
     case kind::caption_without_pdf:
       return "--caption 只用于 PDF 和标签纸（-o 写 PDF 文件、--format 选 PDF，或用 --sheet）";
     case kind::caption_with_text: return "--caption " + f.text + " 显示关键词或宝贝ID，而 --text 没有这些";

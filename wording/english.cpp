@@ -350,6 +350,9 @@ std::string english(const findings::finding& f) {
     case kind::list_title_rows:
       return f.count == 1 ? std::string("skipped the title row above the header")
                           : "skipped the " + std::to_string(f.count) + " title rows above the header";
+    case kind::list_version_row: return "skipped the version line \"" + f.text + "\" above the header";
+    case kind::list_second_header:
+      return "skipped the second header row under the header (" + f.part + ", " + f.other + "): it is no item";
     case kind::list_columns_taken:
       return "keyword from " + column(f.part, f.other) + ", item ID from " + column(f.text, f.detail);
     case kind::list_encoding_unused:

@@ -35,7 +35,7 @@ TEST_F(窗口测试, ThePicturesMenuHoldsItsEntriesWithTheirShortcuts) {
   const QString 文本[] = {QStringLiteral("复制图片"), QStringLiteral("保存图片…"), QStringLiteral("打印…"),
                           QStringLiteral("批量生成…"), QStringLiteral("设置…")};
   const QKeySequence 快捷键[] = {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_S),
-                                 QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(),
+                                 QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::Key_B),
                                  QKeySequence(Qt::CTRL | Qt::Key_Comma)};
   for (std::size_t i = 0; i < 项.size(); ++i) {
     SCOPED_TRACE(utf8(文本[i]));

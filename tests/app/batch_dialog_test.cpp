@@ -5,9 +5,13 @@
 
 #include <optional>
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/batch_dialog.h"
 #include "item_files.h"
@@ -64,6 +68,23 @@ TEST_F(批量对话框测试, AChineseHeaderWithMoreColumnsIsRecognisedAndShown)
   // The codes go beside the list unless another folder is chosen.
   EXPECT_EQ(对话框->文件夹框.text(), 文件夹.filePath(QStringLiteral("宝贝-二维码")));
   EXPECT_TRUE(对话框->地址说明.text().contains(QStringLiteral("用 M 级")));
+}
+
+// 淘宝助理's export: its version line and second header are said, its
+// rows are items, its columns need no choice.
+TEST_F(批量对话框测试, AShopAssistantsExportIsShownWithoutItsExtraHeaderLines) {
+  const scratch 临时文件;
+  const auto [名, 内容] = assistant_export_forms(临时文件).front();
+  const auto 对话框 = 打开(写文件(QString::fromStdString(名), QByteArray::fromStdString(内容)));
+  EXPECT_TRUE(对话框->概况().错误.isEmpty()) << utf8(对话框->概况().错误);
+  EXPECT_TRUE(对话框->概况说明.text().startsWith(QStringLiteral("CSV 文件，3 行；"))) << utf8(对话框->概况说明.text());
+  for (const QString& 提示 : {QStringLiteral("跳过了表头上面的版本行“version 1.00”"),
+                              QStringLiteral("表头下面的第二行表头（宝贝名称、数字ID）不是宝贝，已跳过")})
+    EXPECT_TRUE(对话框->概况说明.text().contains(提示)) << utf8(对话框->概况说明.text());
+  ASSERT_EQ(对话框->开头表.rowCount(), 3);
+  EXPECT_EQ(格(*对话框, 0, 1), QStringLiteral("雨靴 男款"));
+  EXPECT_EQ(格(*对话框, 0, 2), QStringLiteral("600123456789"));
+  EXPECT_TRUE(格(*对话框, 0, 4).isEmpty());
 }
 
 TEST_F(批量对话框测试, AGb18030ListIsSaidToBeReadAsSuch) {
@@ -322,6 +343,63 @@ TEST_F(批量对话框测试, TheLabelSheetIsNamedOnceThereIsAList) {
     else
       EXPECT_TRUE(所见.endsWith(QStringLiteral("毫米；保存为 ") + 例.保存为)) << 例.说明 << ": " << utf8(所见);
   }
+}
+
+// Every shown widget of the dialog (and of its size row) inside its parent
+// and clear of its siblings; the names of those that are not.
+QStringList 重叠(const QWidget& 父) {
+  QStringList 问题;
+  std::vector<const QWidget*> 子;
+  for (const QObject* 对象 : 父.children())
+    if (const auto* 控件 = qobject_cast<const QWidget*>(对象);
+        控件 != nullptr && 控件->isVisible() && !控件->isWindow())
+      子.push_back(控件);
+  const auto 名 = [](const QWidget* 控件) {
+    if (!控件->objectName().isEmpty()) return 控件->objectName();
+    if (const auto* 标签 = qobject_cast<const QLabel*>(控件)) return 标签->text().left(12);
+    return QString::fromLatin1(控件->metaObject()->className());
+  };
+  for (std::size_t i = 0; i < 子.size(); ++i) {
+    if (!父.rect().contains(子[i]->geometry())) 问题 << 名(子[i]) + QStringLiteral(" 超出 ") + 名(&父);
+    for (std::size_t j = i + 1; j < 子.size(); ++j)
+      if (子[i]->geometry().intersects(子[j]->geometry())) 问题 << 名(子[i]) + QStringLiteral(" 压着 ") + 名(子[j]);
+    if (dynamic_cast<const 大小编辑器*>(子[i]) != nullptr) 问题 << 重叠(*子[i]);
+  }
+  return 问题;
+}
+
+// At its default size, with the system's font and one a quarter larger,
+// in every format, a list read: nothing overlaps, nothing is cut off, and
+// the preview shows its rows.
+TEST_F(批量对话框测试, ItsDefaultLayoutOverlapsNothingAtAnyFontScale) {
+  const QString 清单 = 写文件(QStringLiteral("宝贝.csv"), "关键词,宝贝ID\n雨靴,1\n拖鞋,2\n凉鞋,3\n");
+  const QFont 原字体 = QApplication::font();
+  for (const double 比例 : {1.0, 1.25}) {
+    QFont 字体 = 原字体;
+    字体.setPointSizeF(原字体.pointSizeF() * 比例);
+    QApplication::setFont(字体);
+    for (int 格式 = 0; 格式 < 3; ++格式) {
+      SCOPED_TRACE(std::to_string(比例) + " format " + std::to_string(格式));
+      const auto 对话框 = 打开(清单);
+      对话框->格式框.setCurrentIndex(格式);
+      对话框->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(对话框.get()));
+      QApplication::processEvents();
+      EXPECT_EQ(重叠(*对话框), QStringList());
+      // The preview holds the rows it shows.
+      const QRect 表内 = 对话框->开头表.viewport()->rect();
+      EXPECT_GE(表内.height(), 3 * 对话框->开头表.rowHeight(0)) << 表内.height();
+      对话框->close();
+    }
+  }
+  QApplication::setFont(原字体);
+}
+
+// Qt's file dialog lists folders as 文件夹, as it says the rest in Chinese.
+TEST(QtTranslations, TheFileDialogsTypesAreChinese) {
+  QTemporaryDir 文件夹;
+  EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(文件夹.path())), QStringLiteral("文件夹"));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Folder"), QStringLiteral("文件夹"));
 }
 
 }  // namespace

@@ -157,8 +157,13 @@ std::string 清单文本(int 行数) {
 TEST_F(批量运行测试, ABatchMakesAFileARowAndEndsOnASummary) {
   const 所见结果 所见 = 运行(写清单(QStringLiteral("items.csv"), 清单文本(20)));
   ASSERT_TRUE(所见.出现);
-  EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 20 个二维码文件。"));
+  EXPECT_EQ(所见.总结, QStringLiteral("已生成 20 个二维码，保存在 %1。").arg(输出));
   EXPECT_TRUE(所见.失败.isEmpty());
+  // A space is said as the window says it for one code, with what to do.
+  EXPECT_TRUE(所见.说明.contains(
+      QStringLiteral("关键词中的空格可能让手机扫码只搜到空格前面的字。（20 行：第 1、2、3、4、5 等行）")))
+      << utf8(所见.说明);
+  EXPECT_TRUE(所见.说明.contains(QStringLiteral("在“设置…”中勾选转义，关键词和宝贝ID就会原样到达店铺。")));
   EXPECT_TRUE(所见.能打开文件夹);
   EXPECT_EQ(记录.urls, QList<QUrl>{QUrl::fromLocalFile(输出)});
 
@@ -192,7 +197,7 @@ TEST_F(批量运行测试, AWorkbookAsSellersHaveItGivesACodeARow) {
     EXPECT_TRUE(对话框.概况说明.text().startsWith(QStringLiteral("Excel 工作簿，50 行；跳过了表头上面的标题行")))
         << utf8(对话框.概况说明.text());
   });
-  EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 50 个二维码文件。"));
+  EXPECT_EQ(所见.总结, QStringLiteral("已生成 50 个二维码，保存在 %1。").arg(输出));
   EXPECT_TRUE(所见.说明.contains(QStringLiteral("跳过了表头上面的标题行")));
   const std::vector<QString> 名 = 文件();
   ASSERT_EQ(名.size(), 50u);
@@ -200,6 +205,49 @@ TEST_F(批量运行测试, AWorkbookAsSellersHaveItGivesACodeARow) {
     const sample_item& 项 = fifty_items()[i];
     SCOPED_TRACE(项.keyword);
     EXPECT_EQ(扫描PNG(名[i]), "http://m.example.com/search_result.html?search_key=" + 项.keyword + "&gid=" + 项.gid);
+  }
+}
+
+// A first-time user finds the batch under the button row, without the
+// picture's menu; Enter in the list field shows the list, and nothing is
+// made before the start button.
+TEST_F(批量运行测试, TheBatchIsFoundWithoutAMenuAndEnterOnlyShowsTheList) {
+  ASSERT_TRUE(窗口.批量按钮.isVisible());
+  EXPECT_EQ(窗口.批量按钮.text(), QStringLiteral("批量生成…"));
+  const QString 清单 = 写清单(QStringLiteral("items.csv"), 清单文本(3));
+  bool 仍在 = false;
+  int 行数 = 0;
+  EXPECT_TRUE(操作模态窗口<批量对话框>([&] { QTest::mouseClick(&窗口.批量按钮, Qt::LeftButton); },
+                                       [&](批量对话框& 对话框) {
+                                         对话框.清单框.setFocus();
+                                         键入(对话框.清单框, 清单);
+                                         QTest::keyClick(&对话框.清单框, Qt::Key_Return);
+                                         QApplication::processEvents();
+                                         仍在 = 对话框.isVisible();
+                                         行数 = 对话框.开头表.rowCount();
+                                         对话框.reject();
+                                       }));
+  EXPECT_TRUE(仍在) << "Enter started the batch";
+  EXPECT_EQ(行数, 3);
+  EXPECT_EQ(QDir(临时.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("items.csv")});
+}
+
+// 淘宝助理's export (a version line, an English header, the same in
+// Chinese) gives its codes without a column choice, in every form.
+TEST_F(批量运行测试, AShopAssistantsExportGivesItsItemsCodes) {
+  const scratch 临时文件;
+  for (const auto& [名, 内容] : assistant_export_forms(临时文件)) {
+    SCOPED_TRACE(名);
+    QDir(输出).removeRecursively();
+    const 所见结果 所见 = 运行(写清单(QString::fromStdString(名), 内容));
+    EXPECT_EQ(所见.总结, QStringLiteral("已生成 3 个二维码，保存在 %1。").arg(输出));
+    const std::vector<QString> 文件名 = 文件();
+    ASSERT_EQ(文件名.size(), assistant_export_items().size());
+    for (std::size_t i = 0; i < 文件名.size(); ++i) {
+      const auto& [关键词, 宝贝ID] = assistant_export_items()[i];
+      EXPECT_EQ(扫描PNG(文件名[i]), "http://m.example.com/search_result.html?search_key=" + 关键词 + "&gid=" + 宝贝ID);
+    }
   }
 }
 
@@ -266,7 +314,7 @@ TEST_F(批量运行测试, TheShopsHostAndEscapingApplyToTheBatch) {
 
 TEST_F(批量运行测试, IdsAreTrimmedAndThoseNotAllDigitsAreNamed) {
   const 所见结果 所见 = 运行(写清单(QStringLiteral("ids.csv"), "keyword,gid\nboots, 600123 \nshoes,A-12\nhats,7\n"));
-  EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 3 个二维码文件。"));
+  EXPECT_EQ(所见.总结, QStringLiteral("已生成 3 个二维码，保存在 %1。").arg(输出));
   EXPECT_TRUE(所见.说明.contains(QStringLiteral("宝贝ID不全是数字（1 行：第 2 行），请核对。"))) << utf8(所见.说明);
   EXPECT_EQ(文件(), (std::vector<QString>{QStringLiteral("0001-600123.png"), QStringLiteral("0002-A-12.png"),
                                           QStringLiteral("0003-7.png")}));
@@ -283,7 +331,7 @@ TEST_F(批量运行测试, InvisibleCharactersAreNotedAndControlCharactersRefuse
   EXPECT_TRUE(所见.说明.contains(QStringLiteral(
       "关键词中有看不见的字符 U+202E，它会改变其后文字的显示方向，会原样编进二维码；不需要的话请从清单中删去。")))
       << utf8(所见.说明);
-  EXPECT_FALSE(所见.说明.contains(QStringLiteral("开启转义"))) << "escaping changes nothing for them";
+  EXPECT_FALSE(所见.说明.contains(QStringLiteral("原样到达店铺"))) << "escaping changes nothing for them";
   ASSERT_EQ(所见.失败.size(), 1);
   EXPECT_EQ(
       所见.失败[0],
@@ -295,7 +343,7 @@ TEST_F(批量运行测试, FailedRowsAreListedWithTheirReasons) {
   const std::string 长 = std::string(3000, 'x');
   const 所见结果 所见 =
       运行(写清单(QStringLiteral("bad.csv"), "keyword,gid,level\nboots,1,L\nshoes,2,X\n" + 长 + ",3,H\nsocks,4,M\n"));
-  EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 2 个二维码文件，2 行没有生成。"));
+  EXPECT_EQ(所见.总结, QStringLiteral("已生成 2 个二维码，保存在 %1；2 行未生成（见下面的列表）。").arg(输出));
   ASSERT_EQ(所见.失败.size(), 2);
   EXPECT_TRUE(所见.失败[0].startsWith(QStringLiteral("第 2 行（文件第 3 行）："))) << utf8(所见.失败[0]);
   EXPECT_TRUE(所见.失败[1].startsWith(QStringLiteral("第 3 行（文件第 4 行）："))) << utf8(所见.失败[1]);
@@ -309,7 +357,7 @@ TEST_F(批量运行测试, RowsThatFailAlikeAreListedOnce) {
   for (int i = 0; i < 67; ++i) 清单 += "boots,6.00123E+11\n";
   清单 += "hat,600123456789.0\nscarf,600123456789\n\xEF\xBB\xBF关键词,宝贝ID\ngloves,600123456790\n";
   const 所见结果 所见 = 运行(写清单(QStringLiteral("joined.csv"), 清单));
-  EXPECT_EQ(所见.总结, QStringLiteral("完成：生成了 2 个二维码文件，68 行没有生成。"));
+  EXPECT_EQ(所见.总结, QStringLiteral("已生成 2 个二维码，保存在 %1；68 行未生成（见下面的列表）。").arg(输出));
   ASSERT_EQ(所见.失败.size(), 2) << utf8(所见.失败.join(u'\n'));
   EXPECT_EQ(所见.失败[0],
             QStringLiteral("第 1-67 行（共 67 行）：B 列（宝贝ID）：宝贝ID被 Excel 缩成科学计数法，后面几位已经丢了；"
@@ -406,7 +454,7 @@ TEST_F(批量运行测试, ALabelSheetHoldsEveryRowInOrderWithItsCaption) {
     对话框.模板框.setCurrentIndex(0);  // A4, 24 labels of 70 x 37 mm
     EXPECT_TRUE(对话框.大小说明.text().contains(QStringLiteral("labels-标签.pdf"))) << utf8(对话框.大小说明.text());
   });
-  EXPECT_EQ(所见.总结, QStringLiteral("完成：30 张标签排在 2 页上。"));
+  EXPECT_TRUE(所见.总结.startsWith(QStringLiteral("已生成 30 个标签（2 页），保存在 "))) << utf8(所见.总结);
   const std::string 文件 = QFile::encodeName(QDir(输出).filePath(QStringLiteral("labels-标签.pdf"))).toStdString();
   EXPECT_EQ(read_pdf_info(文件).pages, 2);
   const output::sheet_template 模板 = *output::builtin_sheet("a4-3x8");
@@ -444,7 +492,7 @@ TEST_F(批量运行测试, ACancelledSheetBatchLeavesTheEarlierSheetIntact) {
     对话框.模板框.setCurrentIndex(0);  // A4, 24 labels of 70 x 37 mm
   };
   const QString 清单 = 写清单(QStringLiteral("labels.csv"), 清单文本(30));
-  ASSERT_EQ(运行(清单, {}, 选标签页).总结, QStringLiteral("完成：30 张标签排在 2 页上。"));
+  ASSERT_TRUE(运行(清单, {}, 选标签页).总结.startsWith(QStringLiteral("已生成 30 个标签（2 页），保存在 ")));
   const QString 标签页 = QDir(输出).filePath(QStringLiteral("labels-标签.pdf"));
   const QString 未完成 = QDir(输出).filePath(QStringLiteral("labels-标签-未完成.pdf"));
   const QByteArray 完整 = 读文件(标签页);
@@ -507,7 +555,7 @@ TEST_F(批量运行测试, ClosingTheWindowDuringASheetBatchLeavesTheEarlierShee
     对话框.模板框.setCurrentIndex(0);
   };
   const QString 清单 = 写清单(QStringLiteral("labels.csv"), 清单文本(30));
-  ASSERT_EQ(运行(清单, {}, 选标签页).总结, QStringLiteral("完成：30 张标签排在 2 页上。"));
+  ASSERT_TRUE(运行(清单, {}, 选标签页).总结.startsWith(QStringLiteral("已生成 30 个标签（2 页），保存在 ")));
   const QString 标签页 = QDir(输出).filePath(QStringLiteral("labels-标签.pdf"));
   const QByteArray 完整 = 读文件(标签页);
 

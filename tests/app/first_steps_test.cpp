@@ -20,8 +20,8 @@ const QString 示例句 = QStringLiteral("网址还是示例 m.example.com，扫
 
 // The strip's own controls, none of the specified ones.
 std::vector<const QWidget*> 说明栏(const 主窗口类& 窗口) {
-  return {&窗口.过时说明, &窗口.网址说明,     &窗口.字符提示, &窗口.转义按钮,
-          &窗口.注意说明, &窗口.示例网址提示, &窗口.设置按钮};
+  return {&窗口.批量按钮, &窗口.过时说明, &窗口.网址说明,     &窗口.字符提示,
+          &窗口.转义按钮, &窗口.注意说明, &窗口.示例网址提示, &窗口.设置按钮};
 }
 
 // Each label shown in the strip and the level's caption: one line, whole.
@@ -37,15 +37,16 @@ void 检查文字完整(const 主窗口类& 窗口) {
     EXPECT_LE(一个->fontMetrics().horizontalAdvance(一个->text()), 一个->contentsRect().width());
     EXPECT_GE(一个->font().pixelSize(), 9);
   }
-  for (const QPushButton* 按钮 : {&窗口.转义按钮, &窗口.设置按钮})
+  for (const QPushButton* 按钮 : {&窗口.批量按钮, &窗口.转义按钮, &窗口.设置按钮})
     if (按钮->isVisible()) {
       EXPECT_LE(按钮->fontMetrics().horizontalAdvance(按钮->text()), 按钮->width() - 8);
     }
 }
 
 TEST_F(窗口测试, TheExampleHostIsSaidUntilTheShopsHostIsSet) {
+  // The sentence names the host, in the host's place.
   EXPECT_EQ(窗口.网址说明.text(), QStringLiteral("http://m.example.com"));
-  EXPECT_TRUE(窗口.网址说明.isVisible());
+  EXPECT_FALSE(窗口.网址说明.isVisible());
   EXPECT_TRUE(窗口.示例网址提示.isVisible());
   EXPECT_EQ(窗口.示例网址提示.text(), 示例句);
   ASSERT_TRUE(窗口.设置按钮.isVisible());
@@ -167,7 +168,8 @@ TEST_F(窗口测试, TheItemIdIsTrimmedAndAnIdNotAllDigitsIsWarnedOf) {
 
 TEST_F(窗口测试, TheEmptyPictureSaysWhereItsMenuIs) {
   ASSERT_TRUE(窗口.空图提示.isVisible());
-  EXPECT_TRUE(窗口.空图提示.text().contains(QStringLiteral("在这里点右键：复制、保存、打印、批量生成、设置")));
+  EXPECT_TRUE(窗口.空图提示.text().contains(QStringLiteral("在这里点右键：复制、保存、打印、设置")));
+  EXPECT_TRUE(窗口.空图提示.text().contains(QStringLiteral("点左下角的“批量生成…”")));
   EXPECT_TRUE(QRect(QPoint(0, 0), 窗口.图片框1.size()).contains(窗口.空图提示.geometry()));
   // Whole: every line fits the picture's width.
   for (const QString& 行 : 窗口.空图提示.text().split(u'\n'))

@@ -288,9 +288,10 @@ TEST_F(真实窗口, TypeEnterCopyAndTheClipboardImageScans) {
 }
 
 // The strip right of the host, under the button row: where the sentence
-// about the example host and its button "设置…" are.
-constexpr std::int16_t 句左 = 134, 句上 = 611;
-constexpr std::uint16_t 句宽 = 370, 句高 = 27;
+// about the example host (right-aligned, in the host's place while shown)
+// and its button "设置…" are.
+constexpr std::int16_t 句左 = 202, 句上 = 611;
+constexpr std::uint16_t 句宽 = 302, 句高 = 27;
 
 // A fresh window says the codes open the example host; Ctrl+, opens the
 // settings, where the host field is ready for typing; once a host is set

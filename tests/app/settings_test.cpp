@@ -201,7 +201,7 @@ TEST_F(窗口测试, TheHintNamesTheCharacterAndWhatItDoes) {
     EXPECT_TRUE(窗口.字符提示.isVisible());
     EXPECT_EQ(窗口.字符提示.text(), 格.提示);
     EXPECT_TRUE(窗口.转义按钮.isVisible());
-    EXPECT_EQ(窗口.转义按钮.text(), QStringLiteral("开启转义"));
+    EXPECT_EQ(窗口.转义按钮.text(), QStringLiteral("原样到达店铺"));
     EXPECT_TRUE(警告按钮(框, 格.在关键词中 ? 窗口.关键词警告 : 窗口.宝贝ID警告)->isVisible());
     EXPECT_FALSE(警告按钮(另一框, 格.在关键词中 ? 窗口.宝贝ID警告 : 窗口.关键词警告)->isVisible());
     EXPECT_EQ(位置(), 之前);
@@ -210,13 +210,26 @@ TEST_F(窗口测试, TheHintNamesTheCharacterAndWhatItDoes) {
   }
 }
 
-TEST_F(窗口测试, SpacesAndChineseGiveNoHint) {
-  窗口.编辑框1.setText(QStringLiteral("运动鞋 男款　2024-新款_v1.0~"));
+// A space is said as the page and the command line say it; Chinese and the
+// ideographic space are no trouble.
+TEST_F(窗口测试, ASpaceIsExplainedAndChineseGivesNoHint) {
+  窗口.编辑框1.setText(QStringLiteral("运动鞋　2024-新款_v1.0~"));
   窗口.编辑框2.setText(QStringLiteral("600123456789"));
   QApplication::processEvents();
   EXPECT_FALSE(窗口.字符提示.isVisible());
   EXPECT_FALSE(窗口.转义按钮.isVisible());
   EXPECT_FALSE(警告按钮(窗口.编辑框1, 窗口.关键词警告)->isVisible());
+  窗口.编辑框1.setText(QStringLiteral("rain boots"));
+  QApplication::processEvents();
+  EXPECT_TRUE(窗口.字符提示.isVisible());
+  EXPECT_EQ(窗口.字符提示.text(), QStringLiteral("关键词中的空格可能让手机扫码只搜到空格前面的字。"));
+  EXPECT_TRUE(窗口.转义按钮.isVisible());
+  EXPECT_TRUE(警告按钮(窗口.编辑框1, 窗口.关键词警告)->isVisible());
+  QTest::mouseClick(&窗口.转义按钮, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(窗口.字符提示.isVisible());
+  点击按钮();
+  EXPECT_EQ(扫描图片(), 期望内容(QStringLiteral("rain%20boots"), QStringLiteral("600123456789")));
 }
 
 TEST_F(窗口测试, OneClickOnTheHintTurnsEscapingOn) {
@@ -242,7 +255,7 @@ TEST_F(窗口测试, TheMarkInTheBoxTurnsEscapingOnToo) {
   QToolButton* const 按钮 = 警告按钮(窗口.编辑框2, 窗口.宝贝ID警告);
   ASSERT_NE(按钮, nullptr);
   ASSERT_TRUE(按钮->isVisible());
-  EXPECT_EQ(按钮->toolTip(), QStringLiteral("宝贝ID中的“+”会被当成空格。点一下即开启转义。"));
+  EXPECT_EQ(按钮->toolTip(), QStringLiteral("宝贝ID中的“+”会被当成空格。点一下，关键词和宝贝ID原样到达店铺。"));
   QTest::mouseClick(按钮, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(窗口.设置().转义);

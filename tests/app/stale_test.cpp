@@ -98,7 +98,7 @@ TEST_F(窗口测试, NoteAndHintCoverNoControl) {
   键入(窗口.编辑框1, QStringLiteral("#"));
   键入(窗口.编辑框2, QStringLiteral("&"));
   QApplication::processEvents();
-  const QWidget* const 新控件[] = {&窗口.过时说明, &窗口.字符提示, &窗口.转义按钮};
+  const QWidget* const 新控件[] = {&窗口.批量按钮, &窗口.过时说明, &窗口.字符提示, &窗口.转义按钮};
   const QWidget* const 原控件[] = {&窗口.编辑框1, &窗口.编辑框2, &窗口.图片框1,
                                    &窗口.标签1,   &窗口.组合框1, &窗口.按钮1};
   for (const QWidget* 新 : 新控件) {
@@ -106,6 +106,9 @@ TEST_F(窗口测试, NoteAndHintCoverNoControl) {
     EXPECT_TRUE(新->isVisible());
     EXPECT_TRUE(窗口.rect().contains(新->geometry()));
     for (const QWidget* 原 : 原控件) EXPECT_FALSE(新->geometry().intersects(原->geometry())) << utf8(原->objectName());
+    // Nor one another.
+    for (const QWidget* 另 : 新控件)
+      if (另 != 新) EXPECT_FALSE(新->geometry().intersects(另->geometry())) << utf8(另->objectName());
   }
 }
 

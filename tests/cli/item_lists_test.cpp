@@ -214,6 +214,31 @@ TEST(ItemLists, AShopExportIsReadAsSavedEveryWay) {
   }
 }
 
+// 淘宝助理's export: a version line, the English header and the Chinese
+// one under it; read without a column choice, in Chinese too.
+TEST(ItemLists, AShopAssistantsExportWithTwoHeaderLinesGivesItsCodes) {
+  const scratch_folder dir;
+  const scratch work;
+  for (const auto& [name, bytes] : assistant_export_forms(work)) {
+    write_bytes(dir / name, bytes);
+    const std::string out = dir / (name + "-codes");
+    const cli_result r = run_cli({"--batch", dir / name, "--out-dir", out}, {}, {"LANG=zh_CN.UTF-8"});
+    EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+    for (const std::string said : {utf8(u8"跳过了表头上面的版本行“version 1.00”"),
+                                   utf8(u8"表头下面的第二行表头（宝贝名称、数字ID）不是宝贝，已跳过")})
+      EXPECT_NE(r.err.find(said), std::string::npos) << name << ": " << r.err;
+    std::vector<std::string> expected;
+    for (const auto& [keyword, gid] : assistant_export_items()) {
+      const std::string file = "000" + std::to_string(expected.size() + 1) + "-" + gid + ".png";
+      EXPECT_TRUE(decoders::both_read(gray_from_png(read_bytes(out + "/" + file)), search + keyword + "&gid=" + gid))
+          << name << ": " << file;
+      expected.push_back(file);
+    }
+    expected.push_back("index.csv");
+    EXPECT_EQ(dir.names(name + "-codes"), expected) << name;
+  }
+}
+
 // A shop export as it comes: its own column names, the choice said once.
 TEST(ItemLists, AShopExportIsReadWithoutAColumnChoice) {
   const scratch_folder dir;

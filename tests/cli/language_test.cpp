@@ -69,18 +69,19 @@ TEST(Language, TheLocaleChoosesTheWordsOfEveryFinding) {
        {"--keyword", "a", "--gid", "1", "--sheet", "a4-9x9", "-o", dir / "c.pdf"},
        2,
        "quorvane-cli: --sheet wants a4-3x8, a4-3x7, a4-2x5 or custom; got \"a4-9x9\"",
-       utf8(u8"quorvane-cli: --sheet 只能是以下之一：a4-3x8, a4-3x7, a4-2x5, custom；现在是“a4-9x9”")},
+       utf8(u8"quorvane-cli: --sheet 只能是以下之一：a4-3x8、a4-3x7、a4-2x5、custom；现在是“a4-9x9”")},
       {"an address warning",
        {"--keyword", "a&b", "--gid", "1", "-o", dir / "c.png"},
        0,
        "quorvane-cli: warning: '&' in the keyword starts a new parameter, so the keyword ends before it (--escape "
        "percent-encodes it)",
-       utf8(u8"quorvane-cli: 警告：关键词中的“&”会另起一个参数，关键词到它为止。（加上 --escape 即可转义）")},
+       utf8(u8"quorvane-cli: 警告：关键词中的“&”会另起一个参数，关键词到它为止。（加上 "
+            u8"--escape，关键词和宝贝ID就会原样到达店铺）")},
       {"a batch's summary",
        {"--batch", dir / "items.csv", "--out-dir", dir / "codes"},
        1,
        "quorvane-cli: 1 of 2 rows failed",
-       utf8(u8"quorvane-cli: 2 行中有 1 行失败")},
+       utf8(u8"quorvane-cli: 已生成 1 个二维码，保存在 ") + (dir / "codes") + utf8(u8"；1 行未生成")},
   };
   for (const language_case& c : cases) {
     for (const bool chinese : {false, true}) {
@@ -102,6 +103,54 @@ TEST(Language, LcAllWinsAndTheHelpFollows) {
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.err.substr(0, usage.err.find('\n')),
             utf8(u8"quorvane-cli: 没有要编码的内容：请给出 --keyword 和 --gid、--text 或 --batch"));
+}
+
+// A locale made for the test by localedef into its own folder (LOCPATH),
+// as a seller's system has it; empty when it cannot be made.
+std::string made_locale(const scratch_folder& dir, const std::string& name, const std::string& source) {
+  const std::string command = "localedef -i " + source + " -f UTF-8 " + (dir / name) + " 2>/dev/null";
+  return std::system(command.c_str()) == 0 ? dir / "" : std::string();
+}
+
+// The system's reasons in the seller's language, as readable text: under
+// a real zh_CN.UTF-8 they were question marks once.
+TEST(Language, TheSystemsReasonsReadInChineseUnderARealChineseLocale) {
+  const scratch_folder locales;
+  const std::string path = made_locale(locales, "zh_CN.UTF-8", "zh_CN");
+  ASSERT_FALSE(path.empty()) << "localedef could not make zh_CN.UTF-8 (scripts/deps installs locales)";
+  const scratch_folder dir;
+  std::ofstream(dir / "plain") << "not a folder";
+  std::ofstream(dir / "items.csv") << "a,1\n";
+  const std::vector<std::string> env{"LOCPATH=" + path, "LANG=zh_CN.UTF-8"};
+  const cli_result unread = run_cli({"--batch", dir / "nope.xlsx", "--out-dir", dir / "codes"}, {}, env);
+  EXPECT_EQ(
+      line_of(unread.err, utf8(u8"quorvane-cli: 无法读取 ") + (dir / "nope.xlsx") + utf8(u8"：没有那个文件或目录")),
+      utf8(u8"quorvane-cli: 无法读取 ") + (dir / "nope.xlsx") + utf8(u8"：没有那个文件或目录"));
+  const std::string unmade = utf8(u8"quorvane-cli: 无法创建文件夹 ") + (dir / "plain/codes") + utf8(u8"：不是目录");
+  EXPECT_EQ(line_of(run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "plain/codes"}, {}, env).err, unmade),
+            unmade);
+  const std::string unwritten = utf8(u8"quorvane-cli: 无法写入 ") + (dir / "plain/c.png") + utf8(u8"：不是目录");
+  EXPECT_EQ(line_of(run_cli({"--keyword", "a", "--gid", "1", "-o", dir / "plain/c.png"}, {}, env).err, unwritten),
+            unwritten);
+}
+
+// The locale's numbers never reach the options or the files: a size in
+// millimetres with a point reads the same under a locale whose decimal sign
+// is a comma.
+TEST(Language, NumbersReadAndWrittenTheSameUnderAnyLocale) {
+  const scratch_folder locales;
+  const std::string path = made_locale(locales, "de_DE.UTF-8", "de_DE");
+  ASSERT_FALSE(path.empty()) << "localedef could not make de_DE.UTF-8 (scripts/deps installs locales)";
+  const scratch_folder dir;
+  const std::vector<std::string> args{"--keyword", "a",         "--gid", "1",          "--sheet",
+                                      "custom",    "--grid",    "3x8",   "--label",    "70.5x37mm",
+                                      "--margins", "1,1.5,5,0", "-o",    dir / "c.pdf"};
+  const cli_result plain = run_cli(args, {}, {"LANG=C"});
+  const cli_result german = run_cli(args, {}, {"LOCPATH=" + path, "LC_ALL=de_DE.UTF-8"});
+  EXPECT_EQ(plain.status, 2);
+  EXPECT_NE(plain.err.find("70.5 mm"), std::string::npos) << plain.err;
+  EXPECT_EQ(german.status, plain.status);
+  EXPECT_EQ(german.err, plain.err);
 }
 
 }  // namespace

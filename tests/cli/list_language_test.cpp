@@ -48,7 +48,7 @@ TEST(Language, ListFindingsAreSaidInTheLocalesLanguage) {
        utf8(u8"quorvane-cli: 第 1 行（文件第 2 行）：B 列（gid）是空的；每行都要有关键词和宝贝ID\n"
             u8"quorvane-cli: 第 2-3 行（共 2 行）：B 列（gid）：宝贝ID被 Excel 缩成科学计数法，后面几位已经丢了；"
             u8"请把这一列设为文本格式，重新输入宝贝ID\n"
-            u8"quorvane-cli: 4 行中有 3 行失败\n")},
+            u8"quorvane-cli: 已生成 1 个二维码，保存在 {out}；3 行未生成\n")},
       {"export.csv",
        utf8(u8"宝贝名称,价格,商家编码\n雨靴,19.9,A-1\n"),
        {},
@@ -87,9 +87,11 @@ TEST(Language, ListFindingsAreSaidInTheLocalesLanguage) {
        "quorvane-cli: --encoding wants utf-8 or gb18030; got \"big5\"\n",
        utf8(u8"quorvane-cli: --encoding 只能是 UTF-8 或 GB18030，而不是“big5”\n")},
   };
-  const auto with_list = [](std::string text, const std::string& list) {
+  const auto with_list = [&](std::string text, const std::string& list) {
     for (std::size_t at = text.find("{list}"); at != std::string::npos; at = text.find("{list}", at + list.size()))
       text.replace(at, 6, list);
+    const std::string out = dir / ("out-" + list.substr(list.rfind('/') + 1));
+    if (const std::size_t at = text.find("{out}"); at != std::string::npos) text.replace(at, 5, out);
     return text;
   };
   for (const said_case& c : cases) {

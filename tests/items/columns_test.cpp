@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "item_files.h"
 #include "items/column_names.h"
 #include "items/error.h"
@@ -205,6 +207,50 @@ TEST(Header, ATitleRowAboveItIsSkipped) {
   const std::vector<items::item_row> plain = read_all("boots\nhat,2\n");
   ASSERT_EQ(plain.size(), 2u);
   EXPECT_EQ(said(plain[0].fault), "expected keyword,gid or keyword,gid,level, found 1 field");
+}
+
+TEST(Header, AShopAssistantsExportWithAVersionLineAndTwoHeaderLinesGivesItsItems) {
+  const scratch dir;
+  for (const auto& [name, bytes] : assistant_export_forms(dir)) {
+    items::item_reader r = items::item_reader::from_memory(bytes, name);
+    EXPECT_EQ(r.columns().describe(), "keyword: A (title), item ID: L (num_id)") << name;
+    // Said once the list is open, before a row is read: a preview shows it.
+    const std::vector<std::string> notices = said(r.notices());
+    for (const std::string expected :
+         {"skipped the version line \"version 1.00\" above the header",
+          "skipped the second header row under the header (宝贝名称, 数字ID): it is no item"}) {
+      EXPECT_NE(std::find(notices.begin(), notices.end(), expected), notices.end()) << name << ": " << expected;
+    }
+    const std::vector<items::item_row> rows = read_all(r);
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const items::item_row& row : rows) got.emplace_back(row.keyword, row.gid);
+    EXPECT_EQ(got, assistant_export_items()) << name;
+    EXPECT_EQ(first_fault(rows), "") << name;
+    if (r.row_count()) {
+      EXPECT_EQ(*r.row_count(), assistant_export_items().size()) << name;
+    }
+  }
+  // The Chinese header first and the English under it alike; a version line
+  // alone is a title like any other when it is not one.
+  items::item_reader swapped =
+      items::item_reader::from_memory("版本 2.1\n宝贝名称,数字ID\ntitle,num_id\n雨靴,600123456789\n", "x.csv");
+  EXPECT_EQ(swapped.row_count(), 1u);
+  const std::vector<items::item_row> rows = read_all(swapped);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].gid, "600123456789");
+  EXPECT_EQ(rows[0].ordinal, 1u);
+  // Only the line right under the header: further down, a row that reads
+  // like one is a row (and a header repeated is skipped, as before).
+  const std::vector<items::item_row> later = read_all("title,num_id\n雨靴,1\n宝贝名称,数字ID\n");
+  ASSERT_EQ(later.size(), 2u);
+  EXPECT_EQ(later[1].keyword, "宝贝名称");
+}
+
+TEST(Header, AGuessedItemIdColumnIsNeverTheCategorys) {
+  EXPECT_EQ(open_error("title,cid,price,outer_id\n雨靴,50012345,9.9,X1\n"),
+            "items.csv: the header row has no item ID column (gid, item id, 宝贝id or 商品id); found: title, cid, "
+            "price, outer_id; if column D (outer_id) holds the item IDs, choose the columns: --columns "
+            "keyword=A,gid=D");
 }
 
 TEST(ColumnChoice, ByLettersOrHeaderNames) {

@@ -449,3 +449,46 @@ std::string fifty_items_ods() {
                     "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\"/>"},
                    {"content.xml", content}});
 }
+
+const std::vector<std::pair<std::string, std::string>>& assistant_export_items() {
+  static const std::vector<std::pair<std::string, std::string>> items{
+      {"雨靴 男款", "600123456789"}, {"儿童雨衣", "600123456790"}, {"折叠伞 三折", "600123456791"}};
+  return items;
+}
+
+std::vector<std::pair<std::string, std::string>> assistant_export_forms(const scratch& dir) {
+  // The columns as 淘宝助理 5 writes them (a part of them): the keyword is
+  // title, the item ID num_id, with the category ID cid well before it.
+  const std::vector<std::string> english{"title",         "cid",       "seller_cids", "stuff_status", "location_state",
+                                         "location_city", "item_type", "price",       "num",          "description",
+                                         "outer_id",      "num_id",    "local_cid",   "subtitle"};
+  const std::vector<std::string> chinese{"宝贝名称", "宝贝类目", "店铺类目", "新旧程度", "省",
+                                         "城市",     "出售方式", "宝贝价格", "宝贝数量", "宝贝描述",
+                                         "商家编码", "数字ID",   "本地ID",   "宝贝卖点"};
+  std::vector<std::vector<std::string>> rows{{"version 1.00"}, english, chinese};
+  int n = 0;
+  for (const auto& [keyword, gid] : assistant_export_items()) {
+    ++n;
+    rows.push_back({keyword, "50012345", "0", "1", "浙江", "杭州", "1", "39.00", "100",
+                    "<p>防水</p>\n<p>第 " + std::to_string(n) + " 款</p>", "SJ-" + std::to_string(n), gid, "0",
+                    "包邮"});
+  }
+  const auto text = [&](char separator, const std::string& line_end) {
+    std::string out;
+    for (const std::vector<std::string>& row : rows) {
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        if (i > 0) out += separator;
+        out += quoted(row[i], separator);
+      }
+      out += line_end;
+    }
+    return out;
+  };
+  write_file(dir / "assistant.csv", text(',', "\n"));
+  const std::string command = std::string(QUORVANE_PYTHON) + " " + QUORVANE_MAKE_WORKBOOK + " --plain " +
+                              (dir / "assistant.csv") + " " + (dir / "assistant.xlsx");
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("openpyxl could not make the workbook");
+  return {{"assistant.csv", to_utf16(text('\t', "\r\n"))},
+          {"assistant-lf.csv", to_utf16(text('\t', "\n"))},
+          {"assistant.xlsx", read_file(dir / "assistant.xlsx")}};
+}

@@ -119,6 +119,15 @@ std::string fifty_items_ods();
 // "Unicode Text", tab- and semicolon-separated text, .xlsx, .xls and .ods.
 std::vector<std::pair<std::string, std::string>> shop_export_forms(const scratch& dir);
 
+// 淘宝助理's export as sellers have it: a line "version 1.00", the English
+// header (title, cid, …, num_id, …), the same header in Chinese (宝贝名称,
+// 宝贝类目, …, 数字ID, …) and assistant_export_items, tab-separated. As
+// (file name, bytes): UTF-16 LE with its mark and CRLF, the same with LF,
+// and saved again as .xlsx by openpyxl.
+std::vector<std::pair<std::string, std::string>> assistant_export_forms(const scratch& dir);
+// The export's items: keyword and item ID.
+const std::vector<std::pair<std::string, std::string>>& assistant_export_items();
+
 // Compares what does not depend on the format: ordinal, texts and fault.
 struct row_view {
   std::size_t ordinal;

@@ -4,6 +4,7 @@ as numbers, the price header merged over an empty column, and a second
 sheet after the first.
 
 usage: make_workbook.py items.csv items.xlsx
+       make_workbook.py --plain list.csv list.xlsx   (the rows as they are, one sheet)
 """
 import csv
 import sys
@@ -33,5 +34,18 @@ def main(source, target):
     book.save(target)
 
 
+def plain(source, target):
+    with open(source, newline="", encoding="utf-8-sig") as f:
+        rows = list(csv.reader(f))
+    book = openpyxl.Workbook()
+    sheet = book.active
+    for row in rows:
+        sheet.append([number_or_text(t) if t else None for t in row])
+    book.save(target)
+
+
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    if sys.argv[1] == "--plain":
+        plain(sys.argv[2], sys.argv[3])
+    else:
+        main(sys.argv[1], sys.argv[2])

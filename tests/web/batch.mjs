@@ -110,7 +110,7 @@ before(() => {
   cliRuns['items.csv'] = expected;
   // Two rows cannot be used: the CLI says so and ends with 1.
   assert.equal(expected.status, 1, expected.stderr);
-  assert.match(expected.stderr, /50 行中有 2 行失败/);
+  assert.match(expected.stderr, /已生成 48 个二维码，保存在 cli-out；2 行未生成/);
   for (const name of Object.keys(lists).filter((n) => n !== 'items.csv')) {
     const other = cliBatch(name, `cli-${name}`);
     cliRuns[name] = other;
@@ -279,6 +279,37 @@ for (const browserName of BROWSERS) {
       await page.close();
     });
 
+    test('淘宝助理\'s export (a version line, an English and a Chinese header) gives its codes', async () => {
+      const { page, attempts } = await openPage(browser.browser, HTML);
+      const items = [['雨靴 男款', '600123456789'], ['儿童雨衣', '600123456790']];
+      const lines = ['version 1.00', 'title\tcid\tprice\tnum_id\tsubtitle', '宝贝名称\t宝贝类目\t宝贝价格\t数字ID\t宝贝卖点',
+        ...items.map(([k, g]) => `${k}\t50012345\t39.00\t${g}\t包邮`)];
+      // Saved again as .xlsx, as a seller does in Excel or WPS.
+      writeFileSync(join(scratch, 'assistant.csv'), lines.map((l) => l.split('\t').map(csvField).join(',')).join('\n') + '\n');
+      execFileSync('/usr/bin/python3', [join(ROOT, 'tests/items/make_workbook.py'), '--plain', join(scratch, 'assistant.csv'),
+        join(scratch, 'assistant.xlsx')]);
+      const forms = {
+        'assistant.csv': Buffer.from(`\uFEFF${lines.join('\r\n')}\r\n`, 'utf16le'),
+        'assistant-lf.csv': Buffer.from(`\uFEFF${lines.join('\n')}\n`, 'utf16le'),
+        'assistant.xlsx': readFileSync(join(scratch, 'assistant.xlsx')),
+      };
+      for (const [name, bytes] of Object.entries(forms)) {
+        const got = await pageBatch(page, bytes, name);
+        assert.ok(got.files, `${name}: ${got.refused}`);
+        const records = indexRecords(got.files['index.csv']).slice(1);
+        assert.deepEqual(records.map((r) => [r[2], r[3]]), items, name);
+        assert.deepEqual(records.map((r) => r[5]), items.map(([k, g]) => `${HOST}/search_result.html?search_key=${k}&gid=${g}`), name);
+      }
+      // The preview says which lines were no items.
+      await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'assistant.csv'), Array.from(forms['assistant.csv']));
+      const status = await page.$eval('#list-status', (s) => s.textContent);
+      assert.ok(status.includes('跳过了表头上面的版本行“version 1.00”'), status);
+      assert.ok(status.includes('表头下面的第二行表头（宝贝名称、数字ID）不是宝贝，已跳过'), status);
+      assert.equal(await page.$$eval('#list-rows tr', (rows) => rows.length), 1 + items.length);
+      assert.deepEqual(attempts, []);
+      await page.close();
+    });
+
     test('the preview reads the whole list, marks the rows whose address would change and offers escaping', async () => {
       const { page, attempts } = await openPage(browser.browser, HTML);
       await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'items.csv'), Array.from(lists['items.csv']));
@@ -289,12 +320,12 @@ for (const browserName of BROWSERS) {
         ready: !document.getElementById('batch-make').disabled,
       }));
       let shown = await state();
-      assert.match(shown.status, /^已读取CSV 文本，共 50 行。关键词：A 列（关键词），宝贝ID：B 列（宝贝ID），容错等级：D 列（容错等级），标签文字：E 列（备注）/);
+      assert.match(shown.status, /^已读取 CSV 文本，共 50 行。关键词：A 列（关键词），宝贝ID：B 列（宝贝ID），容错等级：D 列（容错等级），标签文字：E 列（备注）/);
       // Every keyword has a space: every row is listed, the two that fail with their faults.
       assert.equal(shown.rows.length, 51, 'a header and every row');
-      assert.deepEqual(shown.rows[1], ['1', '雨靴 女 1', '600123400001', '关键词中的空格可能让在空格处停下的扫码程序截断地址。']);
+      assert.deepEqual(shown.rows[1], ['1', '雨靴 女 1', '600123400001', '关键词中的空格可能让手机扫码只搜到空格前面的字。']);
       assert.match(shown.rows[2][3], /关键词中的“&”会另起一个参数，关键词到它为止。/, 'AT&T loses its T');
-      assert.match(shown.rows[17][3], /^第 17 行（文件第 18 行）：A 列（关键词）是空的/);
+      assert.match(shown.rows[17][3], /^A 列（关键词）是空的/);
       assert.match(shown.escape, /^48 行的关键词或宝贝ID中有会改变商店地址的字符/);
       assert.ok(shown.ready);
       // One click escapes this batch: the rows read as typed, only the faults are left.
@@ -307,6 +338,10 @@ for (const browserName of BROWSERS) {
       assert.deepEqual(shown.rows.slice(11).map((r) => r[0]), ['17', '33']);
       assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('quorvane.settings') ?? '{}').escape ?? false), false,
         'the settings stay as they were');
+      // A row's problem beside its number, the row not named again.
+      await page.evaluate(() => quorvane.batchPanel.chooseList(new TextEncoder().encode('关键词,宝贝ID\n雨靴,\n'), 'one.csv'));
+      assert.deepEqual(await page.$$eval('#list-rows tr:nth-child(2) td', (cells) => cells.map((c) => c.textContent)),
+        ['1', '雨靴', '', 'B 列（宝贝ID）是空的；每行都要有关键词和宝贝ID']);
       assert.deepEqual(attempts, []);
       await page.close();
     });
@@ -354,7 +389,7 @@ for (const browserName of BROWSERS) {
       await page.evaluate(() => quorvane.batchPanel.chooseList(new TextEncoder().encode('keyword,gid\n雨靴,1\n'), 'short.csv'));
       await page.click('#batch-make');
       await page.waitForFunction(() => window.__downloads === 1, { timeout: 30000 });
-      assert.match(await page.$eval('#batch-summary', (el) => el.textContent), /共 1 行：生成 1 个文件。/);
+      assert.match(await page.$eval('#batch-summary', (el) => el.textContent), /已生成 1 个二维码，打包在 short\.zip（浏览器的下载中）。/);
       assert.equal(await page.evaluate(() => quorvane.encode('after', 'M').ok), true);
       assert.deepEqual(errors, []);
       assert.deepEqual(attempts, []);
@@ -382,7 +417,12 @@ for (const browserName of BROWSERS) {
       const flat = text.replace(/\s+/g, '');
       const records = indexRecords(expected.files['index.csv']).slice(1);
       const rows = listRows().slice(1);
-      // 48 labels on two pages of 24, then the calibration page.
+      // 48 labels on two pages of 24, and nothing else: the calibration
+      // page never takes a sheet of labels.
+      const info = execFileSync('pdfinfo', [join(scratch, 'sheet.pdf')], { encoding: 'utf8' });
+      assert.match(info, /^Pages:\s+2$/m);
+      assert.ok(!flat.includes('校准方块'), 'no calibration square in the label job');
+      assert.match(await page.$eval('#batch-summary', (el) => el.textContent), /^已排好 48 个标签（2 页），在打印对话框中打印；2 行未生成（见下面）。/);
       const dpi = 300;
       execFileSync('pdftoppm', ['-r', String(dpi), '-png', '-f', '1', '-l', '2', join(scratch, 'sheet.pdf'), join(scratch, 'sheet')]);
       const pages = readdirSync(scratch).filter((f) => /^sheet-\d+\.png$/.test(f)).sort();
@@ -405,6 +445,47 @@ for (const browserName of BROWSERS) {
     });
   });
 }
+
+describe('the batch in the page', () => {
+  let browser;
+  before(async () => { browser = await launch(BROWSERS[0]); });
+  after(async () => { await browser?.close(); });
+
+  test('is in the first screen of a desktop, and a phone has a jump to it', async () => {
+    const { page, attempts } = await openPage(browser.browser, HTML);
+    await page.setViewport({ width: 1366, height: 768 });
+    const top = await page.$eval('#batch h2', (h) => h.getBoundingClientRect().top);
+    assert.ok(top > 0 && top < 768 - 100, `批量生成 at y=${top}`);
+    await page.setViewport({ width: 390, height: 844 });
+    const jump = await page.$eval('#batch-jump a', (a) => ({ top: a.getBoundingClientRect().top, text: a.textContent }));
+    assert.ok(jump.top > 0 && jump.top < 844, `the jump at y=${jump.top}`);
+    assert.match(jump.text, /^批量生成/);
+    await page.click('#batch-jump a');
+    await page.waitForFunction(() => {
+      const top = document.querySelector('#batch h2').getBoundingClientRect().top;
+      return top >= 0 && top < innerHeight - 100;
+    });
+    assert.deepEqual(attempts, []);
+    await page.close();
+  });
+
+  test('a built-in template shows its numbers read-only; custom makes them editable; calibration prints alone', async () => {
+    const { page, attempts } = await openPage(browser.browser, HTML);
+    await page.evaluate(() => { globalThis.quorvaneNoPrintDialog = true; });
+    await page.click('input[name="batch-output"][value="sheet"]');
+    const boxes = () => page.evaluate(() => ['sheet-columns', 'sheet-rows', 'sheet-width', 'sheet-height', 'sheet-top']
+      .map((id) => [document.getElementById(id).value, document.getElementById(id).readOnly]));
+    await page.select('#sheet-template', 'a4-3x7');
+    assert.deepEqual(await boxes(), [['3', true], ['7', true], ['63.5', true], ['38.1', true], [await page.$eval('#sheet-top', (e) => e.value), true]]);
+    await page.select('#sheet-template', 'custom');
+    assert.ok((await boxes()).every(([, readOnly]) => !readOnly), 'custom: editable');
+    await page.click('#sheet-calibrate');
+    const sheet = await page.$eval('#label-sheet', (s) => ({ pages: s.querySelectorAll('.sheet-page').length, text: s.textContent }));
+    assert.deepEqual(sheet, { pages: 1, text: '校准方块：打印后应为 50 × 50 毫米。' });
+    assert.deepEqual(attempts, []);
+    await page.close();
+  });
+});
 
 // The part of a page rasterised at dpi from (x, y) mm, w by h mm.
 function cut(picture, dpi, x, y, w, h) {

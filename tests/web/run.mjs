@@ -192,7 +192,7 @@ for (const name of BROWSERS) {
       assert.equal(state.keyword, '运动鞋 男款');
       assert.equal(state.address, `${EXAMPLE_PREFIX}运动鞋 男款&gid=600123456789`);
       assert.ok(state.starter, 'no starter-text note once both are typed');
-      assert.equal(state.warning, '关键词中的空格可能让在空格处停下的扫码程序截断地址。');
+      assert.equal(state.warning, '关键词中的空格可能让手机扫码只搜到空格前面的字。');
       // Another level makes the shown code out of date until Enter.
       assert.equal(await page.$eval('#stale', (el) => el.hidden), true);
       await page.select('#level', 'H');
@@ -213,7 +213,7 @@ for (const name of BROWSERS) {
         ['#keyword', 'A&B', '关键词中的“&”会另起一个参数，关键词到它为止。'],
         ['#keyword', 'C++', '关键词中的“+”会被当成空格。'],
         ['#gid', '100%', '宝贝ID中的“%”会被当成转义的开头。'],
-        ['#gid', '12 34', '宝贝ID中的空格可能让在空格处停下的扫码程序截断地址。'],
+        ['#gid', '12 34', '宝贝ID中的空格可能让手机扫码丢掉空格后面的部分。'],
         ['#gid', '1#2', '宝贝ID中的“#”会让其后的内容丢失。'],
       ];
       for (const [box, text, words] of cases) {

@@ -186,8 +186,11 @@ export function startBatchPanel(api, settings) {
       size: { unit, value: Number($('batch-size').value), dpi: Number($('batch-dpi').value) } };
   }
 
-  /** @param {{ rows: number, made: number, lines: string[], notices: string[] }} summary */
-  function showSummary(summary) {
+  /**
+   * @param {{ rows: number, made: number, lines: string[], notices: string[] }} summary
+   * @param {{ zip?: string, labels?: boolean, pages?: number }} where
+   */
+  function showSummary(summary, where) {
     const out = $('batch-summary');
     out.replaceChildren();
     const line = (/** @type {string} */ text, /** @type {string} */ cls = '') => {
@@ -196,7 +199,7 @@ export function startBatchPanel(api, settings) {
       if (cls) p.className = cls;
       out.append(p);
     };
-    line(words.batchDone(summary));
+    line(words.batchDone(summary, where));
     for (const text of summary.lines) line(text, 'warn');
     for (const n of summary.notices) line(n, 'note');
   }
@@ -270,7 +273,7 @@ export function startBatchPanel(api, settings) {
     table.append(head);
     for (const r of answer.rows) {
       const tr = document.createElement('tr');
-      const state = r.ok ? (r.warnings.length > 0 ? r.warnings.join(' ') : words.ROW_OK) : r.error;
+      const state = r.ok ? (r.warnings.length > 0 ? r.warnings.join(' ') : words.ROW_OK) : words.withoutPlace(r.error, r.where);
       for (const text of [r.row, r.keyword, r.gid, state]) {
         tr.append(Object.assign(document.createElement('td'), { textContent: String(text) }));
       }
@@ -337,9 +340,22 @@ export function startBatchPanel(api, settings) {
       $('batch-sheet').hidden = !sheet;
     });
   }
-  $('sheet-template').addEventListener('change', () => {
-    $('sheet-custom').hidden = $('sheet-template').value !== 'custom';
-  });
+  // A built-in template shows its numbers, read-only; custom lets them be set.
+  const SHEET_NUMBERS = { 'sheet-columns': 'columns', 'sheet-rows': 'rows', 'sheet-width': 'width', 'sheet-height': 'height',
+    'sheet-top': 'top', 'sheet-left': 'left', 'sheet-gap-x': 'gapX', 'sheet-gap-y': 'gapY' };
+  function showTemplate() {
+    const custom = $('sheet-template').value === 'custom';
+    const layout = custom ? null : api.sheet({ name: $('sheet-template').value });
+    for (const [id, key] of Object.entries(SHEET_NUMBERS)) {
+      const input = $(id);
+      input.readOnly = !custom;
+      if (layout?.ok) input.value = layout.template[key];
+    }
+    $('sheet-custom').classList.toggle('fixed', !custom);
+  }
+  $('sheet-template').addEventListener('change', showTemplate);
+  showTemplate();
+  $('sheet-calibrate').addEventListener('click', printCalibration);
   $('sheet-reminder').textContent = words.PRINT_AT_100;
 
   async function makeFiles() {
@@ -373,8 +389,8 @@ export function startBatchPanel(api, settings) {
       $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: r.refused }));
       return;
     }
-    showSummary(r.summary);
     const stem = list.name.replace(/\.[^.]*$/, '') || 'list';
+    showSummary(r.summary, { zip: `${stem}.zip` });
     const url = URL.createObjectURL(new Blob([r.zip], { type: 'application/zip' }));
     const a = Object.assign(document.createElement('a'), { href: url, download: `${stem}.zip` });
     document.body.append(a);
@@ -403,12 +419,27 @@ export function startBatchPanel(api, settings) {
       $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: answer.text }));
       return;
     }
-    showSummary(answer.summary);
-    $('label-page').textContent = `@page { size: ${layout.page.width}mm ${layout.page.height}mm; margin: 0; }`;
     const rows = answer.rows;
-    $('label-sheet').innerHTML = sheetHtml(rows, layout) + calibration(layout.page);
-    $('batch-progress-text').textContent = words.sheetPages(rows.length, Math.ceil(rows.length / layout.labels.length));
+    const pages = Math.ceil(rows.length / layout.labels.length);
+    showSummary(answer.summary, { labels: true, pages });
+    // Only label pages: the calibration square has a button of its own, so
+    // it never takes a sheet of labels.
+    printPages(layout.page, sheetHtml(rows, layout));
+    $('batch-progress-text').textContent = words.sheetPages(rows.length, pages);
+  }
+
+  /** @param {{ width: number, height: number }} page @param {string} html */
+  function printPages(page, html) {
+    $('label-page').textContent = `@page { size: ${page.width}mm ${page.height}mm; margin: 0; }`;
+    $('label-sheet').innerHTML = html;
     if (!globalThis.quorvaneNoPrintDialog) window.print();
+  }
+
+  // The calibration square alone, on plain paper, before a sheet of labels.
+  function printCalibration() {
+    const layout = api.sheet(sheetChoice());
+    const page = layout.ok ? layout.page : { width: 210, height: 297 };
+    printPages(page, calibration(page));
   }
 
   // A square of 50 mm to measure on the printed page.

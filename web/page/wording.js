@@ -54,7 +54,7 @@ export const PRINT_REMINDER = '打印时请选“实际大小”（缩放 100 %�
 export const LIST_FORMATS = { csv: 'CSV 文本', xlsx: 'Excel 工作簿（.xlsx）', ods: 'OpenDocument 表格（.ods）', xls: 'Excel 97-2003 工作簿（.xls）' };
 /** @param {string} format @param {number} rowCount */
 export const listRead = (format, rowCount) =>
-  `已读取${LIST_FORMATS[format] ?? format}` + (rowCount >= 0 ? `，共 ${rowCount} 行` : '');
+  `已读取 ${LIST_FORMATS[format] ?? format}` + (rowCount >= 0 ? `，共 ${rowCount} 行` : '');
 /** @type {Record<string, string>} */
 export const COLUMN_ROLES = { keyword: '关键词', gid: '宝贝ID', level: '容错等级', caption: '标签文字' };
 /** @param {number} index */
@@ -65,15 +65,30 @@ export const columnName = (index) => {
 };
 /** @param {number} done @param {number} total */
 export const progress = (done, total) => (total >= 0 ? `已生成 ${done} / ${total} 个` : `已生成 ${done} 个`);
-/** @param {{ rows: number, made: number }} summary */
-export const batchDone = ({ rows, made }) =>
-  `共 ${rows} 行：生成 ${made} 个文件` + (rows > made ? `，${rows - made} 行失败` : '') + '。';
+// What was made and where, then what was not: files in a ZIP, or labels
+// for the print dialog.
+/**
+ * @param {{ rows: number, made: number }} summary
+ * @param {{ zip?: string, labels?: boolean, pages?: number }} where
+ */
+export const batchDone = ({ rows, made }, where) => {
+  const left = rows - made;
+  if (made === 0) return `一个也没有生成：${rows} 行都有问题（见下面）。`;
+  const what = where.labels ? `已排好 ${made} 个标签（${where.pages} 页），在打印对话框中打印`
+    : `已生成 ${made} 个二维码，打包在 ${where.zip}（浏览器的下载中）`;
+  return what + (left > 0 ? `；${left} 行未生成（见下面）` : '') + '。';
+};
+// A row's reason without the row it names first ("第 2 行（文件第 3 行）："),
+// where the row is said already.
+/** @param {string} text @param {string} [where] */
+export const withoutPlace = (text, where) => (where && text.startsWith(`${where}：`) ? text.slice(where.length + 1) : text);
 /** @param {number} n */
 export const rowsWarned = (n) => `${n} 行的关键词或宝贝ID中有会改变商店地址的字符（见下表）。开启转义可让关键词原样到达店铺。`;
 export const BATCH_CANCELLED = '已取消，没有生成 ZIP。';
 export const BATCH_RUNNING = '正在生成…';
 export const ROW_OK = '可以生成';
-export const PRINT_AT_100 = '打印时请选择“实际大小”或缩放 100 %，不要“适合页面”；打印后用尺子量一下校准方块应为 50 毫米。';
+export const PRINT_AT_100 = '打印时请选择“实际大小”或缩放 100 %，不要“适合页面”。';
 /** @param {number} labels @param {number} pages */
 export const sheetPages = (labels, pages) => `${labels} 个标签，${pages} 页`;
+export const CALIBRATE = '打印校准页';
 export const CALIBRATION = '校准方块：打印后应为 50 × 50 毫米。';
