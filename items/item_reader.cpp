@@ -630,6 +630,12 @@ item_row item_reader::state::make_row(const raw_record& r) {
       fault.text = f.text;
       return failed(std::move(fault));
     }
+    if (f.unread_formula) return failed(columns.in_column(findings::kind::cell_formula_unread, *column));
+    if (f.date_value && role == column_role::gid) {
+      findings::finding fault = columns.in_column(findings::kind::id_date, *column);
+      fault.text = f.text;
+      return failed(std::move(fault));
+    }
   }
   for (const column_role role : {column_role::keyword, column_role::gid}) {
     const std::size_t column = *columns.of(role);

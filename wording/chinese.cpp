@@ -204,7 +204,9 @@ std::string chinese(const findings::finding& f) {
     case kind::workbook_xml_depth:
       return f.file + "：其中的 " + f.part + " 的 XML 元素嵌套超过 " + std::to_string(f.limit) +
              " 层，电子表格程序不会这样写" + std::string(save_again);
-    case kind::xls_out_of_memory: return xls_unread(f, "内存不足");
+    case kind::xls_out_of_memory:
+      return xls_unread(
+          f, "读取它需要超过 " + size_text(f.limit, language::chinese) + " 内存，这是本工具给一个商品列表的上限");
     case kind::xls_no_workbook: return xls_unread(f, "里面没有工作簿");
     case kind::xls_parts_disagree: return xls_unread(f, "它的各部分对不上");
     case kind::xls_character_set: return xls_unread(f, "它的文字用了无法读取的字符集");
@@ -214,6 +216,22 @@ std::string chinese(const findings::finding& f) {
              " 列，超过本工具从 Excel 97-2003 工作簿读取的单元格数（" + grouped(f.limit) +
              "）；请把它另存为 .xlsx 或 CSV";
     case kind::xls_temporary_unmade: return f.file + "：无法创建读取工作簿所需的临时文件";
+    case kind::xls_book_too_large:
+      return f.file + "：它的各工作表共排成 " + grouped(f.count) +
+             " 个单元格，超过本工具从 Excel 97-2003 工作簿读取的单元格数（" + grouped(f.limit) +
+             "）；请把它另存为 .xlsx 或 CSV";
+    case kind::xls_sheet_stops:
+      if (f.part.empty()) return xls_unread(f, "它的记录在工作表之前就断了：文件已损坏或不完整");
+      return f.file + "：工作表“" + f.part + "”" +
+             (f.row == 0 ? std::string("在第一行之前") : "在第 " + std::to_string(f.row) + " 行之后") +
+             "就断了：那里的记录已损坏或文件不完整，之后的行无法读取；请在 Excel 中打开它，另存为 .xlsx 或 CSV";
+    case kind::xls_cell_damaged: return xls_unread(f, "工作表“" + f.part + "”的单元格 " + f.text + " 已损坏");
+    case kind::xls_too_many_formats:
+      return xls_unread(f, "它声明了 " + grouped(f.count) + " 种单元格格式，超过 Excel 97-2003 工作簿最多的 " +
+                               grouped(f.limit) + " 种");
+    case kind::xls_reader_stopped:
+      return xls_unread(f, "读取它用了 " + std::to_string(f.limit) + " 秒仍未读完，远超这样大小的工作簿所需，已停止");
+    case kind::xls_reader_failed: return xls_unread(f, "读取失败（" + f.text + "）");
     case kind::xls_temporary_unwritten: return f.file + "：无法写入读取工作簿所需的临时文件";
     case kind::sheet_none: return f.file + " 里没有带表格的工作表";
     case kind::sheet_is_chart: return f.file + "：工作表“" + f.part + "”是图表，不是表格";
@@ -269,6 +287,9 @@ std::string chinese(const findings::finding& f) {
     case kind::cell_not_text: return cell(f) + "：文字不是有效的 " + f.detail + "；请把清单另存为 CSV UTF-8";
     case kind::cell_error_value:
       return cell(f) + (f.text.empty() ? std::string("：单元格显示错误（如 #N/A）") : "：单元格显示错误 " + f.text);
+    case kind::cell_formula_unread:
+      return cell(f) +
+             "：单元格里是公式，这个 .xls 文件没有以可读取的形式保存它的值；请在 Excel 中打开它，另存为 .xlsx";
     case kind::cell_empty: return cell(f) + "是空的；每行都要有关键词和宝贝ID";
     case kind::cell_control_character:
       return cell(f) + (f.count == 0 ? std::string() : "第 " + std::to_string(f.count) + " 个字符") + "是 " +
@@ -285,6 +306,9 @@ std::string chinese(const findings::finding& f) {
     case kind::id_grouped:
       return id_damage(f, " 是加了千位分隔符的宝贝ID；请去掉逗号，或把这一列设为文本格式",
                        "宝贝ID加了千位分隔符；请去掉逗号，或把这一列设为文本格式");
+    case kind::id_date:
+      return id_damage(f, " 是日期：宝贝ID的单元格被设成了日期格式；请把这一列设为文本格式，重新输入宝贝ID",
+                       "宝贝ID显示成了日期：单元格被设成了日期格式；请把这一列设为文本格式，重新输入宝贝ID");
     case kind::list_separated_by_tabs: return "字段之间用制表符分隔";
     case kind::list_separated_by_semicolons: return "字段之间用分号分隔";
     case kind::list_read_as_utf16: return "按 UTF-16 读取（Excel 的“Unicode 文本”）";
@@ -472,7 +496,8 @@ std::string chinese(const findings::finding& f) {
     }
     case kind::rows_done: return "已处理 " + number(f.count) + " 行";
     case kind::batch_interrupted:
-      return "处理了 " + number(f.count) + " 行后被中断（生成了 " + number(f.limit) + " 个）";
+      return "处理了 " + number(f.count) + " 行后被" + (f.text.empty() ? std::string("中断") : f.text + " 信号终止") +
+             "（生成了 " + number(f.limit) + " 个）";
     case kind::files_kept: return "已生成的文件都在 " + f.file + " 中，也都记在索引文件里";
     case kind::sheet_unfinished:
       return (f.file.empty() ? std::string("一张标签也没有生成，所以没有写出标签页")
