@@ -469,7 +469,9 @@ std::vector<xls_sheet> scan_xls(const byte_source& source, std::optional<std::si
     sheets_end = std::max(sheets_end, records.position());
     if (!dimensioned) sheet_cells = (std::uint64_t{most_row} + 1) * (std::uint64_t{most_column} + 1);
     sheet.cells = sheet_cells;
-    if (sheet_cells > most_xls_cells) {
+    const std::uint64_t laid_out =
+        dimensioned ? std::uint64_t{sheet.rows} * sheet.columns : (std::uint64_t{most_row} + 1) * (most_column + 1);
+    if (laid_out > most_xls_cells) {
       findings::finding f = list_finding(findings::kind::xls_sheet_too_large, file, sheet.name);
       f.row = dimensioned ? sheet.rows : most_row + 1;
       f.count = dimensioned ? sheet.columns : most_column + 1;
@@ -477,10 +479,10 @@ std::vector<xls_sheet> scan_xls(const byte_source& source, std::optional<std::si
       throw error(std::move(f));
     }
     book_cells += sheet_cells;
-    if (book_cells > most_xls_cells) {
+    if (book_cells > most_xls_book_cells) {
       findings::finding f = list_finding(findings::kind::xls_book_too_large, file);
       f.count = book_cells;
-      f.limit = most_xls_cells;
+      f.limit = most_xls_book_cells;
       throw error(std::move(f));
     }
     std::stable_sort(sheet.values.begin(), sheet.values.end(), [](const xls_cell& a, const xls_cell& b) {

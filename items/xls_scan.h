@@ -38,9 +38,11 @@ struct xls_sheet {
   std::vector<xls_cell> values;  // of the sheet asked for, by row and column
 };
 
-// libfreexl makes room for every cell of every sheet: about 24 bytes each,
-// so 48 MB at most over the whole workbook.
+// libfreexl makes room for every cell of every sheet, 16 bytes each: a
+// sheet of 2,000,000 cells takes 32 MB, a workbook of 8,000,000 half the
+// list's budget.
 inline constexpr std::uint64_t most_xls_cells = 2'000'000;
+inline constexpr std::uint64_t most_xls_book_cells = 8'000'000;
 
 // The sheets in the workbook's order. items::error naming the file, and
 // where it can the sheet, for what is refused; values_of names the sheet

@@ -141,11 +141,16 @@ TEST(XlsBombs, AreRefusedWithinTheListsBudget) {
   };
   const std::vector<bomb> bombs{
       {"32 sheets just under the bound each", biff::compound(biff::stream(many)),
-       "h.xls: its sheets are laid out as 3,984,120 cells together, more than this tool reads from an Excel 97-2003 "
-       "workbook (2,000,000); save it as .xlsx or CSV"},
+       "h.xls: its sheets are laid out as 9,960,300 cells together, more than this tool reads from an Excel 97-2003 "
+       "workbook (8,000,000); save it as .xlsx or CSV"},
       {"DIMENSIONS again and again", biff::workbook(repeated + items),
        "h.xls: its sheet \"Sheet1\" is laid out as 65,536 rows by 255 columns, more cells than this tool reads from "
        "an Excel 97-2003 workbook (2,000,000); save it as .xlsx or CSV"},
+      {"DIMENSIONS just under the bound again and again",
+       biff::workbook(biff::dimensions(7812, 255) + biff::dimensions(7812, 255) + biff::dimensions(7812, 255) +
+                      biff::dimensions(7812, 255) + biff::dimensions(7812, 255) + items),
+       "h.xls: its sheets are laid out as 9,960,300 cells together, more than this tool reads from an Excel 97-2003 "
+       "workbook (8,000,000); save it as .xlsx or CSV"},
       {"no DIMENSIONS, a cell far away", biff::workbook(items + biff::label(65535, 255, "x")),
        "h.xls: its sheet \"Sheet1\" is laid out as 65,536 rows by 256 columns, more cells than this tool reads from "
        "an Excel 97-2003 workbook (2,000,000); save it as .xlsx or CSV"},
