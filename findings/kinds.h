@@ -33,6 +33,8 @@
   X(list_is_utf32)            /* file */                                                                               \
   X(list_is_unknown_zip)      /* file */                                                                               \
   X(list_mixed_encodings)     /* file, part (the UTF-8 lines: "2-5, 9"), text (the GB18030 lines) */                   \
+  X(list_separator_unclear)   /* file, text (the separators seen, one a line: comma, tab, semicolon) */                \
+  X(list_encoding_unclear)    /* file */                                                                               \
   X(workbook_from_pipe)       /* file */                                                                               \
   X(workbook_locked)          /* file */                                                                               \
   X(workbook_cut_short)       /* file */                                                                               \

@@ -26,6 +26,16 @@ constexpr std::string_view save_as = "；请把它另存为 .xlsx 或 CSV";
 constexpr std::string_view save_again = "；不予读取。请在 Excel 或 WPS 中打开它，重新另存为 .xlsx，或把清单导出为 CSV";
 constexpr std::string_view split = "，超过本工具一次能读的清单大小；请把它分成几个较小的清单";
 
+// "comma\nsemicolon" as "逗号或分号".
+std::string separator_words(const std::string& names) {
+  std::string out;
+  for (const std::string& name : lines_of(names)) {
+    if (!out.empty()) out += "或";
+    out += name == "tab" ? "制表符" : name == "semicolon" ? "分号" : "逗号";
+  }
+  return out;
+}
+
 std::string xls_unread(const findings::finding& f, const std::string& why) {
   return f.file + "：无法读取这个 Excel 97-2003 工作簿（" + why + "）；请在 Excel 中打开它，另存为 .xlsx 或 CSV";
 }
@@ -185,6 +195,13 @@ std::string chinese(const findings::finding& f) {
       return f.file + "：清单里既有 UTF-8 文本（第 " + f.part + " 行）又有 GB18030 文本（第 " + f.text +
              " 行），像是几个清单拼在一起，不能当作一个清单读；请先把每个清单另存为 CSV UTF-8 再拼接，"
              "或把编码指定为 UTF-8（命令行：--encoding UTF-8），只读 UTF-8 的行、不读其余的行";
+    case kind::list_separator_unclear:
+      return f.file + "：字段之间可能用" + separator_words(f.text) +
+             "分隔，但哪一种都不能让每行的宝贝ID全是数字；请在“分隔符”中选定（命令行：--delimiter）";
+    case kind::list_encoding_unclear:
+      return f.file +
+             "：它的文字按 UTF-8 和按 GB18030 都能读，但哪一种读出来都不像中文；请在“编码”中选 UTF-8 或 "
+             "GB18030（命令行：--encoding UTF-8 或 --encoding GB18030）";
     case kind::workbook_from_pipe: return f.file + "：工作簿只能从文件读取，不能从管道读取";
     case kind::workbook_locked: return f.file + " 是加了密码的工作簿；请在 Excel 中去掉密码，或把它另存为 CSV";
     case kind::workbook_cut_short: return f.file + " 不完整：开头是工作簿，结尾却缺了；请重新复制或下载";

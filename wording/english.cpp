@@ -213,6 +213,14 @@ std::string english(const findings::finding& f) {
              lines_word(f.text) + f.text +
              "), as lists joined together do, and cannot be read as one; save each as CSV UTF-8 before joining "
              "them, or give --encoding utf-8 to read the UTF-8 rows and refuse the others";
+    case kind::list_separator_unclear:
+      return f.file + ": its fields may be separated by a " + or_list(f.text) +
+             ", and no one of them gives item IDs of digits on every row; choose the separator with --delimiter (in "
+             "the window: Separator)";
+    case kind::list_encoding_unclear:
+      return f.file +
+             ": its text reads as UTF-8 and as GB18030 alike, and neither reading is plainly Chinese; choose "
+             "with --encoding utf-8 or --encoding gb18030 (in the window: Encoding)";
     case kind::workbook_from_pipe: return f.file + ": a workbook can be read from a file only, not from a pipe";
     case kind::workbook_locked:
       return refused(f, "a workbook locked with a password", "remove the password in Excel or save it as CSV");
