@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "cli/language.h"
@@ -22,8 +23,9 @@ namespace cli {
 
 namespace {
 
-// As shells report a program ended by Ctrl+C (128 + SIGINT).
-constexpr int exit_interrupted = 130;
+// The signals that stop a batch as Ctrl+C does: a terminal closed, a
+// service manager or `timeout` ending the program.
+constexpr int stopping_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // What a line is about (the list, a row), then what was found there.
 std::string about(const std::string& what, const std::string& found) {
@@ -39,19 +41,21 @@ findings::finding about_list(findings::kind what, const std::string& list) {
 
 void no_rows(const std::string& list) { complain(about_list(findings::kind::list_without_rows, list)); }
 
-// Ctrl+C during a batch: the row being made is finished and the batch
-// stops there, keeping what it made and saying so. A second Ctrl+C ends the
-// program at once, as before the batch (temporary files removed).
-volatile std::sig_atomic_t interrupted = 0;
-struct sigaction before_batch {};
+// Ctrl+C (or SIGTERM, SIGHUP) during a batch: the row being made is
+// finished and the batch stops there, keeping what it made and saying so.
+// A second signal ends the program at once, as before the batch
+// (temporary files removed). The exit status is the shells' 128 + signal.
+volatile std::sig_atomic_t interrupted = 0;  // the signal, or 0
+struct sigaction before_batch[std::size(stopping_signals)]{};
 
-extern "C" void on_interrupt(int) {
+extern "C" void on_interrupt(int signal) {
   if (interrupted != 0) {
-    ::sigaction(SIGINT, &before_batch, nullptr);
-    ::raise(SIGINT);
+    for (std::size_t i = 0; i < std::size(stopping_signals); ++i)
+      ::sigaction(stopping_signals[i], &before_batch[i], nullptr);
+    ::raise(signal);
     return;
   }
-  interrupted = 1;
+  interrupted = signal;
 }
 
 class interrupt_stops_batch {
@@ -60,9 +64,13 @@ class interrupt_stops_batch {
     struct sigaction action {};
     action.sa_handler = on_interrupt;
     ::sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, &before_batch);
+    for (std::size_t i = 0; i < std::size(stopping_signals); ++i)
+      ::sigaction(stopping_signals[i], &action, &before_batch[i]);
   }
-  ~interrupt_stops_batch() { ::sigaction(SIGINT, &before_batch, nullptr); }
+  ~interrupt_stops_batch() {
+    for (std::size_t i = 0; i < std::size(stopping_signals); ++i)
+      ::sigaction(stopping_signals[i], &before_batch[i], nullptr);
+  }
   interrupt_stops_batch(const interrupt_stops_batch&) = delete;
   interrupt_stops_batch& operator=(const interrupt_stops_batch&) = delete;
 };
@@ -240,13 +248,19 @@ int run_batch(const arguments& args) {
   if (interrupted != 0) {
     job.finish_stopped();
     tell_failures(seen.faults);
-    complain({.what = findings::kind::batch_interrupted, .limit = job.made(), .count = job.rows()});
+    const int signal = interrupted;
+    complain({.what = findings::kind::batch_interrupted,
+              .text = signal == SIGINT    ? std::string()
+                      : signal == SIGTERM ? "SIGTERM"
+                                          : "SIGHUP",
+              .limit = job.made(),
+              .count = job.rows()});
     if (args.sheet) {
       tell_unfinished_sheet(args, job, sheet_existed);
     } else if (job.made() > 0) {
       complain({.what = findings::kind::files_kept, .file = args.out_dir.value_or(".")});
     }
-    return exit_interrupted;
+    return 128 + signal;
   }
   job.finish();
   const std::vector<findings::finding> notices = job.list_notices();

@@ -33,6 +33,8 @@
   X(list_is_utf32)            /* file */                                                                               \
   X(list_is_unknown_zip)      /* file */                                                                               \
   X(list_mixed_encodings)     /* file, part (the UTF-8 lines: "2-5, 9"), text (the GB18030 lines) */                   \
+  X(list_separator_unclear)   /* file, text (the separators seen, one a line: comma, tab, semicolon) */                \
+  X(list_encoding_unclear)    /* file */                                                                               \
   X(workbook_from_pipe)       /* file */                                                                               \
   X(workbook_locked)          /* file */                                                                               \
   X(workbook_cut_short)       /* file */                                                                               \
@@ -45,7 +47,7 @@
   X(workbook_document_type)   /* file, part */                                                                         \
   X(workbook_xml_token)       /* file, part, limit (bytes) */                                                          \
   X(workbook_xml_depth)       /* file, part, limit (levels) */                                                         \
-  X(xls_out_of_memory)        /* file */                                                                               \
+  X(xls_out_of_memory)        /* file, limit (bytes the reading may take) */                                           \
   X(xls_no_workbook)          /* file */                                                                               \
   X(xls_parts_disagree)       /* file */                                                                               \
   X(xls_character_set)        /* file */                                                                               \
@@ -53,6 +55,12 @@
   X(xls_sheet_too_large)      /* file, part (the sheet), row (its rows), count (its columns), limit (cells) */         \
   X(xls_temporary_unmade)     /* file */                                                                               \
   X(xls_temporary_unwritten)  /* file */                                                                               \
+  X(xls_book_too_large)       /* file, count (cells of its sheets together), limit (cells) */                          \
+  X(xls_sheet_stops)          /* file, part (the sheet; empty: before the sheets), row (its last sheet row read) */    \
+  X(xls_cell_damaged)         /* file, part (the sheet), text (the cell: "B7") */                                      \
+  X(xls_too_many_formats)     /* file, count (its cell formats), limit */                                              \
+  X(xls_reader_stopped)       /* file, limit (seconds of processor time) */                                            \
+  X(xls_reader_failed)        /* file, text (the signal that ended it: "SIGSEGV") */                                   \
   X(sheet_none)               /* file */                                                                               \
   X(sheet_is_chart)           /* file, part (the sheet asked for) */                                                   \
   X(sheet_not_found)      /* file, part (the sheet asked for), text (its first sheets), count (sheets not named) */    \
@@ -84,11 +92,13 @@
   X(cell_too_long)            /* row, line, part and other (the column's letters and header), limit (bytes) */         \
   X(cell_not_text)            /* row, line, part, other, detail (the encoding read: UTF-8, UTF-16, GB18030) */         \
   X(cell_error_value)         /* row, line, part, other, text (the error the cell shows: #N/A) */                      \
+  X(cell_formula_unread)      /* row, line, part, other */                                                             \
   X(cell_empty)               /* row, line, part, other */                                                             \
   X(cell_control_character)   /* row, line, part, other, code_point, count (its place in the text, from 1) */          \
   X(id_scientific)            /* row, line, part, other, text (the ID) */                                              \
   X(id_decimal)               /* row, line, part, other, text (the ID) */                                              \
   X(id_grouped)               /* row, line, part, other, text (the ID) */                                              \
+  X(id_date)                  /* row, line, part, other, text (the date shown) */                                      \
   X(option_empty)             /* part (the option: --keyword, --gid) */                                                \
   X(option_control_character) /* part, code_point, count (its place in the text, from 1) */                            \
   /* what is said of a list besides its rows' faults: its notices (worded  */                                          \
@@ -211,7 +221,7 @@
   X(earlier_files_left)   /* count, file (the folder) */                                                               \
   X(rows_failed)          /* count (failed), limit, line (unread after row), row, file (made in), part ("labels") */   \
   X(rows_done)            /* count (rows read so far, of a list not counted ahead) */                                  \
-  X(batch_interrupted)    /* count (rows), limit (made) */                                                             \
+  X(batch_interrupted)    /* count (rows), limit (made), text (the signal when not Ctrl+C: "SIGTERM") */               \
   X(files_kept)           /* file (the folder) */                                                                      \
   X(sheet_unfinished) /* file (the unfinished sheet, or empty), text (the sheet), limit (1 when it was there before)   \
                        */                                                                                              \

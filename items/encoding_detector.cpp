@@ -18,10 +18,39 @@ void encoding_detector::feed_gb18030(unsigned char b) noexcept {
       if (gb_size_ == 0) return;
       continue;
     }
+    ++gb_characters_;
+    if (n == 2 && gb_[0] >= 0xB0 && gb_[0] <= 0xF7 && gb_[1] >= 0xA1 && gb_[1] <= 0xFE) ++gb_hanzi_;
     gb_size_ -= static_cast<unsigned>(n);
     std::memmove(gb_, gb_ + n, gb_size_);
     if (gb_size_ == 0) return;
   }
+}
+
+void encoding_detector::count_utf8(unsigned char b) noexcept {
+  if (b >= 0xC0) {
+    utf8_left_ = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
+    utf8_point_ = b & (0x3F >> utf8_left_);
+    return;
+  }
+  if (b < 0x80 || utf8_left_ == 0) {
+    utf8_left_ = 0;
+    return;
+  }
+  utf8_point_ = utf8_point_ << 6 | (b & 0x3F);
+  if (--utf8_left_ > 0) return;
+  const std::uint32_t c = utf8_point_;
+  if (c >= 0x4E00 && c <= 0x9FFF) {
+    ++utf8_chinese_;
+    return;
+  }
+  // Latin, Greek, Cyrillic, Armenian and Hebrew, Arabic, the rest.
+  const unsigned script = c < 0x250                 ? 0
+                          : c >= 0x370 && c < 0x400 ? 1
+                          : c >= 0x400 && c < 0x530 ? 2
+                          : c >= 0x530 && c < 0x600 ? 3
+                          : c >= 0x600 && c < 0x700 ? 4
+                                                    : 5;
+  utf8_scripts_ |= 1u << script;
 }
 
 void encoding_detector::feed_line(unsigned char b) noexcept {
@@ -80,6 +109,7 @@ void encoding_detector::feed(std::string_view bytes) noexcept {
     } else if (b >= 0x80 && utf8_.complete()) {
       ++utf8_characters_;
     }
+    count_utf8(b);
     feed_gb18030(b);
   }
 }
@@ -100,9 +130,23 @@ text_encoding encoding_detector::decision() const noexcept {
   if (seen_ >= 3 && start_[0] == 0xEF && start_[1] == 0xBB && start_[2] == 0xBF) return text_encoding::utf8;
   if (seen_ >= 4 && start_[0] == 0x84 && start_[1] == 0x31 && start_[2] == 0x95 && start_[3] == 0x33)
     return text_encoding::gb18030;
-  if (utf8_faults_ == 0) return text_encoding::utf8;
+  if (utf8_faults_ == 0) return both_valid() == reading::gb18030 ? text_encoding::gb18030 : text_encoding::utf8;
   if (gb_faults_ == 0) return text_encoding::gb18030;
   return utf8_characters_ >= utf8_faults_ ? text_encoding::utf8 : text_encoding::gb18030;
+}
+
+encoding_detector::reading encoding_detector::both_valid() const noexcept {
+  if (gb_faults_ > 0 || utf8_characters_ == 0 || 2 * utf8_chinese_ > utf8_characters_) return reading::utf8;
+  if (2 * gb_hanzi_ <= gb_characters_) return reading::utf8;
+  const bool one_script = (utf8_scripts_ & (utf8_scripts_ - 1)) == 0;
+  if (!one_script) return reading::gb18030;
+  return utf8_scripts_ == 1 ? reading::utf8 : reading::unclear;  // Latin: European text
+}
+
+bool encoding_detector::unclear() const noexcept {
+  if (seen_ >= 3 && start_[0] == 0xEF && start_[1] == 0xBB && start_[2] == 0xBF) return false;
+  if (seen_ >= 4 && start_[0] == 0x84 && start_[1] == 0x31 && start_[2] == 0x95 && start_[3] == 0x33) return false;
+  return utf8_faults_ == 0 && both_valid() == reading::unclear;
 }
 
 }  // namespace items

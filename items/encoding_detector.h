@@ -3,7 +3,12 @@
 // whole file (or what a pipe lets us see ahead) counts the places where
 // the bytes are not UTF-8 and where they are not GB18030.
 //  - a UTF-8 byte-order mark means UTF-8, GB18030's own mark GB18030;
-//  - otherwise valid UTF-8 (plain ASCII included) is UTF-8;
+//  - otherwise valid UTF-8 (plain ASCII included) is UTF-8, unless it is
+//    valid GB18030 too and only the GB18030 reading is Chinese: its
+//    characters mostly GB2312's hanzi, the UTF-8 reading's not Chinese and
+//    spread over several scripts (女鞋 reads as ŮЬ). When the UTF-8 reading
+//    is one script other than Latin, and the GB18030 one hanzi, the
+//    two cannot be told apart (unclear());
 //  - otherwise valid GB18030 is GB18030 (Excel's "CSV" on Chinese Windows);
 //  - otherwise (a damaged file) UTF-8 when its valid multi-byte
 //    characters are at least as many as its faults, as in UTF-8 text with
@@ -39,6 +44,8 @@ class encoding_detector {
   void finish() noexcept;
 
   text_encoding decision() const noexcept;
+  // Valid both ways, and neither reading plainly the list's text.
+  bool unclear() const noexcept;
   // Lines (from 1, counted by LF) that are surely UTF-8 and surely
   // GB18030; a text with both mixes the two.
   const row_numbers& utf8_lines() const noexcept { return utf8_lines_; }
@@ -54,6 +61,16 @@ class encoding_detector {
   std::uint64_t utf8_faults_ = 0;
   std::uint64_t utf8_characters_ = 0;  // valid ones of more than one byte
   std::uint64_t gb_faults_ = 0;
+  // The two readings of the text: Chinese characters and the others.
+  void count_utf8(unsigned char b) noexcept;
+  std::uint32_t utf8_point_ = 0;
+  unsigned utf8_left_ = 0;
+  std::uint64_t utf8_chinese_ = 0;  // U+4E00 to U+9FFF
+  unsigned utf8_scripts_ = 0;       // the scripts of the others, a bit each
+  std::uint64_t gb_hanzi_ = 0;      // GB2312's hanzi
+  std::uint64_t gb_characters_ = 0;
+  enum class reading { utf8, gb18030, unclear };
+  reading both_valid() const noexcept;
   std::uint64_t seen_ = 0;
   unsigned char start_[4] = {};
   std::optional<std::uint64_t> first_nul_;

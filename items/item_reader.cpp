@@ -287,7 +287,18 @@ void item_reader::state::open() {
 }
 
 void item_reader::state::choose_separator(std::string_view head) {
-  separator = options.separator != '\0' ? options.separator : find_separator(head);
+  if (options.separator != '\0') {
+    separator = options.separator;
+  } else {
+    const separator_guess guess = guess_separator(head);
+    if (!guess.sure) {
+      // Guessing wrong would make codes of the wrong IDs on every row.
+      findings::finding f = list_finding(findings::kind::list_separator_unclear, name());
+      for (const char s : guess.seen) f.text += (f.text.empty() ? "" : "\n") + std::string(separator_name(s));
+      throw error(std::move(f));
+    }
+    separator = guess.separator;
+  }
   if (options.separator == '\0' && separator != ',')
     notices.push_back(list_finding(
         separator == '\t' ? findings::kind::list_separated_by_tabs : findings::kind::list_separated_by_semicolons, {}));
@@ -354,6 +365,7 @@ std::uint64_t item_reader::state::open_csv() {
   }
   switch (options.encoding) {
     case encoding_choice::automatic:
+      if (detector.unclear()) throw error(list_finding(findings::kind::list_encoding_unclear, name()));
       encoding = detector.decision();
       if (encoding == text_encoding::gb18030) notices.push_back(list_finding(findings::kind::list_read_as_gb18030, {}));
       break;
@@ -693,6 +705,12 @@ item_row item_reader::state::make_row(const raw_record& r) {
     }
     if (f.error_value) {
       findings::finding fault = columns.in_column(findings::kind::cell_error_value, *column);
+      fault.text = f.text;
+      return failed(std::move(fault));
+    }
+    if (f.unread_formula) return failed(columns.in_column(findings::kind::cell_formula_unread, *column));
+    if (f.date_value && role == column_role::gid) {
+      findings::finding fault = columns.in_column(findings::kind::id_date, *column);
       fault.text = f.text;
       return failed(std::move(fault));
     }

@@ -14,8 +14,10 @@ namespace items {
 
 struct raw_field {
   std::string text;
-  bool too_long = false;     // longer than the bytes kept of its column
-  bool error_value = false;  // a sheet cell showing an error such as #N/A
+  bool too_long = false;        // longer than the bytes kept of its column
+  bool error_value = false;     // a sheet cell showing an error such as #N/A
+  bool date_value = false;      // a number shown as a date, its cell formatted so
+  bool unread_formula = false;  // a formula whose last value could not be read
 };
 
 struct raw_record {

@@ -1,12 +1,13 @@
 #pragma once
-// An Excel 97-2003 workbook (.xls: BIFF8 in a compound file), which many
-// shop back-ends still export, read through Debian's libfreexl: its
-// worksheets by name and a worksheet's rows, with cells as a seller sees
-// them (text as typed, numbers as number_text writes them, dates as
-// libfreexl shows them).
+// An Excel 97-2003 workbook (.xls: BIFF8 or BIFF5 in a compound file),
+// which many shop back-ends still export, read through Debian's libfreexl:
+// its worksheets by name and a worksheet's rows, with cells as a seller
+// sees them (text as typed, numbers as number_text writes them, TRUE and
+// FALSE, a formula's last value, dates as libfreexl shows them, marked).
 //
-// BIFF8 bounds a sheet to 65,536 rows of 256 columns; libfreexl holds the
-// chosen sheet's cells in memory within that.
+// libfreexl reads in a process of its own, bounded in memory (the list's
+// budget) and processor time, that streams the rows back: nothing it does
+// on a hostile file can take the program or the machine with it.
 
 #include <cstddef>
 #include <memory>
@@ -28,12 +29,11 @@ class xls_book {
 
   const std::vector<std::string>& sheet_names() const noexcept { return names_; }
 
-  // The rows of the index'th worksheet. One sheet of a book is read at a
-  // time: opening another ends what an earlier source gives.
+  // The rows of the index'th worksheet, read as they are asked for.
   std::unique_ptr<record_source> open(std::size_t index);
 
  private:
-  const void* handle_ = nullptr;
+  const byte_source& source_;
   std::string name_;
   std::vector<std::string> names_;
 };

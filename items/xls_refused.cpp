@@ -8,7 +8,7 @@
 
 namespace items {
 
-xls_book::xls_book(const byte_source& source) : name_(source.name()) {
+xls_book::xls_book(const byte_source& source) : source_(source), name_(source.name()) {
   findings::finding found;
   found.what = findings::kind::xls_not_read_here;
   found.file = name_;

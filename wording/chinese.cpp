@@ -26,6 +26,16 @@ constexpr std::string_view save_as = "；请把它另存为 .xlsx 或 CSV";
 constexpr std::string_view save_again = "；不予读取。请在 Excel 或 WPS 中打开它，重新另存为 .xlsx，或把清单导出为 CSV";
 constexpr std::string_view split = "，超过本工具一次能读的清单大小；请把它分成几个较小的清单";
 
+// "comma\nsemicolon" as "逗号或分号".
+std::string separator_words(const std::string& names) {
+  std::string out;
+  for (const std::string& name : lines_of(names)) {
+    if (!out.empty()) out += "或";
+    out += name == "tab" ? "制表符" : name == "semicolon" ? "分号" : "逗号";
+  }
+  return out;
+}
+
 std::string xls_unread(const findings::finding& f, const std::string& why) {
   return f.file + "：无法读取这个 Excel 97-2003 工作簿（" + why + "）；请在 Excel 中打开它，另存为 .xlsx 或 CSV";
 }
@@ -200,6 +210,13 @@ std::string chinese(const findings::finding& f) {
       return f.file + "：清单里既有 UTF-8 文本（第 " + f.part + " 行）又有 GB18030 文本（第 " + f.text +
              " 行），像是几个清单拼在一起，不能当作一个清单读；请先把每个清单另存为 CSV UTF-8 再拼接，"
              "或把编码指定为 UTF-8（命令行：--encoding UTF-8），只读 UTF-8 的行、不读其余的行";
+    case kind::list_separator_unclear:
+      return f.file + "：字段之间可能用" + separator_words(f.text) +
+             "分隔，但哪一种都不能让每行的宝贝ID全是数字；请在“分隔符”中选定（命令行：--delimiter）";
+    case kind::list_encoding_unclear:
+      return f.file +
+             "：它的文字按 UTF-8 和按 GB18030 都能读，但哪一种读出来都不像中文；请在“编码”中选 UTF-8 或 "
+             "GB18030（命令行：--encoding UTF-8 或 --encoding GB18030）";
     case kind::workbook_from_pipe: return f.file + "：工作簿只能从文件读取，不能从管道读取";
     case kind::workbook_locked: return f.file + " 是加了密码的工作簿；请在 Excel 中去掉密码，或把它另存为 CSV";
     case kind::workbook_cut_short: return f.file + " 不完整：开头是工作簿，结尾却缺了；请重新复制或下载";
@@ -219,7 +236,9 @@ std::string chinese(const findings::finding& f) {
     case kind::workbook_xml_depth:
       return f.file + "：其中的 " + f.part + " 的 XML 元素嵌套超过 " + std::to_string(f.limit) +
              " 层，电子表格程序不会这样写" + std::string(save_again);
-    case kind::xls_out_of_memory: return xls_unread(f, "内存不足");
+    case kind::xls_out_of_memory:
+      return xls_unread(
+          f, "读取它需要超过 " + size_text(f.limit, language::chinese) + " 内存，这是本工具给一个商品列表的上限");
     case kind::xls_no_workbook: return xls_unread(f, "里面没有工作簿");
     case kind::xls_parts_disagree: return xls_unread(f, "它的各部分对不上");
     case kind::xls_character_set: return xls_unread(f, "它的文字用了无法读取的字符集");
@@ -229,6 +248,22 @@ std::string chinese(const findings::finding& f) {
              " 列，超过本工具从 Excel 97-2003 工作簿读取的单元格数（" + grouped(f.limit) +
              "）；请把它另存为 .xlsx 或 CSV";
     case kind::xls_temporary_unmade: return f.file + "：无法创建读取工作簿所需的临时文件";
+    case kind::xls_book_too_large:
+      return f.file + "：它的各工作表共排成 " + grouped(f.count) +
+             " 个单元格，超过本工具从 Excel 97-2003 工作簿读取的单元格数（" + grouped(f.limit) +
+             "）；请把它另存为 .xlsx 或 CSV";
+    case kind::xls_sheet_stops:
+      if (f.part.empty()) return xls_unread(f, "它的记录在工作表之前就断了：文件已损坏或不完整");
+      return f.file + "：工作表“" + f.part + "”" +
+             (f.row == 0 ? std::string("在第一行之前") : "在第 " + std::to_string(f.row) + " 行之后") +
+             "就断了：那里的记录已损坏或文件不完整，之后的行无法读取；请在 Excel 中打开它，另存为 .xlsx 或 CSV";
+    case kind::xls_cell_damaged: return xls_unread(f, "工作表“" + f.part + "”的单元格 " + f.text + " 已损坏");
+    case kind::xls_too_many_formats:
+      return xls_unread(f, "它声明了 " + grouped(f.count) + " 种单元格格式，超过 Excel 97-2003 工作簿最多的 " +
+                               grouped(f.limit) + " 种");
+    case kind::xls_reader_stopped:
+      return xls_unread(f, "读取它用了 " + std::to_string(f.limit) + " 秒仍未读完，远超这样大小的工作簿所需，已停止");
+    case kind::xls_reader_failed: return xls_unread(f, "读取失败（" + f.text + "）");
     case kind::xls_temporary_unwritten: return f.file + "：无法写入读取工作簿所需的临时文件";
     case kind::sheet_none: return f.file + " 里没有带表格的工作表";
     case kind::sheet_is_chart: return f.file + "：工作表“" + f.part + "”是图表，不是表格";
@@ -285,6 +320,9 @@ std::string chinese(const findings::finding& f) {
     case kind::cell_not_text: return cell(f) + "：文字不是有效的 " + f.detail + "；请把清单另存为 CSV UTF-8";
     case kind::cell_error_value:
       return cell(f) + (f.text.empty() ? std::string("：单元格显示错误（如 #N/A）") : "：单元格显示错误 " + f.text);
+    case kind::cell_formula_unread:
+      return cell(f) +
+             "：单元格里是公式，这个 .xls 文件没有以可读取的形式保存它的值；请在 Excel 中打开它，另存为 .xlsx";
     case kind::cell_empty: return cell(f) + "是空的；每行都要有关键词和宝贝ID";
     case kind::cell_control_character:
       return cell(f) + (f.count == 0 ? std::string() : "第 " + std::to_string(f.count) + " 个字符") + "是 " +
@@ -301,6 +339,9 @@ std::string chinese(const findings::finding& f) {
     case kind::id_grouped:
       return id_damage(f, " 是加了千位分隔符的宝贝ID；请去掉逗号，或把这一列设为文本格式",
                        "宝贝ID加了千位分隔符；请去掉逗号，或把这一列设为文本格式");
+    case kind::id_date:
+      return id_damage(f, " 是日期：宝贝ID的单元格被设成了日期格式；请把这一列设为文本格式，重新输入宝贝ID",
+                       "宝贝ID显示成了日期：单元格被设成了日期格式；请把这一列设为文本格式，重新输入宝贝ID");
     case kind::list_separated_by_tabs: return "字段之间用制表符分隔";
     case kind::list_separated_by_semicolons: return "字段之间用分号分隔";
     case kind::list_read_as_utf16: return "按 UTF-16 读取（Excel 的“Unicode 文本”）";
@@ -494,7 +535,8 @@ std::string chinese(const findings::finding& f) {
     }
     case kind::rows_done: return "已处理 " + number(f.count) + " 行";
     case kind::batch_interrupted:
-      return "处理了 " + number(f.count) + " 行后被中断（生成了 " + number(f.limit) + " 个）";
+      return "处理了 " + number(f.count) + " 行后被" + (f.text.empty() ? std::string("中断") : f.text + " 信号终止") +
+             "（生成了 " + number(f.limit) + " 个）";
     case kind::files_kept: return "已生成的文件都在 " + f.file + " 中，也都记在索引文件里";
     case kind::sheet_unfinished:
       return (f.file.empty() ? std::string("一张标签也没有生成，所以没有写出标签页")

@@ -218,6 +218,14 @@ std::string english(const findings::finding& f) {
              lines_word(f.text) + f.text +
              "), as lists joined together do, and cannot be read as one; save each as CSV UTF-8 before joining "
              "them, or give --encoding utf-8 to read the UTF-8 rows and refuse the others";
+    case kind::list_separator_unclear:
+      return f.file + ": its fields may be separated by a " + or_list(f.text) +
+             ", and no one of them gives item IDs of digits on every row; choose the separator with --delimiter (in "
+             "the window: Separator)";
+    case kind::list_encoding_unclear:
+      return f.file +
+             ": its text reads as UTF-8 and as GB18030 alike, and neither reading is plainly Chinese; choose "
+             "with --encoding utf-8 or --encoding gb18030 (in the window: Encoding)";
     case kind::workbook_from_pipe: return f.file + ": a workbook can be read from a file only, not from a pipe";
     case kind::workbook_locked:
       return refused(f, "a workbook locked with a password", "remove the password in Excel or save it as CSV");
@@ -243,7 +251,9 @@ std::string english(const findings::finding& f) {
     case kind::workbook_xml_depth:
       return f.file + ": its part " + f.part + " nests XML elements more than " + std::to_string(f.limit) +
              " deep, which no spreadsheet program does" + std::string(save_again);
-    case kind::xls_out_of_memory: return xls_unread(f, "there is not enough memory to read it");
+    case kind::xls_out_of_memory:
+      return xls_unread(f, "reading it needs more than " + size_text(f.limit, language::english) +
+                               " of memory, the most this tool gives one item list");
     case kind::xls_no_workbook: return xls_unread(f, "it holds no workbook");
     case kind::xls_parts_disagree: return xls_unread(f, "its parts do not hold together");
     case kind::xls_character_set: return xls_unread(f, "its text is in a character set that cannot be read");
@@ -253,6 +263,24 @@ std::string english(const findings::finding& f) {
              grouped(f.count) + " columns, more cells than this tool reads from an Excel 97-2003 workbook (" +
              grouped(f.limit) + "); save it as .xlsx or CSV";
     case kind::xls_temporary_unmade: return f.file + ": cannot make a temporary file to read the workbook from";
+    case kind::xls_book_too_large:
+      return f.file + ": its sheets are laid out as " + grouped(f.count) +
+             " cells together, more than this tool reads from an Excel 97-2003 workbook (" + grouped(f.limit) +
+             "); save it as .xlsx or CSV";
+    case kind::xls_sheet_stops:
+      if (f.part.empty()) return xls_unread(f, "its records stop before its sheets: it is damaged or cut off");
+      return f.file + ": its sheet \"" + f.part + "\" stops " +
+             (f.row == 0 ? std::string("before its first row") : "after sheet row " + std::to_string(f.row)) +
+             ": a record there is damaged or the file is cut off, and the rows after it cannot be read; open it in "
+             "Excel and save it as .xlsx or CSV";
+    case kind::xls_cell_damaged: return xls_unread(f, "its sheet \"" + f.part + "\" has a damaged cell at " + f.text);
+    case kind::xls_too_many_formats:
+      return xls_unread(f, "it declares " + grouped(f.count) + " cell formats, more than the " + grouped(f.limit) +
+                               " an Excel 97-2003 workbook can have");
+    case kind::xls_reader_stopped:
+      return xls_unread(f, "reading it was stopped after " + std::to_string(f.limit) +
+                               " seconds of work, far more than any workbook of its size needs");
+    case kind::xls_reader_failed: return xls_unread(f, "reading it failed (" + f.text + ")");
     case kind::xls_temporary_unwritten: return f.file + ": cannot write a temporary file to read the workbook from";
     case kind::sheet_none: return f.file + " has no sheet with a table";
     case kind::sheet_is_chart: return f.file + ": the sheet \"" + f.part + "\" is a chart, not a table";
@@ -316,6 +344,10 @@ std::string english(const findings::finding& f) {
     case kind::cell_error_value:
       return cell(f) + (f.text.empty() ? std::string(": cells that show an error such as #N/A")
                                        : ": the cell shows the error " + f.text);
+    case kind::cell_formula_unread:
+      return cell(f) +
+             ": the cell holds a formula whose value this .xls file does not keep in a form read here; "
+             "open it in Excel and save it as .xlsx";
     case kind::cell_empty: return cell(f) + " is empty; every row needs a keyword and an item ID";
     case kind::cell_control_character:
       return cell(f) + " holds " + character_words(f.code_point, language::english) +
@@ -336,6 +368,12 @@ std::string english(const findings::finding& f) {
     case kind::id_grouped:
       return id_damage(f, " is an ID with digit grouping added; remove the commas or format the column as Text",
                        "IDs with digit grouping added; remove the commas or format the column as Text");
+    case kind::id_date:
+      return id_damage(f,
+                       " is a date: the item ID's cell is formatted as a date; format the column as Text and enter "
+                       "the IDs again",
+                       "item IDs shown as dates: their cells are formatted as dates; format the column as Text and "
+                       "enter the IDs again");
     case kind::list_separated_by_tabs: return "fields separated by tabs";
     case kind::list_separated_by_semicolons: return "fields separated by semicolons";
     case kind::list_read_as_utf16: return "read as UTF-16 (Excel's \"Unicode Text\")";
@@ -574,7 +612,8 @@ std::string english(const findings::finding& f) {
     }
     case kind::rows_done: return plural(f.count, "row", "rows");
     case kind::batch_interrupted:
-      return "interrupted after " + plural(f.count, "row", "rows") + " (" + number(f.limit) + " made)";
+      return (f.text.empty() ? std::string("interrupted") : "stopped by " + f.text) + " after " +
+             plural(f.count, "row", "rows") + " (" + number(f.limit) + " made)";
     case kind::files_kept: return "the files made so far are in " + f.file + ", each listed in index.csv";
     case kind::sheet_unfinished:
       return (f.file.empty() ? std::string("no labels were made, so no sheet was written")

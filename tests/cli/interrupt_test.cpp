@@ -1,6 +1,6 @@
-// Ctrl+C in a batch: the row under way is finished, the batch stops there
-// and says what it kept; a sheet stopped halfway never replaces a
-// complete one of its name.
+// Ctrl+C (and SIGTERM, SIGHUP) in a batch: the row under way is finished,
+// the batch stops there and says what it kept; a sheet stopped halfway
+// never replaces a complete one of its name.
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,10 @@ struct interrupted_run {
 };
 
 // Runs the program on a list of rows enough for seconds, and sends it
-// SIGINT as a terminal's Ctrl+C does once ready() says it is under way.
+// SIGINT as a terminal's Ctrl+C does (or another signal) once ready() says
+// it is under way.
 interrupted_run interrupt(const scratch_folder& dir, const std::vector<std::string>& args,
-                          const std::function<bool()>& ready) {
+                          const std::function<bool()>& ready, int signal = SIGINT) {
   std::string rows = "keyword,gid\n";
   for (int i = 1; i <= 20000; ++i)
     rows.append("keyword ").append(std::to_string(i)).append(",").append(std::to_string(i)).append("\n");
@@ -48,7 +49,7 @@ interrupted_run interrupt(const scratch_folder& dir, const std::vector<std::stri
   }
   for (int waited = 0; !ready() && waited < 10000; ++waited) ::usleep(2000);
   ::usleep(100000);
-  ::kill(pid, SIGINT);
+  ::kill(pid, signal);
   int status = 0;
   ::waitpid(pid, &status, 0);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_bytes(err_file)};
@@ -82,6 +83,26 @@ TEST(Interrupt, AnInterruptedSheetKeepsTheEarlierSheetAndItsLabelsApart) {
   EXPECT_TRUE(both_read_region(rasterise(unfinished, 1, 300), mm_region{box.x, box.y, box.width, box.height},
                                "http://m.example.com/search_result.html?search_key=keyword 1&gid=1"));
   EXPECT_FALSE(has_name_starting(dir, "."));
+}
+
+// A terminal closed or a service stopped (`timeout`, systemd) ends the
+// batch as Ctrl+C does, keeping the labels made.
+TEST(Interrupt, SigtermAndSighupKeepTheLabelsMadeAsCtrlCDoes) {
+  for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGHUP, "SIGHUP"}}) {
+    const scratch_folder dir;
+    const std::string sheet = dir / "s.pdf";
+    const interrupted_run r = interrupt(
+        dir, {"--sheet", "a4-3x8", "-o", sheet}, [&] { return has_name_starting(dir, ".s.pdf.tmp-"); }, signal);
+    EXPECT_EQ(r.status, 128 + signal) << name << r.err;
+    const std::string unfinished = dir / utf8(u8"s-未完成.pdf");
+    EXPECT_NE(r.err.find(std::string("quorvane-cli: stopped by ") + name + " after "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("quorvane-cli: the labels made so far are in " + unfinished + ", an unfinished sheet; " +
+                         sheet + " was not written\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_GE(read_pdf_info(unfinished).pages, 1) << name;
+    EXPECT_FALSE(has_name_starting(dir, ".")) << name;
+  }
 }
 
 TEST(Interrupt, AnInterruptedBatchOfFilesSaysWhereTheyAre) {

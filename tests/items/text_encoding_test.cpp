@@ -43,6 +43,38 @@ TEST(EncodingDetector, Decisions) {
   EXPECT_EQ(decide(to_gb18030("关键词,宝贝ID\n雨靴,1\n") + "\xFF,2\n"), gb18030);
 }
 
+// Text that is valid UTF-8 and valid GB18030 alike: the reading that is
+// Chinese decides; where neither plainly is, the list is refused.
+TEST(CsvEncoding, TextValidBothWaysIsReadAsTheOneThatIsChineseOrRefused) {
+  struct both_case {
+    const char* what;
+    std::string bytes;
+    std::string outcome;  // the first row's keyword, or the refusal
+  };
+  const std::string unclear =
+      "both.csv: its text reads as UTF-8 and as GB18030 alike, and neither reading is plainly Chinese; choose with "
+      "--encoding utf-8 or --encoding gb18030 (in the window: Encoding)";
+  const std::vector<both_case> cases{
+      {"GB18030 that reads as ŮЬ", to_gb18030("女鞋,600123456789\n"), "女鞋"},
+      {"GB18030, several rows", to_gb18030("女鞋,1\n女鞋 红,2\n"), "女鞋"},
+      {"UTF-8 Chinese in pairs", "女鞋,600123456789\n", "女鞋"},
+      {"UTF-8 in Latin letters", "Stiefel für Kinder,1\n", "Stiefel für Kinder"},
+      {"one script that GB18030 reads as hanzi", to_gb18030("鞋,1\n"), unclear},
+  };
+  for (const both_case& c : cases) {
+    std::string got;
+    const std::string error = error_of([&] {
+      const std::vector<items::item_row> rows = read_all(c.bytes, {}, "both.csv");
+      got = rows.at(0).keyword;
+    });
+    EXPECT_EQ(error == "(no error)" ? got : error, c.outcome) << c.what;
+  }
+  // Chosen, it is read as chosen.
+  items::read_options o;
+  o.encoding = items::encoding_choice::gb18030;
+  EXPECT_EQ(read_all(to_gb18030("鞋,1\n"), o, "both.csv").at(0).keyword, "鞋");
+}
+
 TEST(Gb18030Decoder, DecodesInAnyPiecesAndMarksWhatIsNotText) {
   const std::string text = "雨靴,€ 😀 é,\"引号\"\n";
   const std::string bytes = to_gb18030(text) + "\x81,\xFF\n" + "\x80";

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "item_files.h"
 #include "items/separator.h"
 #include "items/utf16_decoder.h"
@@ -26,6 +28,51 @@ TEST(Separator, FoundFromTheFirstLines) {
       {"", ','},
   };
   for (const separator_case& c : cases) EXPECT_EQ(items::find_separator(c.text), c.expected) << c.text;
+}
+
+// Where the first lines do not tell the separator, the item IDs do: the
+// one separator that gives a column of digits on every row, or a refusal.
+TEST(Separator, ATieOrAStrayQuoteIsSettledByTheIdsOrRefused) {
+  struct tie_case {
+    const char* what;
+    std::string text;
+    std::string outcome;  // keyword|gid of each row, or the refusal
+  };
+  std::string inches = "Stiefel 12\" rot;600123456789\n";
+  for (int i = 0; i < 10; ++i)
+    inches += "Stiefel, Größe " + std::to_string(40 + i) + ";60012345670" + std::to_string(i) + "\n";
+  const std::vector<tie_case> cases{
+      {"a comma in a headerless semicolon list", "Stiefel, rot;600123456789\n", "Stiefel, rot|600123456789\n"},
+      {"a comma in every keyword", "关键词;宝贝ID\n雨靴, 红;1\n靴子, 蓝;2\n", "雨靴, 红|1\n靴子, 蓝|2\n"},
+      {"an inch mark", inches, ""},
+      {"no ID settles it", "a,b;c\n",
+       "tie.csv: its fields may be separated by a comma or semicolon, and no one of them gives item IDs of digits on "
+       "every row; choose the separator with --delimiter (in the window: Separator)"},
+  };
+  for (const tie_case& c : cases) {
+    std::string got;
+    const std::string error = error_of([&] {
+      for (const items::item_row& r : read_all(c.text, {}, "tie.csv"))
+        got += (r.fault ? said(r.fault) : r.keyword + "|" + r.gid) + "\n";
+    });
+    if (c.outcome.empty()) {
+      // Every other row's ID whole.
+      EXPECT_EQ(error, "(no error)") << c.what;
+      EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), 11) << c.what << got;
+      // The mark's own row refused by the parser, named.
+      EXPECT_EQ(got.substr(0, got.find('\n')), "a double quote inside a field that does not start with one") << c.what;
+      EXPECT_NE(got.find("Stiefel, Größe 49|600123456709\n"), std::string::npos) << c.what << got;
+    } else {
+      EXPECT_EQ(error == "(no error)" ? got : error, c.outcome) << c.what;
+    }
+  }
+  // Chosen, the separator is not guessed.
+  items::read_options o;
+  o.separator = ',';
+  EXPECT_EQ(read_all("a,b;c\n", o, "tie.csv").at(0).gid, "b;c");
+  // The line counts still decide where they differ.
+  EXPECT_EQ(items::guess_separator("关键词;宝贝ID;价格\n雨靴;1;19,9\n").separator, ';');
+  EXPECT_TRUE(items::guess_separator("关键词;宝贝ID;价格\n雨靴;1;19,9\n").sure);
 }
 
 TEST(Separator, FoundOrChosenTheRowsReadAlike) {
