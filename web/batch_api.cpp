@@ -260,7 +260,9 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_batch_next(std::int32_t draw) {
     std::optional<items::item_row> item = b.reader.next();
     if (!item) {
       std::vector<findings::finding> ending;
-      if (b.rows > b.made)
+      // The page's first line says what was made and how many rows were
+      // not; this line only adds the lines a quote left unread.
+      if (b.rows > b.made && b.reader.unread_lines() > 0)
         ending.push_back({.what = findings::kind::rows_failed,
                           .row = b.rows,
                           .line = b.reader.unread_lines(),
