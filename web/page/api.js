@@ -162,6 +162,24 @@ export async function createQuorvane(createModule) {
     return withTexts([String(name)], ([n], [nn]) => module.UTF8ToString(module._quorvane_list_too_large(n, nn, size)));
   }
 
+  // fileStem(keyword, gid): a single code's file name without its
+  // extension, as the window names it ('雨靴_女-600123456789'); '二维码'
+  // when nothing of either is left.
+  /** @param {string} keyword @param {string} gid */
+  function fileStem(keyword, gid) {
+    const points = Array.from(keyword, (c) => /** @type {number} */ (c.codePointAt(0)));
+    const at = module._malloc(4 * Math.max(points.length, 1));
+    try {
+      module.HEAPU8.set(new Uint8Array(Uint32Array.from(points).buffer), at);
+      const n = withTexts([gid], ([g], [gn]) => module._quorvane_file_stem(at, points.length, g, gn));
+      const start = module._quorvane_file_stem_text();
+      const stem = new Uint32Array(module.HEAPU8.slice(start, start + 4 * n).buffer);
+      return n === 0 ? '二维码' : String.fromCodePoint(...stem);
+    } finally {
+      module._free(at);
+    }
+  }
+
   // Its bytes as they are: a text decoder would drop the byte-order mark
   // Excel needs.
   function listIndex() {
@@ -170,7 +188,7 @@ export async function createQuorvane(createModule) {
     return module.HEAPU8.slice(start, end);
   }
 
-  return { encode, picture, layout, address, openList, nextRow, listTooLarge, sheet, listIndex, closeList: () => module._quorvane_batch_close(),
+  return { encode, picture, fileStem, layout, address, openList, nextRow, listTooLarge, sheet, listIndex, closeList: () => module._quorvane_batch_close(),
     // The module's memory, which only grows: its peak so far.
     memoryBytes: () => module.HEAPU8.length };
 }
