@@ -379,6 +379,32 @@ for (const browserName of BROWSERS) {
       await page.close();
     });
 
+    test('a workbook\'s sheets can be chosen, and the choice is remembered for the list', async () => {
+      const { page, attempts } = await openPage(browser.browser, HTML);
+      const choose = () => page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'items.xlsx'),
+        Array.from(lists['items.xlsx']));
+      await choose();
+      const sheets = () => page.evaluate(() => ({
+        shown: !document.getElementById('list-sheets').hidden,
+        names: [...document.getElementById('list-sheet').options].map((o) => o.textContent),
+        chosen: document.getElementById('list-sheet').value,
+        status: document.getElementById('list-status').textContent,
+      }));
+      let got = await sheets();
+      assert.deepEqual([got.shown, got.names, got.chosen], [true, ['商品', '其他'], '']);
+      assert.match(got.status, /^已读取Excel/);
+      await page.select('#list-sheet', '其他');
+      // The other sheet's one row, read without a header.
+      await page.waitForFunction(() => document.getElementById('list-rows').textContent.includes('these'));
+      const rows = await page.evaluate(() => [...document.querySelectorAll('#list-rows tr')].map((tr) => tr.children[1].textContent));
+      assert.deepEqual(rows, ['关键词', 'not']);
+      // Chosen again, the list opens on the sheet chosen last.
+      await choose();
+      assert.equal((await sheets()).chosen, '其他');
+      assert.deepEqual(attempts, []);
+      await page.close();
+    });
+
     test('Cancel during a long batch stops it and leaves the page usable', async () => {
       const { page, attempts, errors } = await openPage(browser.browser, HTML);
       const long = ['keyword,gid', ...Array.from({ length: 20000 }, (_, i) => `长清单 ${i},${700000000 + i}`)].join('\n');

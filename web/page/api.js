@@ -102,10 +102,11 @@ export async function createQuorvane(createModule) {
   // A batch over an item list, row by row, for the batch worker, through
   // the desktop's row step and picture writers: openList(bytes, name, {
   // host, https, escape, format: 'png' | 'svg', size ('300x300', '30mm'),
-  // dpi, caption ('both', 'none', …), columns ('keyword=A,gid=C' or '') })
-  // gives the reader's findings ({ ok, format, columns, header, described,
-  // rowCount, notices } or { ok: false, text[, columns: the header's cells
-  // when no column fits] }); nextRow(draw) each row (draw 0: checked only,
+  // dpi, caption ('both', 'none', …), columns ('keyword=A,gid=C' or ''),
+  // sheet (a worksheet's name, '' for the first) }) gives the reader's
+  // findings ({ ok, format, columns, header, described, rowCount, notices,
+  // sheets } or { ok: false, text, sheets[, columns: the header's cells when
+  // no column fits] }); nextRow(draw) each row (draw 0: checked only,
   // 1: its file, 2: a label's code as SVG) as { row, line, keyword, gid, ok,
   // file, level, content, version, warnings, caption, bytes } or ok false
   // with error, { end, rows, made, notices, unreadLines, summary } after the
@@ -115,14 +116,14 @@ export async function createQuorvane(createModule) {
    * @param {Uint8Array | ArrayBuffer} bytes
    * @param {string} name
    * @param {{ host?: string, https?: boolean, escape?: boolean, format?: string, size?: string, dpi?: string,
-   *   caption?: string, columns?: string }} [options]
+   *   caption?: string, columns?: string, sheet?: string }} [options]
    */
   function openList(bytes, name, { host = '', https = false, escape = false, format = 'png', size = '500x500',
-    dpi = '96', caption = 'both', columns = '' } = {}) {
+    dpi = '96', caption = 'both', columns = '', sheet = '' } = {}) {
     const data = bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
     const at = module._malloc(Math.max(data.length, 1));
     module.HEAPU8.set(data, at);
-    const settings = [format, size, dpi, caption, columns].join('\n');
+    const settings = [format, size, dpi, caption, columns, sheet].join('\n');
     try {
       const json = withTexts([String(name), host, settings], ([n, h, s], [nn, hn, sn]) =>
         module._quorvane_batch_open(at, data.length, n, nn, h, hn, https ? 1 : 0, escape ? 1 : 0, s, sn));
