@@ -179,7 +179,7 @@ export async function start(createModule) {
     const wanted = settingsFromForm();
     const address = api.address(wanted);
     $('host-problem').hidden = address.host.ok;
-    $('host-problem').textContent = address.host.ok ? '' : words.hostProblem(address.host.problem);
+    $('host-problem').textContent = address.host.ok ? '' : address.host.text;
     // A host written with its scheme sets the scheme.
     if (address.host.ok && address.host.schemeGiven)
       input(`input[name="scheme"][value="${address.host.https ? 'https' : 'http'}"]`).checked = true;
