@@ -188,7 +188,8 @@ QString 建议输出文件夹(const QString& 清单) {
   地址说明.setWordWrap(true);
   地址说明.setTextInteractionFlags(Qt::TextSelectableByMouse);
   设置已转义_ = 商店.转义;
-  改地址说明.setWordWrap(true);
+  // Two lines of its own, not wrapped: the dialog's height is taken before
+  // a wrapped label knows how many lines it needs.
   改地址说明.setStyleSheet(QStringLiteral("color: #8a5a00"));
   本批转义按钮.setText(QStringLiteral("对这批开启转义"));
   本批转义按钮.setToolTip(QStringLiteral("只对这一批做百分号转义，让关键词原样到达店铺；“设置…”里的选择不变"));
@@ -221,10 +222,11 @@ QString 建议输出文件夹(const QString& 清单) {
   表单->addRow(QString(), &概况说明);
   表单->addRow(QString(), &列说明);
   表单->addRow(QString(), &开头表);
-  auto* const 改地址行 = new QHBoxLayout;
-  改地址行->addWidget(&改地址说明, 1);
-  改地址行->addWidget(&本批转义按钮);
-  表单->addRow(QString(), 改地址行);
+  表单->addRow(QString(), &改地址说明);
+  auto* const 转义行 = new QHBoxLayout;
+  转义行->addWidget(&本批转义按钮);
+  转义行->addStretch(1);
+  表单->addRow(QString(), 转义行);
   表单->addRow(QStringLiteral("格式："), &格式框);
   表单->addRow(QStringLiteral("大小："), &大小框);
   auto* const 标签行 = 标签行_ = new QHBoxLayout;
@@ -405,11 +407,11 @@ void 批量对话框::显示改地址() {
           .arg(行号.join(QStringLiteral("、")),
                概况_.改地址行数 > static_cast<std::uint64_t>(行号.size()) ? QStringLiteral(" 等") : QString());
   if (有 && 本批转义_) {
-    改地址说明.setText(哪些 +
-                       QStringLiteral("的关键词或宝贝ID中有会改变商店地址的字符：这一批做百分号转义，原样到达店铺。"));
+    改地址说明.setText(哪些 + QStringLiteral("的关键词或宝贝ID中有会改变商店地址的字符：\n"
+                                             "这一批做百分号转义，原样到达店铺。"));
   } else {
-    改地址说明.setText(哪些 + QStringLiteral("的关键词或宝贝ID中有会改变商店地址的字符（#、&、+、% 或空格）；"
-                                             "开启转义可让关键词原样到达店铺。"));
+    改地址说明.setText(哪些 + QStringLiteral("的关键词或宝贝ID中有会改变商店地址的字符\n"
+                                             "（#、&、+、% 或空格）；开启转义可让关键词原样到达店铺。"));
   }
   改地址说明.setVisible(有 && !设置已转义_);
   本批转义按钮.setVisible(有 && !设置已转义_ && !本批转义_);
