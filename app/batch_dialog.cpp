@@ -192,6 +192,14 @@ QString 建议输出文件夹(const QString& 清单) {
                级别));
   地址说明.setWordWrap(true);
   地址说明.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  设置已转义_ = 商店.转义;
+  // Two lines of its own, not wrapped: the dialog's height is taken before
+  // a wrapped label knows how many lines it needs.
+  改地址说明.setStyleSheet(QStringLiteral("color: #8a5a00"));
+  本批转义按钮.setText(QStringLiteral("对这批开启转义"));
+  本批转义按钮.setToolTip(QStringLiteral("只对这一批做百分号转义，让关键词原样到达店铺；“设置…”里的选择不变"));
+  改地址说明.hide();
+  本批转义按钮.hide();
   错误说明.setWordWrap(true);
   错误说明.setStyleSheet(QStringLiteral("color: #b00000"));
   错误说明.hide();
@@ -219,6 +227,11 @@ QString 建议输出文件夹(const QString& 清单) {
   表单->addRow(QString(), &概况说明);
   表单->addRow(QString(), &列说明);
   表单->addRow(QString(), &开头表);
+  表单->addRow(QString(), &改地址说明);
+  auto* const 转义行 = new QHBoxLayout;
+  转义行->addWidget(&本批转义按钮);
+  转义行->addStretch(1);
+  表单->addRow(QString(), 转义行);
   表单->addRow(QStringLiteral("格式："), &格式框);
   表单->addRow(QStringLiteral("大小："), &大小框);
   auto* const 标签行 = 标签行_ = new QHBoxLayout;
@@ -255,6 +268,10 @@ QString 建议输出文件夹(const QString& 清单) {
   // The sheet's name follows the list and the folder.
   connect(&清单框, &QLineEdit::textChanged, this, [this] { 刷新大小(); });
   connect(&文件夹框, &QLineEdit::textChanged, this, [this] { 刷新大小(); });
+  connect(&本批转义按钮, &QPushButton::clicked, this, [this] {
+    本批转义_ = true;
+    显示改地址();
+  });
   connect(&按钮组, &QDialogButtonBox::accepted, this, &批量对话框::accept);
   connect(&按钮组, &QDialogButtonBox::rejected, this, &批量对话框::reject);
 
@@ -287,6 +304,7 @@ items::read_options 批量对话框::读法() const {
   选择.模板 = 模板框.currentData().toString().toStdString();
   选择.标题 = 标题选项[std::max(标题框.currentIndex(), 0)];
   选择.裁切线 = 裁切线框.isChecked();
+  选择.本批转义 = 本批转义_;
   return 选择;
 }
 
@@ -319,6 +337,8 @@ void 批量对话框::查看() {
   开头表.setRowCount(0);
   列说明.clear();
   错误说明.hide();
+  改地址说明.hide();
+  本批转义按钮.hide();
   if (路径.isEmpty()) {
     概况_ = 清单概况{};
     概况_.错误 = QStringLiteral("请选择清单。");
@@ -375,12 +395,33 @@ void 批量对话框::查看() {
     }
   }
   开头表.resizeColumnsToContents();
+  显示改地址();
 
   // A new list brings its own folder, unless one was chosen by hand.
   if (路径 != 上次 && (文件夹框.text().isEmpty() || 文件夹框.text() == 自动文件夹_)) {
     自动文件夹_ = 建议输出文件夹(路径);
     文件夹框.setText(自动文件夹_);
   }
+}
+
+void 批量对话框::显示改地址() {
+  const bool 有 = 概况_.错误.isEmpty() && 概况_.改地址行数 > 0;
+  QStringList 行号;
+  for (const std::uint64_t 行 : 概况_.改地址的行) 行号 << QString::number(行);
+  const QString 哪些 =
+      QStringLiteral("%1 行（第 %2%3 行）")
+          .arg(概况_.改地址行数)
+          .arg(行号.join(QStringLiteral("、")),
+               概况_.改地址行数 > static_cast<std::uint64_t>(行号.size()) ? QStringLiteral(" 等") : QString());
+  if (有 && 本批转义_) {
+    改地址说明.setText(哪些 + QStringLiteral("的关键词或宝贝ID中有会改变商店地址的字符：\n"
+                                             "这一批做百分号转义，原样到达店铺。"));
+  } else {
+    改地址说明.setText(哪些 + QStringLiteral("的关键词或宝贝ID中有会改变商店地址的字符\n"
+                                             "（#、&、+、% 或空格）；开启转义可让关键词原样到达店铺。"));
+  }
+  改地址说明.setVisible(有 && !设置已转义_);
+  本批转义按钮.setVisible(有 && !设置已转义_ && !本批转义_);
 }
 
 void 批量对话框::选分隔符(char 分隔符) { 分隔符框.setCurrentIndex(std::max(分隔符框.findData(int{分隔符}), 0)); }

@@ -45,6 +45,9 @@ struct 批量选择 {
   std::string 模板 = "a4-3x8";
   output::caption_choice 标题 = output::caption_choice::both;
   bool 裁切线 = false;
+  // Escaping for this batch alone, chosen in the dialog where the list has
+  // rows whose address would change; not kept.
+  bool 本批转义 = false;
 };
 
 // The sheet PDF of a batch of labels: in its folder, named after the list.
@@ -95,6 +98,10 @@ class 批量对话框 : public QDialog {
   QLineEdit 文件夹框;
   QPushButton 选文件夹按钮;
   QLabel 地址说明;
+  // Rows whose keyword or ID would change the address, and the offer to
+  // escape this batch; shown only when the list has such rows unescaped.
+  QLabel 改地址说明;
+  QPushButton 本批转义按钮;
   QLabel 错误说明;
   QDialogButtonBox 按钮组;
 
@@ -118,6 +125,9 @@ class 批量对话框 : public QDialog {
   void 列出工作表(const QString& 清单, const QString& 想要的);
   void 选分隔符(char 分隔符);
 
+  void 显示改地址();
+  bool 设置已转义_ = false;  // the window's setting
+  bool 本批转义_ = false;
   QString 上次清单_;    // the list read last
   QString 自动文件夹_;  // the folder proposed for it, while not changed by hand
 };

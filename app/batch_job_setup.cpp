@@ -12,7 +12,7 @@
 std::unique_ptr<output::batch_job> 创建批量任务(const 批量选择& 选择, const 商店设置& 商店, const QString& 级别) {
   output::batch_settings 设置;
   设置.host = 商店.地址;
-  设置.escape = 商店.转义;
+  设置.escape = 商店.转义 || 选择.本批转义;
   设置.level = 级别.toStdString();
   设置.out_dir = QFile::encodeName(选择.文件夹).toStdString();
   if (选择.格式 == 批量格式::标签页) {

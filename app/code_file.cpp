@@ -22,13 +22,11 @@
 }
 
 QString 建议文件名(const QString& 关键词, const QString& 宝贝ID) {
-  const QString 词 = QString::fromStdU32String(
-      output::readable_stem(关键词.toStdU32String(), [](char32_t c) { return QChar::isLetterOrNumber(c); }));
   const QByteArray id = 宝贝ID.toUtf8();
-  const QString 号 = QString::fromStdString(output::safe_stem(std::string_view(id.constData(), id.size())));
-  if (词.isEmpty() && 号.isEmpty()) return QStringLiteral("二维码");
-  if (词.isEmpty() || 号.isEmpty()) return 词 + 号;
-  return 词 + u'-' + 号;
+  const QString 名 = QString::fromStdU32String(
+      output::code_file_stem(关键词.toStdU32String(), std::string_view(id.constData(), id.size()),
+                             [](char32_t c) { return QChar::isLetterOrNumber(c); }));
+  return 名.isEmpty() ? QStringLiteral("二维码") : 名;
 }
 
 void 写入文件(const QString& 路径, const 字节集& 字节) {

@@ -5,8 +5,26 @@
 #include <exception>
 
 #include "app/wording.h"
+#include "batch/row_step.h"
 #include "items/column_names.h"
 #include "items/error.h"
+
+namespace {
+
+// Rows named in the dialog; the rest are counted.
+constexpr std::size_t 最多列出 = 5;
+
+// Whether the row's keyword or ID would change the address unescaped.
+bool 改地址(const items::item_row& 行) {
+  if (!行.usable()) return false;
+  try {
+    return !output::address_changes(行.keyword, 行.gid).empty();
+  } catch (const std::exception&) {
+    return false;  // the batch says why the row cannot be made
+  }
+}
+
+}  // namespace
 
 QString 角色名(items::column_role 角色) {
   switch (角色) {
@@ -78,18 +96,25 @@ QString 列错误说明(const items::column_error& 错误) {
       if (!行) break;
       概况.开头.push_back(std::move(*行));
     }
-    // A workbook's rows are known only once read: the seller is shown them
-    // counted, and any damage further down, before the batch starts.
-    if (!概况.行数) {
-      std::uint64_t 行数 = 概况.开头.size();
-      if (概况.开头.size() == 开头行数) {
-        while (清单.next()) ++行数;
+    // The whole list is read before the batch starts: a workbook's rows are
+    // counted, damage further down comes out, and every row whose keyword
+    // or ID would change the address is found.
+    std::uint64_t 行数 = 0;
+    const auto 看行 = [&](const items::item_row& 行) {
+      ++行数;
+      if (改地址(行)) {
+        if (概况.改地址的行.size() < 最多列出) 概况.改地址的行.push_back(行.ordinal);
+        ++概况.改地址行数;
       }
-      概况.行数 = 行数;
+    };
+    for (const items::item_row& 行 : 概况.开头) 看行(行);
+    if (概况.开头.size() == 开头行数) {
+      while (const std::optional<items::item_row> 行 = 清单.next()) 看行(*行);
     }
     // After the rows read: what they showed (a header repeated further
     // down) is said too.
     for (const findings::finding& 提示 : 清单.notices()) 概况.提示 << 中文(提示);
+    if (!概况.行数) 概况.行数 = 行数;
   } catch (const items::column_error& 错误) {
     概况.错误 = 列错误说明(错误);
   } catch (const std::exception& 错误) {

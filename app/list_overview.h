@@ -26,9 +26,14 @@ struct 清单概况 {
   QString 取自;
   std::optional<std::uint64_t> 行数;
   std::vector<items::item_row> 开头;
+  // Rows whose keyword or ID would change the address unless escaped
+  // ('#', '&', '+', '%', a space), over the whole list, and the first of them.
+  std::uint64_t 改地址行数 = 0;
+  std::vector<std::uint64_t> 改地址的行;
 };
 
-// Opens the list and reads its first rows (at most 开头行数).
+// Opens the list, keeps its first rows (at most 开头行数) and reads the
+// rest to count the rows and those whose address would change.
 清单概况 查看清单(const QString& 路径, const items::read_options& 选项, std::size_t 开头行数 = 5);
 
 // "关键词：A 列（关键词），宝贝ID：B 列（宝贝ID）", with how they were found.

@@ -83,6 +83,10 @@ std::vector<findings::finding> made_row::warnings() const {
   return out;
 }
 
+std::vector<address_character> address_changes(std::string_view keyword, std::string_view gid) {
+  return address_characters(module_text(keyword, "the keyword"), module_text(trimmed_item_id(gid), "the item ID"));
+}
+
 bool attempt_row(row_result& result, const std::function<void()>& work) {
   try {
     work();

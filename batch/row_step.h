@@ -95,6 +95,12 @@ class row_step {
   std::string extension_;
 };
 
+// The characters of the keyword and ID (UTF-8, the ID without the spaces
+// around it) that change the address unless the batch escapes them, as the
+// step finds them: for a preview that reads a list before it is made.
+// error when a text cannot cross into the module.
+std::vector<address_character> address_changes(std::string_view keyword, std::string_view gid);
+
 // Runs work for a row: what fails this row only (the module's report, an
 // error, memory running out) becomes result.failure; false then.
 bool attempt_row(row_result& result, const std::function<void()>& work);

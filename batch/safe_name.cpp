@@ -55,6 +55,16 @@ std::u32string readable_stem(std::u32string_view keyword, letter_test letter_or_
   return out;
 }
 
+std::u32string code_file_stem(std::u32string_view keyword, std::string_view gid, letter_test letter_or_digit) {
+  std::u32string stem = readable_stem(keyword, letter_or_digit);
+  const std::string id = safe_stem(gid);  // ASCII only
+  if (!stem.empty() && !id.empty()) stem += U'-';
+  stem.append(id.begin(), id.end());
+  // An ID alone may start with dots, which would hide the file on Unix.
+  stem.erase(0, stem.find_first_not_of(U'.'));
+  return stem;
+}
+
 std::string batch_file_name(std::size_t row, std::string_view gid, std::string_view extension) {
   std::string number = std::to_string(row);
   if (number.size() < least_digits) number.insert(0, least_digits - number.size(), '0');

@@ -23,6 +23,11 @@ using letter_test = bool (*)(char32_t);
 // either end; no leading dot; at most 40 characters.
 std::u32string readable_stem(std::u32string_view keyword, letter_test letter_or_digit);
 
+// A single code's file name without its extension, as the window and the
+// page name it: the keyword's readable_stem, '-', the ID's safe_stem;
+// either alone when the other leaves nothing; empty when both do.
+std::u32string code_file_stem(std::u32string_view keyword, std::string_view gid, letter_test letter_or_digit);
+
 // "0007-<safe gid><ext>", or "0007<ext>" when nothing of the gid is left.
 std::string batch_file_name(std::size_t row, std::string_view gid, std::string_view extension);
 

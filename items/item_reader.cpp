@@ -767,30 +767,48 @@ std::optional<item_row> item_reader::next() {
   return s.make_row(*r);
 }
 
-std::vector<std::string> item_reader::worksheets(const std::string& path) {
+namespace {
+
+// The worksheets of the workbook in bytes (named path in findings).
+std::vector<std::string> sheets_of(byte_source& bytes, const std::string& path, const limits& bounds) {
   std::vector<std::string> names;
+  switch (identify(bytes)) {
+    case file_kind::text: break;
+    case file_kind::xls: names = xls_book(bytes).sheet_names(); break;
+    case file_kind::zip: {
+      const zip_archive zip(bytes);
+      if (require_workbook(zip) == workbook_kind::ods)
+        return ods_tables(zip, bounds, bound_finding(findings::kind::list_unpacks_too_large, path, bounds.input_bytes));
+      const workbook book(zip);
+      for (const sheet_entry& s : book.sheets()) {
+        if (s.worksheet) names.push_back(s.name);
+      }
+      break;
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> item_reader::worksheets(const std::string& path) {
   try {
     const limits bounds;
     byte_source bytes = byte_source::open_file(path, path, bounds.input_bytes);
-    switch (identify(bytes)) {
-      case file_kind::text: break;
-      case file_kind::xls: names = xls_book(bytes).sheet_names(); break;
-      case file_kind::zip: {
-        const zip_archive zip(bytes);
-        if (require_workbook(zip) == workbook_kind::ods)
-          return ods_tables(zip, bounds,
-                            bound_finding(findings::kind::list_unpacks_too_large, path, bounds.input_bytes));
-        const workbook book(zip);
-        for (const sheet_entry& s : book.sheets()) {
-          if (s.worksheet) names.push_back(s.name);
-        }
-        break;
-      }
-    }
+    return sheets_of(bytes, path, bounds);
   } catch (const std::exception&) {
-    names.clear();
+    return {};
   }
-  return names;
+}
+
+std::vector<std::string> item_reader::worksheets_in_memory(std::string bytes, const std::string& name) {
+  try {
+    const limits bounds;
+    byte_source source = byte_source::from_memory(std::move(bytes), name, bounds.input_bytes);
+    return sheets_of(source, name, bounds);
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 list_format item_reader::format() const noexcept { return s_->format; }

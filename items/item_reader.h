@@ -60,6 +60,8 @@ class item_reader {
   // for a workbook whose sheet cannot be read as a list, so that a front
   // end can offer the others; empty when the file is no workbook.
   static std::vector<std::string> worksheets(const std::string& path);
+  // The same for a file's bytes in memory (the browser's), named name.
+  static std::vector<std::string> worksheets_in_memory(std::string bytes, const std::string& name);
 
   list_format format() const noexcept;
   // Things the user should hear once, such as list_read_as_gb18030. Most are

@@ -56,7 +56,7 @@ extern "C" {
 
 // host: as the seller typed it, "" for none (the built-in example host);
 // https: the scheme when the host does not name one. Returns
-// {"host":{"ok":true,"name","https","schemeGiven","example"} or {"ok":false,"problem"},
+// {"host":{"ok":true,"name","https","schemeGiven","example"} or {"ok":false,"problem","text"},
 //  "prefix","content","warnings":[{"character","field","text"}]}; prefix and
 // content only with an accepted host, warnings only without escaping.
 EMSCRIPTEN_KEEPALIVE const char* quorvane_address(const char* host, std::int32_t host_length, std::int32_t https,
@@ -70,7 +70,11 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_address(const char* host, std::int32_t
 
   web::json_object out;
   if (!parsed.地址) {
-    out.add_json("host", web::json_object().add("ok", false).add("problem", problem_name(parsed.问题)).text());
+    out.add_json("host", web::json_object()
+                             .add("ok", false)
+                             .add("problem", problem_name(parsed.问题))
+                             .add("text", wording::chinese({.what = 问题种类(parsed.问题)}))
+                             .text());
   } else {
     const 主机地址& address = *parsed.地址;
     out.add_json("host", web::json_object()

@@ -7,6 +7,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -93,10 +94,13 @@ std::int64_t column_or_none(const std::optional<std::size_t>& column) {
   return column ? static_cast<std::int64_t>(*column) : -1;
 }
 
+// The worksheets of a workbook, so that the page can offer them; none for text.
+std::vector<std::string> sheets;
+
 const char* refused(const std::string& text, std::string_view extra = {}) {
   current.reset();
   web::json_object out;
-  out.add("ok", false).add("text", text);
+  out.add("ok", false).add("text", text).add_json("sheets", strings_json(sheets));
   if (!extra.empty()) out.add_json("columns", extra);
   answer = out.text();
   return answer.c_str();
@@ -182,9 +186,11 @@ void make(batch& b, drawing draw, items::item_row item, web::json_object& out) {
 extern "C" {
 
 // Opens the list (bytes, its file name for messages) for a batch into the
-// host's search addresses. format "png" or "svg", size and dpi as
-// quorvane-cli's --size and --dpi take them, caption as --caption, columns
-// a column choice ("keyword=A,gid=C") or "". {"ok":true,"format","columns":
+// host's search addresses. settings, one a line: format "png" or "svg",
+// size and dpi as quorvane-cli's --size and --dpi take them, caption as
+// --caption, columns a column choice ("keyword=A,gid=C") or "", the
+// worksheet's name or "" for the first; a workbook's answer lists its
+// "sheets" either way. {"ok":true,"format","columns":
 // {"keyword","gid","level","caption"} (column indexes, -1 for none),
 // "header":[cells],"described","rowCount" (-1 when unknown),"notices":[...]}
 // or {"ok":false,"text"[,"columns":[the header's cells] when no column fits]}.
@@ -193,9 +199,10 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_batch_open(const char* bytes, std::int
                                                      std::int32_t host_length, std::int32_t https, std::int32_t escape,
                                                      const char* settings, std::int32_t settings_length) {
   current.reset();
+  sheets.clear();
   const web::shop_host shop = web::read_shop_host(text_of(host, host_length), https != 0);
   if (!shop.parsed.地址) return refused("设置里的商店主机名不对：请在“设置…”中改正");
-  // The settings: format, size, dpi, caption and columns, one a line.
+  // The settings: format, size, dpi, caption, columns and worksheet, one a line.
   std::vector<std::string> s;
   const std::string all = text_of(settings, settings_length);
   for (std::size_t start = 0; start <= all.size();) {
@@ -204,11 +211,16 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_batch_open(const char* bytes, std::int
     s.push_back(all.substr(start, end - start));
     start = end + 1;
   }
-  s.resize(5);
+  s.resize(6);
+  // A workbook (a ZIP or an OLE2 file) lists its sheets.
+  const std::string_view start(bytes, static_cast<std::size_t>(std::min(length, 4)));
+  if (start.starts_with("PK") || start.starts_with("\xD0\xCF\x11\xE0"))
+    sheets = items::item_reader::worksheets_in_memory(text_of(bytes, length), text_of(name, name_length));
   try {
     web::start_module();
     items::read_options options;
     options.columns = s[4];
+    options.sheet = s[5];
     items::item_reader reader =
         items::item_reader::from_memory(text_of(bytes, length), text_of(name, name_length), options);
     const output::image_format format = s[0] == "svg" ? output::image_format::svg : output::image_format::png;
@@ -243,6 +255,7 @@ EMSCRIPTEN_KEEPALIVE const char* quorvane_batch_open(const char* bytes, std::int
                .add("described", c.describe())
                .add("rowCount", count ? static_cast<std::int64_t>(*count) : std::int64_t{-1})
                .add_json("notices", words_json(current->reader.notices()))
+               .add_json("sheets", strings_json(sheets))
                .text();
   return answer.c_str();
 }

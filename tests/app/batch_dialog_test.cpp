@@ -87,6 +87,30 @@ TEST_F(批量对话框测试, AShopAssistantsExportIsShownWithoutItsExtraHeaderL
   EXPECT_TRUE(格(*对话框, 0, 4).isEmpty());
 }
 
+TEST_F(批量对话框测试, RowsWhoseAddressWouldChangeAreCountedOverTheListAndEscapingIsOffered) {
+  // Past the rows shown: the whole list is read.
+  QByteArray 文本 = "关键词,宝贝ID\n";
+  for (int i = 1; i <= 30; ++i)
+    文本 += (i == 2 || i == 25 ? "AT&T " : "雨靴") + QByteArray::number(i) + ",60012" + QByteArray::number(i) + "\n";
+  const auto 对话框 = 打开(写文件(QStringLiteral("amp.csv"), 文本));
+  EXPECT_EQ(对话框->概况().改地址行数, 2u);
+  EXPECT_FALSE(对话框->改地址说明.isHidden());
+  EXPECT_TRUE(对话框->改地址说明.text().startsWith(
+      QStringLiteral("2 行（第 2、25 行）的关键词或宝贝ID中有会改变商店地址的字符")))
+      << utf8(对话框->改地址说明.text());
+  EXPECT_FALSE(对话框->本批转义按钮.isHidden());
+  EXPECT_FALSE(对话框->选择().本批转义);
+  // One click escapes this batch; the window's setting is left as it is.
+  对话框->本批转义按钮.click();
+  EXPECT_TRUE(对话框->选择().本批转义);
+  EXPECT_TRUE(对话框->本批转义按钮.isHidden());
+  EXPECT_TRUE(对话框->改地址说明.text().contains(QStringLiteral("这一批做百分号转义")));
+  // A list without such rows says nothing of it.
+  const auto 干净 = 打开(写文件(QStringLiteral("plain2.csv"), "关键词,宝贝ID\n雨靴,600123\n"));
+  EXPECT_TRUE(干净->改地址说明.isHidden());
+  EXPECT_TRUE(干净->本批转义按钮.isHidden());
+}
+
 TEST_F(批量对话框测试, AGb18030ListIsSaidToBeReadAsSuch) {
   const std::string 文本 = platform::utf8_to_gbk("关键词,宝贝ID\r\n雨靴,600123\r\n运动鞋,600124\r\n").value();
   const auto 对话框 = 打开(写文件(QStringLiteral("gbk.csv"), QByteArray::fromStdString(文本)));

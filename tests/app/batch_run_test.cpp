@@ -189,6 +189,17 @@ TEST_F(批量运行测试, ABatchMakesAFileARowAndEndsOnASummary) {
   EXPECT_TRUE(窗口.批量动作.isEnabled());
 }
 
+TEST_F(批量运行测试, EscapingChosenForThisBatchEscapesItsAddressesOnly) {
+  const 所见结果 所见 = 运行(写清单(QStringLiteral("amp.csv"), "keyword,gid\nAT&T case,600001\nboots,600002\n"), {},
+                             [](批量对话框& 对话框) { 对话框.本批转义按钮.click(); });
+  ASSERT_TRUE(所见.出现);
+  const std::vector<std::vector<std::string>> 索引 = this->索引();
+  ASSERT_EQ(索引.size(), 2u);
+  EXPECT_EQ(索引[0][5], "http://m.example.com/search_result.html?search_key=AT%26T%20case&gid=600001");
+  // The window's own setting is still off for the next batch.
+  EXPECT_FALSE(窗口.设置().转义);
+}
+
 TEST_F(批量运行测试, AWorkbookAsSellersHaveItGivesACodeARow) {
   // The fifty items in a workbook as Excel writes one: a title row above a
   // Chinese header, more columns than needed, IDs stored as numbers.

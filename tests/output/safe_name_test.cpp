@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "batch/safe_name.h"
 #include "support/scratch_folder.h"
 
@@ -38,6 +40,18 @@ TEST(SafeName, ReadableStemKeepsWhatTheLetterTestAcceptsAndReplacesTheRest) {
       {std::u32string(50, U'鞋'), std::u32string(40, U'鞋')},
   };
   for (const auto& [keyword, stem] : cases) EXPECT_EQ(output::readable_stem(keyword, letters), stem);
+}
+
+TEST(SafeName, ACodesFileIsNamedByItsKeywordAndId) {
+  const output::letter_test letters = [](char32_t c) { return c == U'雨' || c == U'靴' || c == U'女'; };
+  const std::tuple<std::u32string, std::string, std::u32string> cases[] = {
+      {U"雨靴 女", "600123456789", U"雨靴_女-600123456789"},
+      {U"雨靴", "", U"雨靴"},
+      {U"#&", "6001 23", U"6001_23"},
+      {U"", "../x", U"_x"},  // no hidden file
+      {U"#", "#", U""},  // the front end then names it 二维码
+  };
+  for (const auto& [keyword, gid, stem] : cases) EXPECT_EQ(output::code_file_stem(keyword, gid, letters), stem);
 }
 
 TEST(SafeName, FileNamesCarryTheRowNumber) {

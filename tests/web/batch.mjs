@@ -245,6 +245,45 @@ for (const browserName of BROWSERS) {
       await page.close();
     });
 
+    test('one list gives the label sheet quorvane-cli prints: the same codes in order, the same captions', async () => {
+      const { page, attempts } = await openPage(browser.browser, HTML);
+      const cli = runCli(['--batch', 'one.csv', '--sheet', 'a4-3x8', '--caption', 'both', '-o', `one-${browserName}.pdf`]);
+      assert.equal(cli.status, 1, cli.stderr);
+      await page.evaluate(() => { globalThis.quorvaneNoPrintDialog = true; });
+      await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'one.csv'), Array.from(readFileSync(join(scratch, 'one.csv'))));
+      await page.evaluate(() => {
+        document.querySelector('input[name="batch-output"][value="sheet"]').click();
+        document.getElementById('sheet-template').value = 'a4-3x8';
+      });
+      await page.evaluate(() => quorvane.batchPanel.makeSheet());
+      const pdf = await page.pdf(browserName === 'chromium'
+        ? { preferCSSPageSize: true, printBackground: true }
+        : { width: '210mm', height: '297mm', printBackground: true, margin: { top: 0, right: 0, bottom: 0, left: 0 } });
+      writeFileSync(join(scratch, `one-page-${browserName}.pdf`), pdf);
+      // Each sheet's labels decoded in order, and its text's item IDs in order.
+      const read = (file, tag) => {
+        const dpi = 300;
+        execFileSync('pdftoppm', ['-r', String(dpi), '-png', '-f', '1', '-l', '1', join(scratch, file), join(scratch, tag)]);
+        const picture = PNG.sync.read(readFileSync(join(scratch, readdirSync(scratch).find((f) => f.startsWith(`${tag}-`) && f.endsWith('.png')))));
+        const codes = [];
+        for (let place = 0; place < 6; place++) {
+          const crop = cut(picture, dpi, (place % 3) * 70, 0.5 + Math.floor(place / 3) * 37, 70, 37);
+          codes.push(decode(PNG.sync.write(crop), `${tag}-label-${place}.png`).zxing[0]);
+        }
+        const text = execFileSync('pdftotext', ['-f', '1', '-l', '1', join(scratch, file), '-'], { encoding: 'utf8' });
+        return { codes, ids: text.match(/\d{12}|ABC-123/g) };
+      };
+      const mine = read(`one-page-${browserName}.pdf`, `one-page-${browserName}`);
+      const theirs = read(`one-${browserName}.pdf`, `one-cli-${browserName}`);
+      assert.deepEqual(mine.codes, theirs.codes, 'the same codes in the same places');
+      assert.equal(mine.codes.filter(Boolean).length, 6, 'six labels: the rows that can be made');
+      // Text layers list a page's lines in their own order.
+      assert.deepEqual(mine.ids.sort(), theirs.ids.sort(), 'the captions carry the same item IDs under the keywords');
+      assert.deepEqual(mine.ids, ['600100000001', '600100000002', '600100000003', '600100000004', '600100000005', 'ABC-123']);
+      assert.deepEqual(attempts, []);
+      await page.close();
+    });
+
     test('a list that cannot be read is refused with the CLI\'s words; an .xls with advice', async () => {
       const { page, attempts } = await openPage(browser.browser, HTML);
       const xlsx = lists['items.xlsx'];
@@ -371,6 +410,32 @@ for (const browserName of BROWSERS) {
       assert.equal(await page.evaluate(() => document.getElementById('batch-make').disabled), false);
       const got = await pageBatch(page, list, 'shop.csv', { columns: 'keyword=A,gid=B' });
       assert.deepEqual(Object.keys(got.files).sort(), ['0001-600123456789.png', '0002-600123456790.png', 'index.csv']);
+      assert.deepEqual(attempts, []);
+      await page.close();
+    });
+
+    test('a workbook\'s sheets can be chosen, and the choice is remembered for the list', async () => {
+      const { page, attempts } = await openPage(browser.browser, HTML);
+      const choose = () => page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'items.xlsx'),
+        Array.from(lists['items.xlsx']));
+      await choose();
+      const sheets = () => page.evaluate(() => ({
+        shown: !document.getElementById('list-sheets').hidden,
+        names: [...document.getElementById('list-sheet').options].map((o) => o.textContent),
+        chosen: document.getElementById('list-sheet').value,
+        status: document.getElementById('list-status').textContent,
+      }));
+      let got = await sheets();
+      assert.deepEqual([got.shown, got.names, got.chosen], [true, ['商品', '其他'], '']);
+      assert.match(got.status, /^已读取Excel/);
+      await page.select('#list-sheet', '其他');
+      // The other sheet's one row, read without a header.
+      await page.waitForFunction(() => document.getElementById('list-rows').textContent.includes('these'));
+      const rows = await page.evaluate(() => [...document.querySelectorAll('#list-rows tr')].map((tr) => tr.children[1].textContent));
+      assert.deepEqual(rows, ['关键词', 'not']);
+      // Chosen again, the list opens on the sheet chosen last.
+      await choose();
+      assert.equal((await sheets()).chosen, '其他');
       assert.deepEqual(attempts, []);
       await page.close();
     });

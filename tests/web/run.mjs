@@ -297,7 +297,7 @@ for (const name of BROWSERS) {
       await page.$eval('#size', (el) => { el.value = '333'; el.dispatchEvent(new Event('input')); });
       await page.click('#save-png');
       let file = await lastDownload(page);
-      assert.equal(file.name, 'quorvane-600123456789.png');
+      assert.equal(file.name, '雨靴_女-600123456789.png', 'named as the window names it');
       writeFileSync(join(scratch, 'px.png'), Buffer.from(file.bytes));
       let read = assertBothRead(join(scratch, 'px.png'), address);
       assert.deepEqual([read.width, read.height, read.bitDepth, read.colourType], [333, 333, 1, 0]);

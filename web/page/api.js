@@ -102,10 +102,11 @@ export async function createQuorvane(createModule) {
   // A batch over an item list, row by row, for the batch worker, through
   // the desktop's row step and picture writers: openList(bytes, name, {
   // host, https, escape, format: 'png' | 'svg', size ('300x300', '30mm'),
-  // dpi, caption ('both', 'none', …), columns ('keyword=A,gid=C' or '') })
-  // gives the reader's findings ({ ok, format, columns, header, described,
-  // rowCount, notices } or { ok: false, text[, columns: the header's cells
-  // when no column fits] }); nextRow(draw) each row (draw 0: checked only,
+  // dpi, caption ('both', 'none', …), columns ('keyword=A,gid=C' or ''),
+  // sheet (a worksheet's name, '' for the first) }) gives the reader's
+  // findings ({ ok, format, columns, header, described, rowCount, notices,
+  // sheets } or { ok: false, text, sheets[, columns: the header's cells when
+  // no column fits] }); nextRow(draw) each row (draw 0: checked only,
   // 1: its file, 2: a label's code as SVG) as { row, line, keyword, gid, ok,
   // file, level, content, version, warnings, caption, bytes } or ok false
   // with error, { end, rows, made, notices, unreadLines, summary } after the
@@ -115,14 +116,14 @@ export async function createQuorvane(createModule) {
    * @param {Uint8Array | ArrayBuffer} bytes
    * @param {string} name
    * @param {{ host?: string, https?: boolean, escape?: boolean, format?: string, size?: string, dpi?: string,
-   *   caption?: string, columns?: string }} [options]
+   *   caption?: string, columns?: string, sheet?: string }} [options]
    */
   function openList(bytes, name, { host = '', https = false, escape = false, format = 'png', size = '500x500',
-    dpi = '96', caption = 'both', columns = '' } = {}) {
+    dpi = '96', caption = 'both', columns = '', sheet = '' } = {}) {
     const data = bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
     const at = module._malloc(Math.max(data.length, 1));
     module.HEAPU8.set(data, at);
-    const settings = [format, size, dpi, caption, columns].join('\n');
+    const settings = [format, size, dpi, caption, columns, sheet].join('\n');
     try {
       const json = withTexts([String(name), host, settings], ([n, h, s], [nn, hn, sn]) =>
         module._quorvane_batch_open(at, data.length, n, nn, h, hn, https ? 1 : 0, escape ? 1 : 0, s, sn));
@@ -162,6 +163,24 @@ export async function createQuorvane(createModule) {
     return withTexts([String(name)], ([n], [nn]) => module.UTF8ToString(module._quorvane_list_too_large(n, nn, size)));
   }
 
+  // fileStem(keyword, gid): a single code's file name without its
+  // extension, as the window names it ('雨靴_女-600123456789'); '二维码'
+  // when nothing of either is left.
+  /** @param {string} keyword @param {string} gid */
+  function fileStem(keyword, gid) {
+    const points = Array.from(keyword, (c) => /** @type {number} */ (c.codePointAt(0)));
+    const at = module._malloc(4 * Math.max(points.length, 1));
+    try {
+      module.HEAPU8.set(new Uint8Array(Uint32Array.from(points).buffer), at);
+      const n = withTexts([gid], ([g], [gn]) => module._quorvane_file_stem(at, points.length, g, gn));
+      const start = module._quorvane_file_stem_text();
+      const stem = new Uint32Array(module.HEAPU8.slice(start, start + 4 * n).buffer);
+      return n === 0 ? '二维码' : String.fromCodePoint(...stem);
+    } finally {
+      module._free(at);
+    }
+  }
+
   // Its bytes as they are: a text decoder would drop the byte-order mark
   // Excel needs.
   function listIndex() {
@@ -170,7 +189,7 @@ export async function createQuorvane(createModule) {
     return module.HEAPU8.slice(start, end);
   }
 
-  return { encode, picture, layout, address, openList, nextRow, listTooLarge, sheet, listIndex, closeList: () => module._quorvane_batch_close(),
+  return { encode, picture, fileStem, layout, address, openList, nextRow, listTooLarge, sheet, listIndex, closeList: () => module._quorvane_batch_close(),
     // The module's memory, which only grows: its peak so far.
     memoryBytes: () => module.HEAPU8.length };
 }

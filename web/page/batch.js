@@ -36,7 +36,7 @@ let idle = null;
  * @typedef {{ type: string, [field: string]: any }} Answer  a worker's message
  * @typedef {{ result: Promise<Answer>, cancel: () => void }} Job
  * @typedef {{ name?: string, format?: string, size?: { unit: string, value: number, dpi: number }, host?: string,
- *   https?: boolean, escape?: boolean, caption?: string, columns?: string }} BatchOptions
+ *   https?: boolean, escape?: boolean, caption?: string, columns?: string, sheet?: string }} BatchOptions
  */
 
 // Runs one job in a worker of its own: { result (a promise of the worker's
@@ -170,7 +170,8 @@ function sheetChoice() {
  * @param {() => { host: string, https: boolean, escape: boolean }} settings
  */
 export function startBatchPanel(api, settings) {
-  /** @type {{ bytes: Uint8Array, name: string, columns: string, escape?: boolean, header?: string[], chosen?: Record<string, number> } | null} */
+  /** @type {{ bytes: Uint8Array, name: string, columns: string, sheet: string, escape?: boolean, header?: string[],
+   *   chosen?: Record<string, number> } | null} */
   let list = null;
   /** @type {{ cancel: () => void } | null} */
   let running = null;
@@ -181,7 +182,7 @@ export function startBatchPanel(api, settings) {
   function options() {
     const unit = checked('batch-unit');
     const base = settings();
-    return { ...base, escape: base.escape || list?.escape === true, columns: list?.columns ?? '',
+    return { ...base, escape: base.escape || list?.escape === true, columns: list?.columns ?? '', sheet: list?.sheet ?? '',
       caption: $('sheet-captions').checked ? 'both' : 'none', format: $('batch-format').value,
       size: { unit, value: Number($('batch-size').value), dpi: Number($('batch-dpi').value) } };
   }
@@ -204,23 +205,33 @@ export function startBatchPanel(api, settings) {
     for (const n of summary.notices) line(n, 'note');
   }
 
-  // The column choice of a list, remembered by its name.
-  const columnsKey = (/** @type {string} */ name) => `quorvane-columns:${name}`;
-  /** @param {string} name */
-  function rememberedColumns(name) {
+  // How a list was read, remembered by its name: its column choice and
+  // its worksheet.
+  const readingKey = (/** @type {string} */ what, /** @type {string} */ name) => `quorvane-${what}:${name}`;
+  /** @param {string} what @param {string} name */
+  function remembered(what, name) {
     try {
-      return localStorage.getItem(columnsKey(name)) ?? '';
+      return localStorage.getItem(readingKey(what, name)) ?? '';
     } catch {
       return '';
     }
   }
-  /** @param {string} name @param {string} columns */
-  function rememberColumns(name, columns) {
+  /** @param {string} what @param {string} name @param {string} value */
+  function remember(what, name, value) {
     try {
-      localStorage.setItem(columnsKey(name), columns);
+      localStorage.setItem(readingKey(what, name), value);
     } catch {
       // A page opened from a file may have no storage: the choice then lasts the visit.
     }
+  }
+
+  // A workbook's sheets to choose from, the one read chosen.
+  /** @param {string[]} sheets */
+  function offerSheets(sheets) {
+    const select = $('list-sheet');
+    select.replaceChildren(...sheets.map((name, i) => new Option(name, i === 0 ? '' : name)));
+    select.value = list?.sheet ?? '';
+    $('list-sheets').hidden = sheets.length < 2;
   }
 
   // The column chooser with the header's cells, the current choice selected.
@@ -248,6 +259,7 @@ export function startBatchPanel(api, settings) {
     const copy = new Uint8Array(list.bytes).slice();
     const answer = await job({ type: 'preview', bytes: copy, name: list.name, options: options() }, [copy.buffer]).result;
     if (answer.type === 'failed') throw new Error(answer.text);
+    offerSheets(answer.list.sheets ?? []);
     if (!answer.list.ok) {
       status.textContent = answer.list.text;
       status.className = 'note warn';
@@ -295,7 +307,8 @@ export function startBatchPanel(api, settings) {
       status.textContent = tooLarge;
       return;
     }
-    list = { bytes: new Uint8Array(await file.arrayBuffer()), name: file.name, columns: rememberedColumns(file.name) };
+    list = { bytes: new Uint8Array(await file.arrayBuffer()), name: file.name, columns: remembered('columns', file.name),
+      sheet: remembered('sheet', file.name) };
     await preview();
   }
 
@@ -316,7 +329,13 @@ export function startBatchPanel(api, settings) {
   $('list-columns-use').addEventListener('click', () => {
     if (!list) return;
     list.columns = `keyword=${$('column-keyword').value},gid=${$('column-gid').value}`;
-    rememberColumns(list.name, list.columns);
+    remember('columns', list.name, list.columns);
+    preview();
+  });
+  $('list-sheet').addEventListener('change', () => {
+    if (!list) return;
+    list.sheet = $('list-sheet').value;
+    remember('sheet', list.name, list.sheet);
     preview();
   });
   $('list-escape-on').addEventListener('click', () => {
@@ -331,6 +350,7 @@ export function startBatchPanel(api, settings) {
     table.replaceChildren();
     $('batch-summary').replaceChildren();
     $('batch-make').disabled = true;
+    for (const id of ['list-sheets', 'list-columns', 'list-escape']) $(id).hidden = true;
   });
 
   for (const input of document.querySelectorAll('input[name="batch-output"]')) {

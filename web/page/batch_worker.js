@@ -20,7 +20,7 @@ const PREVIEW_MOST = 500;
 
 /**
  * @typedef {{ size?: { unit: string, value: number, dpi?: number }, host?: string, https?: boolean, escape?: boolean,
- *   format?: string, caption?: string, columns?: string }} BatchOptions
+ *   format?: string, caption?: string, columns?: string, sheet?: string }} BatchOptions
  * @typedef {{ bytes: Uint8Array, name: string, options: BatchOptions }} Job
  * @typedef {Awaited<ReturnType<typeof createQuorvane>>} Quorvane
  */
@@ -37,7 +37,7 @@ function listOptions(options) {
   const text = size.unit === 'mm' ? `${size.value}mm` : `${size.value}x${size.value}`;
   return { host: options.host ?? '', https: options.https === true, escape: options.escape === true,
     format: options.format === 'svg' ? 'svg' : 'png', size: text, dpi: String(size.dpi ?? 96),
-    caption: options.caption ?? 'both', columns: options.columns ?? '' };
+    caption: options.caption ?? 'both', columns: options.columns ?? '', sheet: options.sheet ?? '' };
 }
 
 // The whole list checked, nothing drawn: the first rows, and every row that

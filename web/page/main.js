@@ -43,13 +43,6 @@ function download(bytes, name, type) {
   setTimeout(() => URL.revokeObjectURL(url), 60000);
 }
 
-// A file name from the item's ID (or keyword), without characters that
-// file systems refuse.
-/** @param {string} keyword @param {string} gid */
-function fileStem(keyword, gid) {
-  const base = (gid || keyword || 'qrcode').replace(/[\\/:*?"<>|\u0000-\u001f]/g, '_').slice(0, 60);
-  return `quorvane-${base}`;
-}
 
 /** @param {() => Promise<QuorvaneModule>} createModule */
 export async function start(createModule) {
@@ -186,7 +179,7 @@ export async function start(createModule) {
     const wanted = settingsFromForm();
     const address = api.address(wanted);
     $('host-problem').hidden = address.host.ok;
-    $('host-problem').textContent = address.host.ok ? '' : words.hostProblem(address.host.problem);
+    $('host-problem').textContent = address.host.ok ? '' : address.host.text;
     // A host written with its scheme sets the scheme.
     if (address.host.ok && address.host.schemeGiven)
       input(`input[name="scheme"][value="${address.host.https ? 'https' : 'http'}"]`).checked = true;
@@ -269,14 +262,14 @@ export async function start(createModule) {
 
   $('save-png').addEventListener('click', () => {
     try {
-      download(pngBytes(), `${fileStem(current().keyword, current().gid)}.png`, 'image/png');
+      download(pngBytes(), `${api.fileStem(current().keyword, current().gid)}.png`, 'image/png');
     } catch (e) {
       $('size-note').textContent = String(e instanceof Error ? e.message : e);
     }
   });
   $('save-svg').addEventListener('click', () => {
     try {
-      download(drawn('svg'), `${fileStem(current().keyword, current().gid)}.svg`, 'image/svg+xml');
+      download(drawn('svg'), `${api.fileStem(current().keyword, current().gid)}.svg`, 'image/svg+xml');
     } catch (e) {
       $('size-note').textContent = String(e instanceof Error ? e.message : e);
     }
@@ -310,7 +303,7 @@ export async function start(createModule) {
   };
   $('share').hidden = !canShareFiles();
   $('share').addEventListener('click', async () => {
-    const file = new File([pngBytes()], `${fileStem(current().keyword, current().gid)}.png`, { type: 'image/png' });
+    const file = new File([pngBytes()], `${api.fileStem(current().keyword, current().gid)}.png`, { type: 'image/png' });
     try {
       await navigator.share({ files: [file], title: current().content });
     } catch {

@@ -18,24 +18,6 @@ export const ACCEPTED_HOSTS =
   '可填域名、IPv4 地址或方括号中的 IPv6 地址，可带端口，也可以 http:// 或 https:// 开头，' +
   '例如 shop.example.com、https://shop.example.com:8443、[2001:db8::1]。';
 
-/** @type {Record<string, string>} */
-const HOST_PROBLEMS = {
-  empty: '请填写商店的主机名。',
-  scheme: '只能以 http:// 或 https:// 开头。',
-  userinfo: '主机名中不能有用户名或密码（“@”）。',
-  path: '只填主机名，不要路径、“?”或“#”：搜索页的路径由本工具加上。',
-  whitespace: '主机名中不能有空格。',
-  port: '端口须是 1 到 65535 之间的数字。',
-  name: '主机名只能由字母、数字、“-”和“.”组成，每段 1 到 63 个字符（中文域名请填它以 xn-- 开头的形式）。',
-  ipv4: 'IPv4 地址须是四个 0 到 255 的数，例如 192.0.2.7。',
-  ipv6: 'IPv6 地址须写在方括号中，例如 [2001:db8::1]。',
-};
-
-/** @param {string} problem */
-export function hostProblem(problem) {
-  return HOST_PROBLEMS[problem] ?? '';
-}
-
 /** @param {string} name */
 export function exampleHostNote(name) {
   return `商店地址还是内置的示例主机 ${name}，这样的二维码打不开你的商店。请在“设置…”中填写商店的主机名。`;
