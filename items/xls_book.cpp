@@ -81,6 +81,7 @@ enum cell_flags : unsigned char { error_cell = 1, date_cell = 2, unread_cell = 4
 class message_writer {
  public:
   explicit message_writer(int fd) : fd_(fd) {}
+  explicit message_writer(std::string& sink) : sink_(&sink) {}
   void put(tag t) { buffer_ += static_cast<char>(t); }
   void put(std::uint64_t v) { buffer_.append(reinterpret_cast<const char*>(&v), sizeof v); }
   void put(const std::string& s) {
@@ -97,6 +98,11 @@ class message_writer {
     if (buffer_.size() >= 64 << 10) flush();
   }
   void flush() {
+    if (sink_) {
+      sink_->append(buffer_);
+      buffer_.clear();
+      return;
+    }
     std::size_t done = 0;
     while (done < buffer_.size()) {
       const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
@@ -108,18 +114,22 @@ class message_writer {
   }
 
  private:
-  int fd_;
+  int fd_ = -1;
+  std::string* sink_ = nullptr;
   std::string buffer_;
 };
 
 class message_reader {
  public:
   explicit message_reader(int fd) : fd_(fd) {}
+  // Messages already sent, whole.
+  explicit message_reader(std::string sent) : buffer_(std::move(sent)) {}
   // False at the end of the pipe.
   bool get(void* out, std::size_t n) {
     char* to = static_cast<char*>(out);
     while (n > 0) {
       if (at_ == buffer_.size()) {
+        if (fd_ < 0) return false;
         buffer_.resize(64 << 10);
         at_ = 0;
         ssize_t got;
@@ -168,7 +178,7 @@ class message_reader {
   }
 
  private:
-  int fd_;
+  int fd_ = -1;
   std::string buffer_;
   std::size_t at_ = 0;
 };
@@ -177,6 +187,15 @@ class message_reader {
 class reading_process {
  public:
   reading_process(const std::string& name, const std::function<void(message_writer&)>& work) : name_(name) {
+#ifdef QUORVANE_XLS_IN_PROCESS
+    // The fuzz build: libfreexl in the fuzzer's own process, where the
+    // sanitizers and the coverage see it.
+    std::string sent;
+    message_writer out(sent);
+    run(work, out, name);
+    in_.emplace(std::move(sent));
+    return;
+#endif
     int ends[2];
     if (::pipe(ends) != 0) throw error(out_of_memory(name));
     pid_ = ::fork();
@@ -189,20 +208,7 @@ class reading_process {
       ::close(ends[0]);
       bound_this_process();
       message_writer out(ends[1]);
-      try {
-        work(out);
-        out.put(tag::done);
-      } catch (const findings::failure& e) {
-        out.put(tag::failure);
-        out.put(e.found());
-      } catch (const std::bad_alloc&) {
-        out.put(tag::failure);
-        out.put(out_of_memory(name));
-      } catch (...) {
-        out.put(tag::failure);
-        out.put(list_finding(findings::kind::xls_parts_disagree, name));
-      }
-      out.flush();
+      run(work, out, name);
       ::_exit(0);
     }
     ::close(ends[1]);
@@ -247,6 +253,23 @@ class reading_process {
   void finish() { wait(); }
 
  private:
+  static void run(const std::function<void(message_writer&)>& work, message_writer& out, const std::string& name) {
+    try {
+      work(out);
+      out.put(tag::done);
+    } catch (const findings::failure& e) {
+      out.put(tag::failure);
+      out.put(e.found());
+    } catch (const std::bad_alloc&) {
+      out.put(tag::failure);
+      out.put(out_of_memory(name));
+    } catch (...) {
+      out.put(tag::failure);
+      out.put(list_finding(findings::kind::xls_parts_disagree, name));
+    }
+    out.flush();
+  }
+
   // The child's budget: the list's bytes of memory on top of what it
   // shares with the program at the fork, and a few seconds of work.
   static void bound_this_process() {
@@ -388,6 +411,8 @@ void send_rows(const byte_source& source, std::size_t index, message_writer& out
         }
       }
       if (text.empty() && !(flags & unread_cell)) continue;
+      // No code holds more: the rest of a longer cell is never read.
+      if (text.size() > largest_qr_field + 1) text.resize(largest_qr_field + 1);
       if (!started) {
         out.put(tag::row);
         out.put(std::uint64_t{row} + 1);
