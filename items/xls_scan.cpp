@@ -165,8 +165,10 @@ class compound_file {
   bool in_mini_stream() const noexcept { return mini_; }
 
  private:
+  // Where libfreexl reads a sector: in 32 bits, so a sector number past
+  // the file wraps around to one inside it.
   std::string sector(std::uint32_t s) const {
-    const std::uint64_t at = (std::uint64_t{s} + 1) * sector_;
+    const std::uint64_t at = static_cast<std::uint32_t>((s + 1u) * static_cast<std::uint32_t>(sector_));
     return at < size_ ? source_.read_at(at, sector_) : std::string();
   }
 

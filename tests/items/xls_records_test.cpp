@@ -139,7 +139,7 @@ TEST(XlsBombs, AreRefusedWithinTheListsBudget) {
     std::string book;
     std::string refusal;
   };
-  const std::vector<bomb> bombs{
+  std::vector<bomb> bombs{
       {"32 sheets just under the bound each", biff::compound(biff::stream(many)),
        "h.xls: its sheets are laid out as 9,960,300 cells together, more than this tool reads from an Excel 97-2003 "
        "workbook (8,000,000); save it as .xlsx or CSV"},
@@ -168,6 +168,15 @@ TEST(XlsBombs, AreRefusedWithinTheListsBudget) {
        "h.xls: this Excel 97-2003 workbook cannot be read (its parts do not hold together); open it in Excel and "
        "save it as .xlsx or CSV"},
   };
+  // libfreexl finds a sector in 32 bits: sector 0x800000 of the FAT is
+  // sector 0 to it, and so to the walk.
+  std::string wrapped =
+      biff::workbook(biff::dimensions(7812, 255) + biff::dimensions(7812, 255) + biff::dimensions(7812, 255) +
+                     biff::dimensions(7812, 255) + biff::dimensions(7812, 255) + items);
+  wrapped.replace(0x4C, 4, std::string("\x00\x00\x80\x00", 4));
+  bombs.push_back({"a FAT sector past the file", wrapped,
+                   "h.xls: its sheets are laid out as 9,960,300 cells together, more than this tool reads from an "
+                   "Excel 97-2003 workbook (8,000,000); save it as .xlsx or CSV"});
   for (const bomb& b : bombs) {
     EXPECT_LT(b.book.size(), 64u << 10) << b.what;
     EXPECT_EQ(outcome(b.book), b.refusal) << b.what;
