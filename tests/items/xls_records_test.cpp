@@ -110,9 +110,9 @@ TEST(XlsCells, WhatLibfreexlWouldReadPastItsBuffersOnIsRefused) {
   EXPECT_EQ(outcome(biff::compound(small, mini)), "雨靴,1\n");
 }
 
-std::uint64_t largest_child_kilobytes() {
+std::uint64_t largest_kilobytes(int who) {
   rusage use{};
-  getrusage(RUSAGE_CHILDREN, &use);
+  getrusage(who, &use);
   return static_cast<std::uint64_t>(use.ru_maxrss);
 }
 
@@ -192,8 +192,9 @@ TEST(XlsBombs, AreRefusedWithinTheListsBudget) {
   EXPECT_EQ(outcome(biff::compound(exact, mini)),
             "h.xls: its sheet \"Sheet1\" is laid out as 65,536 rows by 255 columns, more cells than this tool reads "
             "from an Excel 97-2003 workbook (2,000,000); save it as .xlsx or CSV");
-  // The reading process never came near the budget.
-  EXPECT_LT(largest_child_kilobytes(), 256u << 10);
+  // No reading process came near the budget beyond what it shares with
+  // this one.
+  EXPECT_LT(largest_kilobytes(RUSAGE_CHILDREN), largest_kilobytes(RUSAGE_SELF) + (256u << 10));
 }
 
 }  // namespace
