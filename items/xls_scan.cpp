@@ -10,6 +10,7 @@
 
 #include "items/error.h"
 #include "items/number_text.h"
+#include "items/utf8.h"
 
 namespace items {
 
@@ -29,24 +30,6 @@ std::uint32_t little(std::string_view s, std::size_t at, std::size_t size) {
   std::uint32_t v = 0;
   for (std::size_t i = size; i > 0; --i) v = v << 8 | static_cast<unsigned char>(s[at + i - 1]);
   return v;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 // BIFF8 text: 8-bit (Latin-1) or UTF-16 characters, pairs joined.
