@@ -452,6 +452,7 @@ std::vector<xls_sheet> scan_xls(const byte_source& source, std::optional<std::si
       throw error(std::move(f));
     }
     sheets_end = std::max(sheets_end, records.position());
+    sheet.reach = last_row > 0 || most_row > 0 ? most_row + 1 : 0;
     if (!dimensioned) sheet_cells = (std::uint64_t{most_row} + 1) * (std::uint64_t{most_column} + 1);
     sheet.cells = sheet_cells;
     const std::uint64_t laid_out =
