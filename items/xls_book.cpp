@@ -35,6 +35,11 @@ namespace {
 // Processor time the reading process may take: a workbook of 65,536 rows
 // reads in well under a second.
 constexpr unsigned reading_seconds = 5;
+// Time on the clock until libfreexl has the workbook open: a process forked
+// from one with other threads could wait for ever on a lock one of them held.
+// Past that the reading process waits for the program, which reads its rows
+// as it makes the codes.
+constexpr unsigned opening_seconds = 4 * reading_seconds;
 
 findings::kind why(int code) {
   switch (code) {
@@ -232,6 +237,9 @@ class reading_process {
     if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL)) {
       f.what = findings::kind::xls_reader_stopped;
       f.limit = reading_seconds;
+    } else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+      f.what = findings::kind::xls_reader_stopped;
+      f.limit = opening_seconds;
     } else if (WIFSIGNALED(status)) {
       f.what = findings::kind::xls_reader_failed;
       const char* abbreviation = ::sigabbrev_np(WTERMSIG(status));
@@ -277,6 +285,8 @@ class reading_process {
     ::setrlimit(RLIMIT_CORE, &no_core);
     const rlimit cpu{reading_seconds, reading_seconds + 1};
     ::setrlimit(RLIMIT_CPU, &cpu);
+    ::signal(SIGALRM, SIG_DFL);
+    ::alarm(opening_seconds);
 #ifndef QUORVANE_XLS_ASAN
     // AddressSanitizer reserves terabytes of address space up front.
     unsigned long pages = 0;
@@ -313,6 +323,14 @@ class reading_process {
   int status_ = 0;
   std::optional<message_reader> in_;
 };
+
+// The workbook is open: the clock no longer runs out on the reading
+// process (in the fuzz build the clock is libFuzzer's, left alone).
+void opened() noexcept {
+#ifndef QUORVANE_XLS_IN_PROCESS
+  ::alarm(0);
+#endif
+}
 
 // libfreexl's handle, opened in the reading process, after the records it
 // would misread have been refused.
@@ -370,6 +388,7 @@ void send_rows(const byte_source& source, std::size_t index, message_writer& out
   const std::string& name = source.name();
   const std::vector<xls_sheet> sheets = scan_xls(source, index);
   const freexl_handle book(source);
+  opened();
   const void* handle = book.get();
   if (const int e = freexl_select_active_worksheet(handle, static_cast<unsigned short>(index)); e != FREEXL_OK)
     damaged(name, e);
@@ -484,6 +503,7 @@ xls_book::xls_book(const byte_source& source) : source_(source), name_(source.na
   reading_process process(name_, [&source](message_writer& out) {
     scan_xls(source);
     const freexl_handle book(source);
+    opened();
     unsigned count = 0;
     if (freexl_get_info(book.get(), FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) count = 0;
     for (unsigned i = 0; i < count && i <= 0xFFFF; ++i) {
