@@ -113,6 +113,9 @@ class compound_file {
     std::uint32_t root_size = 0;
     for (std::size_t at = 0; at + 128 <= directory.size(); at += 128) {
       const std::size_t length = little(directory, at + 0x40, 2);
+      // libfreexl converts as many bytes as the entry says its name has,
+      // from an entry of 64.
+      if (length > 64) refuse(findings::kind::xls_parts_disagree, name);
       std::u16string entry;
       for (std::size_t i = 0; i + 2 <= std::min<std::size_t>(length, 64); i += 2) {
         const char16_t c = static_cast<char16_t>(little(directory, at + i, 2));

@@ -108,6 +108,16 @@ TEST(XlsCells, WhatLibfreexlWouldReadPastItsBuffersOnIsRefused) {
   biff::container mini;
   mini.mini = true;
   EXPECT_EQ(outcome(biff::compound(small, mini)), "雨靴,1\n");
+
+  // A directory entry's name declared 65,535 bytes long.
+  std::string long_name = biff::workbook(header() + biff::labels(1, {"雨靴", "1"}));
+  const std::size_t directory = 512 * 2;  // after the header and one FAT sector
+  ASSERT_EQ(long_name.substr(directory, 4), std::string("R\0o\0", 4));
+  long_name[directory + 0x40] = '\xFF';
+  long_name[directory + 0x41] = '\xFF';
+  EXPECT_EQ(outcome(long_name),
+            "h.xls: this Excel 97-2003 workbook cannot be read (its parts do not hold together); open it in Excel "
+            "and save it as .xlsx or CSV");
 }
 
 std::uint64_t largest_kilobytes(int who) {
@@ -121,7 +131,7 @@ std::uint64_t largest_kilobytes(int who) {
 TEST(XlsBombs, AreRefusedWithinTheListsBudget) {
   const std::string items = header() + biff::labels(1, {"雨靴", "1"});
   std::vector<biff::sheet> many;
-  for (int i = 0; i < 32; ++i) many.push_back({"S" + std::to_string(i), biff::dimensions(7812, 255) + items});
+  for (int i = 0; i < 32; ++i) many.push_back({std::to_string(i), biff::dimensions(7812, 255) + items});
   biff::container book_first;
   book_first.names = {"Book", "Workbook"};
   biff::container loop;
