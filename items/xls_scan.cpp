@@ -359,6 +359,12 @@ std::vector<xls_sheet> scan_xls(const byte_source& source, std::optional<std::si
         pending_string.reset();
       }
       const std::string_view b = r->body;
+      if (r->type == dimensions && b.size() < (biff8 ? 14u : 10u)) {
+        // libfreexl would size the sheet from the bytes of the record before.
+        findings::finding f = list_finding(findings::kind::xls_sheet_stops, file, sheet.name);
+        f.row = last_row;
+        throw error(std::move(f));
+      }
       if (r->type == dimensions) {
         // BIFF8: rows in 32 bits; BIFF5: in 16.
         const std::uint32_t rows = biff8 ? little(b, 4, 4) : little(b, 2, 2);

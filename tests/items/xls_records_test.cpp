@@ -74,6 +74,8 @@ TEST(XlsCells, ARecordThatEndsTheSheetEarlyIsRefusedWhereItStops) {
   const std::vector<stop_case> cases{
       {"a record longer than any", biff::workbook(rows + biff::record(0x0203, std::string(9000, '\0')) + after)},
       {"a record of nothing", biff::workbook(rows + biff::record(0, "") + after)},
+      // libfreexl would take the sheet's size from the record before.
+      {"a DIMENSIONS record too short", biff::workbook(rows + biff::record(0x0200, std::string(2, '\0')) + after)},
       {"cut off", biff::compound(biff::stream({{"Sheet1", rows, 0, false}}))},
   };
   for (const stop_case& c : cases) EXPECT_EQ(outcome(c.book), stops) << c.what;
