@@ -145,7 +145,7 @@ TEST(XlsBombs, AreRefusedWithinTheListsBudget) {
     for (int i = 0; i < 40; ++i) r += biff::dimensions(65536, 255);
     return r;
   }();
-  const std::string biff5_dimensions = biff::record(0x0200, std::string("\0\0\xFF\xFF\0\0\xFF\0", 8) + "\0\0");
+  const std::string biff5_dimensions = biff::record(0x0200, std::string("\0\0\xFF\xFF\0\0\xFF\0\0\0", 10));
   struct bomb {
     const char* what;
     std::string book;
