@@ -397,9 +397,10 @@ void send_rows(const byte_source& source, std::size_t index, message_writer& out
   if (const int e = freexl_worksheet_dimensions(handle, &rows, &columns); e != FREEXL_OK) damaged(name, e);
   static const std::vector<xls_cell> none;
   const std::vector<xls_cell>& values = index < sheets.size() ? sheets[index].values : none;
-  // libfreexl can say billions of rows for a sheet without DIMENSIONS: no
-  // cell lies past what the records reach.
-  if (index < sheets.size()) rows = std::min(rows, std::max(sheets[index].rows, sheets[index].reach));
+  // libfreexl can say billions of rows (a sheet without DIMENSIONS, or
+  // one declaring billions of rows by no columns): no cell lies past the
+  // last cell record's row.
+  if (index < sheets.size()) rows = std::min(rows, sheets[index].reach);
   // Cells libfreexl does not read (formulas) may lie past the cells it does.
   unsigned widest = columns;
   for (const xls_cell& c : values) {
