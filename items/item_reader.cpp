@@ -294,7 +294,10 @@ void item_reader::state::choose_separator(std::string_view head) {
     if (!guess.sure) {
       // Guessing wrong would make codes of the wrong IDs on every row.
       findings::finding f = list_finding(findings::kind::list_separator_unclear, name());
-      for (const char s : guess.seen) f.text += (f.text.empty() ? "" : "\n") + std::string(separator_name(s));
+      for (const char s : guess.seen) {
+        if (!f.text.empty()) f.text += '\n';
+        f.text += separator_name(s);
+      }
       throw error(std::move(f));
     }
     separator = guess.separator;

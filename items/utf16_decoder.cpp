@@ -1,28 +1,12 @@
 #include "items/utf16_decoder.h"
 
+#include "items/utf8.h"
+
 namespace items {
 
 namespace {
 
 constexpr char not_text = '\xFF';
-
-void put(std::string& out, unsigned c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // Appends the UTF-8 of whole code units; returns the bytes used (even).
 std::size_t decode(std::string_view in, bool big_endian, unsigned& high, std::string& out) {
@@ -33,7 +17,7 @@ std::size_t decode(std::string_view in, bool big_endian, unsigned& high, std::st
     const unsigned unit = big_endian ? (a << 8 | b) : (b << 8 | a);
     if (high != 0) {
       if (unit >= 0xDC00 && unit <= 0xDFFF) {
-        put(out, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
+        append_utf8(out, 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
         high = 0;
         continue;
       }
@@ -45,7 +29,7 @@ std::size_t decode(std::string_view in, bool big_endian, unsigned& high, std::st
     } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
       out += not_text;
     } else {
-      put(out, unit);
+      append_utf8(out, unit);
     }
   }
   return i;

@@ -2,6 +2,7 @@
 // UTF-8 as RFC 3629 defines it: no overlong forms, no surrogates, nothing
 // past U+10FFFF.
 
+#include <string>
 #include <string_view>
 
 namespace items {
@@ -27,6 +28,9 @@ class utf8_checker {
 };
 
 bool is_utf8(std::string_view text) noexcept;
+
+// Appends a code point's UTF-8.
+void append_utf8(std::string& out, char32_t c);
 
 // The text without a character cut short at its end.
 std::string_view whole_characters(std::string_view text) noexcept;

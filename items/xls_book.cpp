@@ -35,6 +35,11 @@ namespace {
 // Processor time the reading process may take: a workbook of 65,536 rows
 // reads in well under a second.
 constexpr unsigned reading_seconds = 5;
+// Time on the clock until libfreexl has the workbook open: a process forked
+// from one with other threads could wait for ever on a lock one of them held.
+// Past that the reading process waits for the program, which reads its rows
+// as it makes the codes.
+constexpr unsigned opening_seconds = 4 * reading_seconds;
 
 findings::kind why(int code) {
   switch (code) {
@@ -81,6 +86,7 @@ enum cell_flags : unsigned char { error_cell = 1, date_cell = 2, unread_cell = 4
 class message_writer {
  public:
   explicit message_writer(int fd) : fd_(fd) {}
+  explicit message_writer(std::string& sink) : sink_(&sink) {}
   void put(tag t) { buffer_ += static_cast<char>(t); }
   void put(std::uint64_t v) { buffer_.append(reinterpret_cast<const char*>(&v), sizeof v); }
   void put(const std::string& s) {
@@ -97,6 +103,11 @@ class message_writer {
     if (buffer_.size() >= 64 << 10) flush();
   }
   void flush() {
+    if (sink_) {
+      sink_->append(buffer_);
+      buffer_.clear();
+      return;
+    }
     std::size_t done = 0;
     while (done < buffer_.size()) {
       const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
@@ -108,18 +119,22 @@ class message_writer {
   }
 
  private:
-  int fd_;
+  int fd_ = -1;
+  std::string* sink_ = nullptr;
   std::string buffer_;
 };
 
 class message_reader {
  public:
   explicit message_reader(int fd) : fd_(fd) {}
+  // Messages already sent, whole.
+  explicit message_reader(std::string sent) : buffer_(std::move(sent)) {}
   // False at the end of the pipe.
   bool get(void* out, std::size_t n) {
     char* to = static_cast<char*>(out);
     while (n > 0) {
       if (at_ == buffer_.size()) {
+        if (fd_ < 0) return false;
         buffer_.resize(64 << 10);
         at_ = 0;
         ssize_t got;
@@ -168,7 +183,7 @@ class message_reader {
   }
 
  private:
-  int fd_;
+  int fd_ = -1;
   std::string buffer_;
   std::size_t at_ = 0;
 };
@@ -177,6 +192,15 @@ class message_reader {
 class reading_process {
  public:
   reading_process(const std::string& name, const std::function<void(message_writer&)>& work) : name_(name) {
+#ifdef QUORVANE_XLS_IN_PROCESS
+    // The fuzz build: libfreexl in the fuzzer's own process, where the
+    // sanitizers and the coverage see it.
+    std::string sent;
+    message_writer out(sent);
+    run(work, out, name);
+    in_.emplace(std::move(sent));
+    return;
+#endif
     int ends[2];
     if (::pipe(ends) != 0) throw error(out_of_memory(name));
     pid_ = ::fork();
@@ -189,20 +213,7 @@ class reading_process {
       ::close(ends[0]);
       bound_this_process();
       message_writer out(ends[1]);
-      try {
-        work(out);
-        out.put(tag::done);
-      } catch (const findings::failure& e) {
-        out.put(tag::failure);
-        out.put(e.found());
-      } catch (const std::bad_alloc&) {
-        out.put(tag::failure);
-        out.put(out_of_memory(name));
-      } catch (...) {
-        out.put(tag::failure);
-        out.put(list_finding(findings::kind::xls_parts_disagree, name));
-      }
-      out.flush();
+      run(work, out, name);
       ::_exit(0);
     }
     ::close(ends[1]);
@@ -226,6 +237,9 @@ class reading_process {
     if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL)) {
       f.what = findings::kind::xls_reader_stopped;
       f.limit = reading_seconds;
+    } else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+      f.what = findings::kind::xls_reader_stopped;
+      f.limit = opening_seconds;
     } else if (WIFSIGNALED(status)) {
       f.what = findings::kind::xls_reader_failed;
       const char* abbreviation = ::sigabbrev_np(WTERMSIG(status));
@@ -247,6 +261,23 @@ class reading_process {
   void finish() { wait(); }
 
  private:
+  static void run(const std::function<void(message_writer&)>& work, message_writer& out, const std::string& name) {
+    try {
+      work(out);
+      out.put(tag::done);
+    } catch (const findings::failure& e) {
+      out.put(tag::failure);
+      out.put(e.found());
+    } catch (const std::bad_alloc&) {
+      out.put(tag::failure);
+      out.put(out_of_memory(name));
+    } catch (...) {
+      out.put(tag::failure);
+      out.put(list_finding(findings::kind::xls_parts_disagree, name));
+    }
+    out.flush();
+  }
+
   // The child's budget: the list's bytes of memory on top of what it
   // shares with the program at the fork, and a few seconds of work.
   static void bound_this_process() {
@@ -254,6 +285,8 @@ class reading_process {
     ::setrlimit(RLIMIT_CORE, &no_core);
     const rlimit cpu{reading_seconds, reading_seconds + 1};
     ::setrlimit(RLIMIT_CPU, &cpu);
+    ::signal(SIGALRM, SIG_DFL);
+    ::alarm(opening_seconds);
 #ifndef QUORVANE_XLS_ASAN
     // AddressSanitizer reserves terabytes of address space up front.
     unsigned long pages = 0;
@@ -290,6 +323,14 @@ class reading_process {
   int status_ = 0;
   std::optional<message_reader> in_;
 };
+
+// The workbook is open: the clock no longer runs out on the reading
+// process (in the fuzz build the clock is libFuzzer's, left alone).
+void opened() noexcept {
+#ifndef QUORVANE_XLS_IN_PROCESS
+  ::alarm(0);
+#endif
+}
 
 // libfreexl's handle, opened in the reading process, after the records it
 // would misread have been refused.
@@ -347,6 +388,7 @@ void send_rows(const byte_source& source, std::size_t index, message_writer& out
   const std::string& name = source.name();
   const std::vector<xls_sheet> sheets = scan_xls(source, index);
   const freexl_handle book(source);
+  opened();
   const void* handle = book.get();
   if (const int e = freexl_select_active_worksheet(handle, static_cast<unsigned short>(index)); e != FREEXL_OK)
     damaged(name, e);
@@ -355,6 +397,10 @@ void send_rows(const byte_source& source, std::size_t index, message_writer& out
   if (const int e = freexl_worksheet_dimensions(handle, &rows, &columns); e != FREEXL_OK) damaged(name, e);
   static const std::vector<xls_cell> none;
   const std::vector<xls_cell>& values = index < sheets.size() ? sheets[index].values : none;
+  // libfreexl can say billions of rows (a sheet without DIMENSIONS, or
+  // one declaring billions of rows by no columns): no cell lies past the
+  // last cell record's row.
+  if (index < sheets.size()) rows = std::min(rows, sheets[index].reach);
   // Cells libfreexl does not read (formulas) may lie past the cells it does.
   unsigned widest = columns;
   for (const xls_cell& c : values) {
@@ -388,6 +434,8 @@ void send_rows(const byte_source& source, std::size_t index, message_writer& out
         }
       }
       if (text.empty() && !(flags & unread_cell)) continue;
+      // No code holds more: the rest of a longer cell is never read.
+      if (text.size() > largest_qr_field + 1) text.resize(largest_qr_field + 1);
       if (!started) {
         out.put(tag::row);
         out.put(std::uint64_t{row} + 1);
@@ -456,6 +504,7 @@ xls_book::xls_book(const byte_source& source) : source_(source), name_(source.na
   reading_process process(name_, [&source](message_writer& out) {
     scan_xls(source);
     const freexl_handle book(source);
+    opened();
     unsigned count = 0;
     if (freexl_get_info(book.get(), FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) count = 0;
     for (unsigned i = 0; i < count && i <= 0xFFFF; ++i) {

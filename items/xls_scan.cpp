@@ -10,6 +10,7 @@
 
 #include "items/error.h"
 #include "items/number_text.h"
+#include "items/utf8.h"
 
 namespace items {
 
@@ -29,24 +30,6 @@ std::uint32_t little(std::string_view s, std::size_t at, std::size_t size) {
   std::uint32_t v = 0;
   for (std::size_t i = size; i > 0; --i) v = v << 8 | static_cast<unsigned char>(s[at + i - 1]);
   return v;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 // BIFF8 text: 8-bit (Latin-1) or UTF-16 characters, pairs joined.
@@ -130,6 +113,9 @@ class compound_file {
     std::uint32_t root_size = 0;
     for (std::size_t at = 0; at + 128 <= directory.size(); at += 128) {
       const std::size_t length = little(directory, at + 0x40, 2);
+      // libfreexl converts as many bytes as the entry says its name has,
+      // from an entry of 64.
+      if (length > 64) refuse(findings::kind::xls_parts_disagree, name);
       std::u16string entry;
       for (std::size_t i = 0; i + 2 <= std::min<std::size_t>(length, 64); i += 2) {
         const char16_t c = static_cast<char16_t>(little(directory, at + i, 2));
@@ -165,8 +151,10 @@ class compound_file {
   bool in_mini_stream() const noexcept { return mini_; }
 
  private:
+  // Where libfreexl reads a sector: in 32 bits, so a sector number past
+  // the file wraps around to one inside it.
   std::string sector(std::uint32_t s) const {
-    const std::uint64_t at = (std::uint64_t{s} + 1) * sector_;
+    const std::uint64_t at = static_cast<std::uint32_t>((s + 1u) * static_cast<std::uint32_t>(sector_));
     return at < size_ ? source_.read_at(at, sector_) : std::string();
   }
 
@@ -371,6 +359,12 @@ std::vector<xls_sheet> scan_xls(const byte_source& source, std::optional<std::si
         pending_string.reset();
       }
       const std::string_view b = r->body;
+      if (r->type == dimensions && b.size() < (biff8 ? 14u : 10u)) {
+        // libfreexl would size the sheet from the bytes of the record before.
+        findings::finding f = list_finding(findings::kind::xls_sheet_stops, file, sheet.name);
+        f.row = last_row;
+        throw error(std::move(f));
+      }
       if (r->type == dimensions) {
         // BIFF8: rows in 32 bits; BIFF5: in 16.
         const std::uint32_t rows = biff8 ? little(b, 4, 4) : little(b, 2, 2);
@@ -467,6 +461,7 @@ std::vector<xls_sheet> scan_xls(const byte_source& source, std::optional<std::si
       throw error(std::move(f));
     }
     sheets_end = std::max(sheets_end, records.position());
+    sheet.reach = last_row > 0 || most_row > 0 ? most_row + 1 : 0;
     if (!dimensioned) sheet_cells = (std::uint64_t{most_row} + 1) * (std::uint64_t{most_column} + 1);
     sheet.cells = sheet_cells;
     const std::uint64_t laid_out =

@@ -35,6 +35,7 @@ struct xls_sheet {
   std::uint64_t cells = 0;
   std::uint32_t rows = 0;  // as its last DIMENSIONS record says
   std::uint32_t columns = 0;
+  std::uint32_t reach = 0;       // rows down to its last cell record
   std::vector<xls_cell> values;  // of the sheet asked for, by row and column
 };
 

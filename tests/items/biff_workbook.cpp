@@ -7,7 +7,7 @@ namespace biff {
 namespace {
 
 void put(std::string& out, std::uint64_t value, std::size_t bytes) {
-  for (std::size_t i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xFF);
+  for (std::size_t i = 0; i < bytes; ++i) out += static_cast<char>(i < 8 ? value >> (8 * i) & 0xFF : 0);
 }
 
 void put_at(std::string& out, std::size_t at, std::uint64_t value, std::size_t bytes) {

@@ -74,6 +74,8 @@ TEST(XlsCells, ARecordThatEndsTheSheetEarlyIsRefusedWhereItStops) {
   const std::vector<stop_case> cases{
       {"a record longer than any", biff::workbook(rows + biff::record(0x0203, std::string(9000, '\0')) + after)},
       {"a record of nothing", biff::workbook(rows + biff::record(0, "") + after)},
+      // libfreexl would take the sheet's size from the record before.
+      {"a DIMENSIONS record too short", biff::workbook(rows + biff::record(0x0200, std::string(2, '\0')) + after)},
       {"cut off", biff::compound(biff::stream({{"Sheet1", rows, 0, false}}))},
   };
   for (const stop_case& c : cases) EXPECT_EQ(outcome(c.book), stops) << c.what;
@@ -108,11 +110,21 @@ TEST(XlsCells, WhatLibfreexlWouldReadPastItsBuffersOnIsRefused) {
   biff::container mini;
   mini.mini = true;
   EXPECT_EQ(outcome(biff::compound(small, mini)), "雨靴,1\n");
+
+  // A directory entry's name declared 65,535 bytes long.
+  std::string long_name = biff::workbook(header() + biff::labels(1, {"雨靴", "1"}));
+  const std::size_t directory = 512 * 2;  // after the header and one FAT sector
+  ASSERT_EQ(long_name.substr(directory, 4), std::string("R\0o\0", 4));
+  long_name[directory + 0x40] = '\xFF';
+  long_name[directory + 0x41] = '\xFF';
+  EXPECT_EQ(outcome(long_name),
+            "h.xls: this Excel 97-2003 workbook cannot be read (its parts do not hold together); open it in Excel "
+            "and save it as .xlsx or CSV");
 }
 
-std::uint64_t largest_child_kilobytes() {
+std::uint64_t largest_kilobytes(int who) {
   rusage use{};
-  getrusage(RUSAGE_CHILDREN, &use);
+  getrusage(who, &use);
   return static_cast<std::uint64_t>(use.ru_maxrss);
 }
 
@@ -121,7 +133,7 @@ std::uint64_t largest_child_kilobytes() {
 TEST(XlsBombs, AreRefusedWithinTheListsBudget) {
   const std::string items = header() + biff::labels(1, {"雨靴", "1"});
   std::vector<biff::sheet> many;
-  for (int i = 0; i < 32; ++i) many.push_back({"S" + std::to_string(i), biff::dimensions(7812, 255) + items});
+  for (int i = 0; i < 32; ++i) many.push_back({std::to_string(i), biff::dimensions(7812, 255) + items});
   biff::container book_first;
   book_first.names = {"Book", "Workbook"};
   biff::container loop;
@@ -133,13 +145,13 @@ TEST(XlsBombs, AreRefusedWithinTheListsBudget) {
     for (int i = 0; i < 40; ++i) r += biff::dimensions(65536, 255);
     return r;
   }();
-  const std::string biff5_dimensions = biff::record(0x0200, std::string("\0\0\xFF\xFF\0\0\xFF\0", 8) + "\0\0");
+  const std::string biff5_dimensions = biff::record(0x0200, std::string("\0\0\xFF\xFF\0\0\xFF\0\0\0", 10));
   struct bomb {
     const char* what;
     std::string book;
     std::string refusal;
   };
-  const std::vector<bomb> bombs{
+  std::vector<bomb> bombs{
       {"32 sheets just under the bound each", biff::compound(biff::stream(many)),
        "h.xls: its sheets are laid out as 9,960,300 cells together, more than this tool reads from an Excel 97-2003 "
        "workbook (8,000,000); save it as .xlsx or CSV"},
@@ -168,6 +180,15 @@ TEST(XlsBombs, AreRefusedWithinTheListsBudget) {
        "h.xls: this Excel 97-2003 workbook cannot be read (its parts do not hold together); open it in Excel and "
        "save it as .xlsx or CSV"},
   };
+  // libfreexl finds a sector in 32 bits: sector 0x800000 of the FAT is
+  // sector 0 to it, and so to the walk.
+  std::string wrapped =
+      biff::workbook(biff::dimensions(7812, 255) + biff::dimensions(7812, 255) + biff::dimensions(7812, 255) +
+                     biff::dimensions(7812, 255) + biff::dimensions(7812, 255) + items);
+  wrapped.replace(0x4C, 4, std::string("\x00\x00\x80\x00", 4));
+  bombs.push_back({"a FAT sector past the file", wrapped,
+                   "h.xls: its sheets are laid out as 9,960,300 cells together, more than this tool reads from an "
+                   "Excel 97-2003 workbook (8,000,000); save it as .xlsx or CSV"});
   for (const bomb& b : bombs) {
     EXPECT_LT(b.book.size(), 64u << 10) << b.what;
     EXPECT_EQ(outcome(b.book), b.refusal) << b.what;
@@ -183,8 +204,9 @@ TEST(XlsBombs, AreRefusedWithinTheListsBudget) {
   EXPECT_EQ(outcome(biff::compound(exact, mini)),
             "h.xls: its sheet \"Sheet1\" is laid out as 65,536 rows by 255 columns, more cells than this tool reads "
             "from an Excel 97-2003 workbook (2,000,000); save it as .xlsx or CSV");
-  // The reading process never came near the budget.
-  EXPECT_LT(largest_child_kilobytes(), 256u << 10);
+  // No reading process came near the budget beyond what it shares with
+  // this one.
+  EXPECT_LT(largest_kilobytes(RUSAGE_CHILDREN), largest_kilobytes(RUSAGE_SELF) + (256u << 10));
 }
 
 }  // namespace
