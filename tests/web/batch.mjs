@@ -369,7 +369,9 @@ for (const browserName of BROWSERS) {
       assert.ok(shown.ready);
       // One click escapes this batch: the rows read as typed, only the faults are left.
       await page.click('#list-escape-on');
-      await page.waitForFunction(() => document.getElementById('list-escape').hidden && document.querySelectorAll('#list-rows tr').length < 51);
+      // The preview is read again: until it is shown, the table is empty and 生成 is off.
+      await page.waitForFunction(() => document.getElementById('list-escape').hidden && !document.getElementById('batch-make').disabled &&
+        document.querySelectorAll('#list-rows tr').length < 51);
       shown = await state();
       assert.equal(shown.rows.length, 13, 'a header, the first ten rows and the two that fail');
       assert.deepEqual(shown.rows[1], ['1', '雨靴 女 1', '600123400001', '可以生成']);
@@ -427,7 +429,7 @@ for (const browserName of BROWSERS) {
       }));
       let got = await sheets();
       assert.deepEqual([got.shown, got.names, got.chosen], [true, ['商品', '其他'], '']);
-      assert.match(got.status, /^已读取Excel/);
+      assert.match(got.status, /^已读取 Excel/);
       await page.select('#list-sheet', '其他');
       // The other sheet's one row, read without a header.
       await page.waitForFunction(() => document.getElementById('list-rows').textContent.includes('these'));
