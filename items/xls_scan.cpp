@@ -329,7 +329,9 @@ std::vector<xls_sheet> scan_xls(const byte_source& source, std::optional<std::si
   }
 
   std::uint64_t book_cells = 0;
-  std::size_t sheets_end = 0;  // where the last sheet read ends
+  std::uint64_t undimensioned = 0;  // sheets without DIMENSIONS
+  std::uint64_t largest = 0;        // the cells of the largest sheet
+  std::size_t sheets_end = 0;       // where the last sheet read ends
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     xls_sheet& sheet = sheets[i];
     const bool keep = values_of == i;
@@ -483,6 +485,17 @@ std::vector<xls_sheet> scan_xls(const byte_source& source, std::optional<std::si
     std::stable_sort(sheet.values.begin(), sheet.values.end(), [](const xls_cell& a, const xls_cell& b) {
       return a.row != b.row ? a.row < b.row : a.column < b.column;
     });
+    undimensioned += dimensioned ? 0 : 1;
+    largest = std::max(largest, laid_out);
+  }
+  // For each sheet without DIMENSIONS libfreexl makes room again for the
+  // cells of the sheet it read last, whichever that is; the earlier room
+  // is lost until the process ends.
+  if (book_cells + undimensioned * largest > most_xls_book_cells) {
+    findings::finding f = list_finding(findings::kind::xls_book_too_large, file);
+    f.count = book_cells + undimensioned * largest;
+    f.limit = most_xls_book_cells;
+    throw error(std::move(f));
   }
   // libfreexl reads the stream from its start to the first record it
   // cannot read: every sheet must lie before it.
