@@ -406,7 +406,14 @@ std::vector<xls_sheet> scan_xls(const byte_source& source, std::optional<std::si
       const std::uint16_t row = static_cast<std::uint16_t>(little(b, 0, 2));
       std::uint16_t column = static_cast<std::uint16_t>(little(b, 2, 2));
       std::uint16_t last_column = column;
-      if (r->type == 0x00BD && b.size() >= 8) last_column = static_cast<std::uint16_t>(little(b, b.size() - 2, 2));
+      if (r->type == 0x00BD) {
+        // libfreexl places a MULRK's values one column after another from
+        // the first, as many as the record holds, whatever its last column says.
+        std::size_t values = 0;
+        for (std::size_t at = 4; at + 6 < b.size(); at += 6) ++values;
+        if (values > 0) last_column = static_cast<std::uint16_t>(column + values - 1);
+        last_column = std::max(last_column, column);
+      }
       last_row = row + 1u;
       most_row = std::max<std::uint32_t>(most_row, row);
       most_column = std::max<std::uint32_t>(most_column, last_column);
