@@ -168,7 +168,7 @@ list_reading read_list(std::string_view bytes, const std::string& name, const li
   const std::size_t heap_bound = heap_allowance + heap_per_input_byte * bytes.size();
   const auto check_heap = [&](std::string_view when) {
     const std::size_t now = heap_in_use();
-    if (heap_before > 0 && now > heap_before && now - heap_before > heap_bound)
+    if (setting.heap_checked && heap_before > 0 && now > heap_before && now - heap_before > heap_bound)
       violated("the reader holds more memory than its input calls for",
                std::string(when) + ": " + std::to_string(now - heap_before) + " bytes for an input of " +
                    std::to_string(bytes.size()));

@@ -31,6 +31,10 @@ enum class list_source { memory, file, pipe };
 struct list_setting {
   items::read_options options;
   list_source source = list_source::memory;
+  // The reader's heap held to a multiple of the input; not for .xls, whose
+  // libfreexl reads (and loses memory) in a process of its own in the
+  // product, bounded there, and in this process in the fuzz build.
+  bool heap_checked = true;
 };
 list_setting setting_from(std::uint8_t flags);
 

@@ -3,7 +3,9 @@
 // libfreexl (built with the sanitizers in this build, and run in this
 // process). Whatever the records, only items::error leaves the reader,
 // the rows keep the bounds (item_lists.h), and nothing reads past a
-// buffer.
+// buffer; the memory is held by the RSS limit (libfreexl's own, which it
+// loses for sheets without DIMENSIONS, is bounded by the reading process
+// in the product).
 //
 // Input: two flag bytes, then the body.
 //  - the first byte: the bounds and the source (item_lists.h, setting_from);
@@ -53,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::flagged_input in = fuzz::read_flags(data, size);
   fuzz::list_setting setting = fuzz::setting_from(in.a);
   fuzz::fit_header_names(setting.options);
+  setting.heap_checked = false;
   std::string book;
   if (in.b & 0x80) {
     book = std::string(in.body);

@@ -329,7 +329,9 @@ std::vector<xls_sheet> scan_xls(const byte_source& source, std::optional<std::si
   }
 
   std::uint64_t book_cells = 0;
-  std::size_t sheets_end = 0;  // where the last sheet read ends
+  std::uint64_t undimensioned = 0;  // sheets without DIMENSIONS
+  std::uint64_t largest = 0;        // the cells of the largest sheet
+  std::size_t sheets_end = 0;       // where the last sheet read ends
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     xls_sheet& sheet = sheets[i];
     const bool keep = values_of == i;
@@ -404,7 +406,14 @@ std::vector<xls_sheet> scan_xls(const byte_source& source, std::optional<std::si
       const std::uint16_t row = static_cast<std::uint16_t>(little(b, 0, 2));
       std::uint16_t column = static_cast<std::uint16_t>(little(b, 2, 2));
       std::uint16_t last_column = column;
-      if (r->type == 0x00BD && b.size() >= 8) last_column = static_cast<std::uint16_t>(little(b, b.size() - 2, 2));
+      if (r->type == 0x00BD) {
+        // libfreexl places a MULRK's values one column after another from
+        // the first, as many as the record holds, whatever its last column says.
+        std::size_t values = 0;
+        for (std::size_t at = 4; at + 6 < b.size(); at += 6) ++values;
+        if (values > 0) last_column = static_cast<std::uint16_t>(column + values - 1);
+        last_column = std::max(last_column, column);
+      }
       last_row = row + 1u;
       most_row = std::max<std::uint32_t>(most_row, row);
       most_column = std::max<std::uint32_t>(most_column, last_column);
@@ -483,6 +492,17 @@ std::vector<xls_sheet> scan_xls(const byte_source& source, std::optional<std::si
     std::stable_sort(sheet.values.begin(), sheet.values.end(), [](const xls_cell& a, const xls_cell& b) {
       return a.row != b.row ? a.row < b.row : a.column < b.column;
     });
+    undimensioned += dimensioned ? 0 : 1;
+    largest = std::max(largest, laid_out);
+  }
+  // For each sheet without DIMENSIONS libfreexl makes room again for the
+  // cells of the sheet it read last, whichever that is; the earlier room
+  // is lost until the process ends.
+  if (book_cells + undimensioned * largest > most_xls_book_cells) {
+    findings::finding f = list_finding(findings::kind::xls_book_too_large, file);
+    f.count = book_cells + undimensioned * largest;
+    f.limit = most_xls_book_cells;
+    throw error(std::move(f));
   }
   // libfreexl reads the stream from its start to the first record it
   // cannot read: every sheet must lie before it.

@@ -166,6 +166,11 @@ TEST(XlsBombs, AreRefusedWithinTheListsBudget) {
       {"no DIMENSIONS, a cell far away", biff::workbook(items + biff::label(65535, 255, "x")),
        "h.xls: its sheet \"Sheet1\" is laid out as 65,536 rows by 256 columns, more cells than this tool reads from "
        "an Excel 97-2003 workbook (2,000,000); save it as .xlsx or CSV"},
+      {"sheets without DIMENSIONS beside a large one",
+       biff::compound(biff::stream(
+           {{"Sheet1", biff::dimensions(7812, 255) + items}, {"a", items}, {"b", items}, {"c", items}, {"d", items}})),
+       "h.xls: its sheets are laid out as 9,960,324 cells together, more than this tool reads from an Excel 97-2003 "
+       "workbook (8,000,000); save it as .xlsx or CSV"},
       {"a chart sheet", biff::compound(biff::stream({{"Sheet1", items}, {"Chart", biff::dimensions(65536, 255), 2}})),
        "h.xls: its sheet \"Chart\" is laid out as 65,536 rows by 255 columns, more cells than this tool reads from "
        "an Excel 97-2003 workbook (2,000,000); save it as .xlsx or CSV"},
