@@ -81,6 +81,7 @@ struct row_result {
   std::string level;               // the level it was made at: "L", "M", "Q" or "H"
   std::string content;             // the text it holds, UTF-8
   double module_mm = 0;            // the module size at the resolution
+  std::int32_t module_dots = 0;    // on a known printer, its dots a module
   std::size_t page = 0;            // on a sheet: the label's page, from 1
   std::size_t place = 0;           // and its place on the page, from 1, row by row
   std::size_t unknown_glyphs = 0;  // caption characters no installed font has

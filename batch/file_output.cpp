@@ -23,10 +23,12 @@ void file_output::make(const 二维码类& symbol, const items::item_row& item, 
     const std::vector<std::string> caption = caption_lines(settings_.caption, item.keyword, item.gid, item.caption);
     const printed_code made = write_pdf(symbol.矩阵(), symbol.取版本号(), settings_.image, caption, file_);
     result.module_mm = made.module_mm;
+    result.module_dots = made.module_dots;
     result.unknown_glyphs = made.unknown_glyphs;
   } else {
     const placed_symbol picture = write_image(symbol, settings_.format, settings_.image, file_);
     result.module_mm = module_mm(picture, settings_.image);
+    if (settings_.image.printer_dpi > 0) result.module_dots = picture.scale();
   }
   result.version = symbol.取版本号();
 }

@@ -32,6 +32,7 @@ void sheet_output::make(const 二维码类& symbol, const items::item_row& item,
       sheet_.label_for(symbol.矩阵(), version, caption_lines(settings_.caption, item.keyword, item.gid, item.caption));
   result.version = version;
   result.module_mm = module_mm(label_->frame, label_->modules, label_->quiet_zone);
+  result.module_dots = label_->module_dots;
 }
 
 void sheet_output::put(const items::item_row&, row_result& result) {

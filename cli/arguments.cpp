@@ -17,7 +17,8 @@ namespace {
 
 // The options as written, before they are checked together.
 struct given {
-  std::optional<std::string> size, dpi, quiet_zone, dark, light, format, host, encoding, worksheet, columns, delimiter;
+  std::optional<std::string> size, dpi, printer_dpi, quiet_zone, dark, light, format, host, encoding, worksheet,
+      columns, delimiter;
   print_options_given print;
 };
 
@@ -84,13 +85,19 @@ void read_list_options(const given& g, arguments& a) {
 void read_image_options(const given& g, arguments& a) {
   output::image_options& o = a.image;
   if (g.dpi) o.dpi = named("--dpi", [&] { return output::parse_dpi(*g.dpi); });
+  if (g.printer_dpi) {
+    o.printer_dpi = named("--printer-dpi", [&] { return output::parse_dpi(*g.printer_dpi); });
+    // A pixel picture for the printer has one pixel a dot.
+    if (g.dpi && o.dpi != o.printer_dpi) throw usage_error({.what = findings::kind::dpi_and_printer_dpi});
+    o.dpi = o.printer_dpi;
+  }
   if (g.size) {
     const output::size_request size = named("--size", [&] { return output::parse_size(*g.size); });
     o.size = named("--size", [&] { return output::resolve(size, o.dpi); });
     o.millimetres = size.millimetres;
     o.requested = size;
   }
-  o.physical = g.dpi || o.millimetres;
+  o.physical = g.dpi || g.printer_dpi || o.millimetres;
   if (g.quiet_zone) o.quiet_zone = named("--quiet-zone", [&] { return output::parse_quiet_zone(*g.quiet_zone); });
   if (g.dark) o.dark = colour_of("--dark", *g.dark);
   if (g.light) o.light = colour_of("--light", *g.light);
@@ -158,6 +165,7 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
       {"--level", [&](auto n, auto v) { once(result.level, n, v); }},
       {"--size", [&](auto n, auto v) { once(g.size, n, v); }},
       {"--dpi", [&](auto n, auto v) { once(g.dpi, n, v); }},
+      {"--printer-dpi", [&](auto n, auto v) { once(g.printer_dpi, n, v); }},
       {"--quiet-zone", [&](auto n, auto v) { once(g.quiet_zone, n, v); }},
       {"--dark", [&](auto n, auto v) { once(g.dark, n, v); }},
       {"--light", [&](auto n, auto v) { once(g.light, n, v); }},

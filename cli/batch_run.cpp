@@ -16,6 +16,7 @@
 #include "batch/item_rows.h"
 #include "items/fault_tally.h"
 #include "output/module_text.h"
+#include "output/printer_dots.h"
 #include "wording/say.h"
 
 namespace cli {
@@ -108,6 +109,8 @@ std::string plural(std::size_t n, const std::string& one, const std::string& man
 struct seen_rows {
   std::size_t small = 0;  // codes whose modules phones struggle to read
   double smallest_mm = 0;
+  std::int32_t fewest_dots = 0;  // on a known printer, dots a module
+  std::int32_t most_dots = 0;
   std::size_t boxes = 0;  // captions with characters no font has
   std::size_t first_boxes = 0;
   std::size_t last_row = 0;
@@ -164,6 +167,15 @@ void summarise(const arguments& args, const output::batch_job& job, const seen_r
           .detail = output::mm_text(seen.smallest_mm),
           .limit = job.made(),
           .count = seen.small});
+  if (seen.most_dots > 0) {
+    const int dpi = args.image.printer_dpi;
+    complain({.what = findings::kind::printer_modules_made,
+              .detail = output::mm_text(seen.fewest_dots * output::dot_mm(dpi), 3),
+              .other = output::mm_text(seen.most_dots * output::dot_mm(dpi), 3),
+              .line = static_cast<std::uint64_t>(seen.most_dots),
+              .limit = static_cast<std::uint64_t>(dpi),
+              .count = static_cast<std::uint64_t>(seen.fewest_dots)});
+  }
   if (seen.boxes > 0)
     warn({.what = findings::kind::unknown_glyphs_batch, .row = seen.first_boxes, .count = seen.boxes});
   if (job.failed() == 0) return;
@@ -222,6 +234,10 @@ int run_batch(const arguments& args) {
         if (physical && r->module_mm < output::smallest_module_mm)
           seen.smallest_mm = seen.small++ == 0 ? r->module_mm : std::min(seen.smallest_mm, r->module_mm);
         if (r->unknown_glyphs > 0 && seen.boxes++ == 0) seen.first_boxes = r->row;
+        if (r->module_dots > 0) {
+          seen.fewest_dots = seen.fewest_dots == 0 ? r->module_dots : std::min(seen.fewest_dots, r->module_dots);
+          seen.most_dots = std::max(seen.most_dots, r->module_dots);
+        }
       }
       bar.advance();
     }

@@ -1,6 +1,7 @@
 #include "cli/print_run.h"
 
 #include "cli/messages.h"
+#include "cli/record_info.h"
 #include "output/atomic_file.h"
 #include "print/pdf_writer.h"
 #include "print/print_module.h"
@@ -8,7 +9,7 @@
 
 namespace cli {
 
-二维码类 write_printed(const arguments& args, const output::code_request& request) {
+二维码类 write_printed(const arguments& args, const output::code_request& request, std::string& printed) {
   // A missing module is said before any work.
   output::print_module::get();
   const output::caption_choice choice = args.caption.value_or(output::caption_choice::none);
@@ -19,7 +20,13 @@ namespace cli {
     二维码类 symbol = output::encode(request);
     字节集 file;
     const output::printed_code made = output::write_pdf(symbol.矩阵(), symbol.取版本号(), args.image, caption, file);
-    warn_if_printed_modules_small(made.module_mm, "size");
+    if (args.image.printer_dpi > 0) {
+      const std::int32_t across = symbol.矩阵().取宽度() + 2 * args.image.quiet_zone;
+      printed = printed_size(made.module_dots, across, args.image.printer_dpi);
+      warn_if_dots_small(args.image, made.module_dots, across, "size");
+    } else {
+      warn_if_printed_modules_small(made.module_mm, "size");
+    }
     warn_of_unknown_glyphs(made.unknown_glyphs);
     output::write_file_atomically(*args.output, file, output::durability::ordered, output::file_role::named_by_user);
     return symbol;
@@ -28,7 +35,13 @@ namespace cli {
   二维码类 symbol = output::encode(request);
   output::sheet_writer sheet(*args.sheet, args.image, caption.size());
   const output::printed_label label = sheet.label_for(symbol.矩阵(), symbol.取版本号(), caption);
-  warn_if_printed_modules_small(output::module_mm(label.frame, label.modules, label.quiet_zone), "labels");
+  if (args.image.printer_dpi > 0) {
+    const std::int32_t across = label.modules + 2 * label.quiet_zone;
+    printed = printed_size(label.module_dots, across, args.image.printer_dpi);
+    warn_if_dots_small(args.image, label.module_dots, across, "labels");
+  } else {
+    warn_if_printed_modules_small(output::module_mm(label.frame, label.modules, label.quiet_zone), "labels");
+  }
   std::size_t unknown = 0;
   for (std::size_t i = 0; i < args.sheet->sheet.labels_per_page(); ++i) unknown = sheet.add(label).unknown_glyphs;
   warn_of_unknown_glyphs(unknown);

@@ -9,6 +9,8 @@ namespace cli {
 
 // Encodes the request and writes the PDF named by -o; failures as
 // output::error or module_failure. The symbol printed.
-二维码类 write_printed(const arguments& args, const output::code_request& request);
+// Writes the PDF or sheet of the request; printed gets " size=... dpi=..."
+// (printed_size) on a known printer.
+二维码类 write_printed(const arguments& args, const output::code_request& request, std::string& printed);
 
 }  // namespace cli

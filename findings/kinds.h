@@ -250,4 +250,9 @@
   X(sheet_without_output)          /* nothing */                                                                       \
   X(sheet_not_pdf)                 /* file */                                                                          \
   X(size_with_sheet)               /* nothing */                                                                       \
+  X(dpi_and_printer_dpi)           /* nothing */                                                                       \
+  X(printer_modules_small) /* detail (module mm), count (dots a module), limit (dpi), text (the least mm), other (dots \
+                              that reach it), file (the code's side at those dots, mm), part ("labels" or "size") */   \
+  X(printer_modules_made)  /* count (fewest dots a module), line (most), limit (dpi), detail (their mm), other (the    \
+                              most's mm) */                                                                            \
   /* end of cli/ */

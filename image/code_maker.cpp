@@ -5,6 +5,7 @@
 #include "image/svg_writer.h"
 #include "output/error.h"
 #include "output/module_failure.h"
+#include "output/printer_dots.h"
 #include "qrcode/capacity.h"
 #include "qrcode/symbol.h"
 
@@ -81,7 +82,20 @@ findings::finding capacity_finding(const capacity_shortfall& shortfall) {
   return explained(request, [&] { return 生成符号(request.content, level_of(request)); });
 }
 
-placed_symbol place_symbol(const 二维码类& symbol, const image_options& options) {
+image_options on_printer_dots(const image_options& options, std::int32_t modules) {
+  const size_request& asked = options.requested;
+  if (options.printer_dpi == 0 || !options.millimetres || asked.width != asked.height) return options;
+  image_options fitted = options;
+  const std::int32_t across = modules + 2 * options.quiet_zone;
+  const std::int64_t side =
+      static_cast<std::int64_t>(nearest_module_dots(asked.width, across, options.printer_dpi)) * across;
+  // Past the largest picture the size stays as it was, and is refused there.
+  if (side <= largest_size) fitted.size = {static_cast<std::int32_t>(side), static_cast<std::int32_t>(side)};
+  return fitted;
+}
+
+placed_symbol place_symbol(const 二维码类& symbol, const image_options& asked) {
+  const image_options options = on_printer_dots(asked, symbol.矩阵().取宽度());
   const placed_symbol picture(symbol.矩阵(), options.size.width, options.size.height, options.quiet_zone);
   if (!picture.fits()) {
     const std::int32_t fits = picture.smallest_fit();
@@ -98,7 +112,8 @@ placed_symbol place_symbol(const 二维码类& symbol, const image_options& opti
   return picture;
 }
 
-placed_symbol write_image(const 二维码类& symbol, image_format format, const image_options& options, 字节集& out) {
+placed_symbol write_image(const 二维码类& symbol, image_format format, const image_options& asked, 字节集& out) {
+  const image_options options = on_printer_dots(asked, symbol.矩阵().取宽度());
   const placed_symbol picture = place_symbol(symbol, options);
   switch (format) {
     case image_format::bmp: write_bmp(picture, out); break;

@@ -26,9 +26,13 @@ void paint_code(cairo_t* cr, const qv_label& l) {
   const cairo_rectangle_t extents{0, 0, static_cast<double>(l.modules), static_cast<double>(l.modules)};
   cairo_surface_t* modules = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
   cairo_t* m = cairo_create(modules);
+  // On a printer's dot grid the edges are drawn a hundredth of a dot
+  // inside: a renderer that sets every dot a shape touches (or both dots
+  // at an edge) would otherwise print each dark run a dot wider.
+  const double in = l.dpi > 0 && l.module_dots > 0 ? 0.01 / l.module_dots : 0;
   for (std::size_t i = 0; i < l.dark_count; ++i) {
     const qv_cells& c = l.dark[i];
-    cairo_rectangle(m, c.x, c.y, c.width, c.height);
+    cairo_rectangle(m, c.x + in, c.y + in, c.width - 2 * in, c.height - 2 * in);
   }
   set_colour(m, l.dark_colour);
   cairo_set_fill_rule(m, CAIRO_FILL_RULE_WINDING);

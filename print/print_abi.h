@@ -17,7 +17,7 @@
 extern "C" {
 #endif
 
-#define QUORVANE_PRINT_ABI 1u
+#define QUORVANE_PRINT_ABI 2u
 // The one symbol the module exports.
 #define QUORVANE_PRINT_ENTRY "quorvane_print_entry"
 
@@ -61,6 +61,11 @@ struct qv_label {
   const struct qv_text* lines;
   size_t line_count;
   double font_pt;  // the caption's size
+  // On a known printer (dpi over 0) the code's box lies on its dot grid
+  // and a module is module_dots of its dots: the modules' edges fall on
+  // dots, and are drawn so that each module prints as that many.
+  double dpi;
+  int32_t module_dots;
 };
 
 // Receives the PDF's bytes as they are made; non-zero stops the document.

@@ -18,9 +18,15 @@ sheet_writer::~sheet_writer() = default;
 printed_label sheet_writer::label_for(const 字节矩阵类& symbol, std::int32_t version,
                                       std::vector<std::string> caption) const {
   const sheet_template& s = settings_.sheet;
-  printed_module_mm(frame_, symbol.取宽度(), options_.quiet_zone, version, "label",
+  label_frame frame = frame_;
+  std::int32_t dots = 0;
+  if (options_.printer_dpi > 0)
+    dots = fit_code_to_dots(frame, symbol.取宽度(), options_.quiet_zone, options_.printer_dpi);
+  printed_module_mm(frame, symbol.取宽度(), options_.quiet_zone, version, "label",
                     mm_size_text(s.label_width, s.label_height));
-  return make_printed_label(symbol, frame_, std::move(caption), options_);
+  printed_label label = make_printed_label(symbol, frame, std::move(caption), options_);
+  label.module_dots = dots;
+  return label;
 }
 
 sheet_place sheet_writer::add(printed_label label) {

@@ -455,6 +455,15 @@ std::string chinese(const findings::finding& f) {
     case kind::modules_small_batch:
       return number(f.limit) + " 个二维码中有 " + number(f.count) + " 个的模块小于 " + f.text + " 毫米（最小 " +
              f.detail + " 毫米），手机在手持距离上不易扫出：请" + larger(f) + "或降低 --level";
+    case kind::printer_modules_small:
+      return "每个模块只有 " + number(f.count) + " 个点（" + f.detail + " 毫米，" + number(f.limit) +
+             " DPI）；手机和扫码枪要模块至少 " + f.text + " 毫米、每个模块 " + f.other + " 个点才扫得稳：请" +
+             (f.part == "labels" ? "换用能放下 " + f.file + " 毫米二维码的标签"
+                                 : "把 --size 加大到 " + f.file + "mm ") +
+             "或降低 --level";
+    case kind::printer_modules_made:
+      return "每个模块 " + (f.count == f.line ? number(f.count) : number(f.count) + "～" + number(f.line)) + " 个点（" +
+             number(f.limit) + " DPI，" + (f.count == f.line ? f.detail : f.detail + "～" + f.other) + " 毫米）";
     case kind::unknown_glyphs:
       return "说明文字中有 " + number(f.count) + " 个字符没有已安装的字体，会印成方框；" + font_advice;
     case kind::unknown_glyphs_batch:
@@ -518,6 +527,8 @@ std::string chinese(const findings::finding& f) {
     case kind::caption_with_text: return "--caption " + f.text + " 显示关键词或宝贝ID，而 --text 没有这些";
     case kind::sheet_without_output: return "--sheet 写出一个 PDF：请用 -o FILE.pdf 给它命名";
     case kind::sheet_not_pdf: return "--sheet 写出的是 PDF：文件名请以 .pdf 结尾，而不是“" + f.file + "”";
+    case kind::dpi_and_printer_dpi:
+      return "--dpi 与 --printer-dpi 不一致：按打印机出图时，图片的像素就是打印机的点；请只给 --printer-dpi";
     case kind::size_with_sheet:
       return "--size 和 --dpi 不适用于 --sheet：二维码的大小由标签决定";
       // end of cli/

@@ -541,6 +541,16 @@ std::string english(const findings::finding& f) {
       return number(f.count) + " of " + number(f.limit) + " codes have modules under " + f.text + " mm (the smallest " +
              f.detail + " mm); phones at hand distance struggle below " + f.text + " mm: give " + larger(f) +
              " or a lower --level";
+    case kind::printer_modules_small:
+      return "the modules are " + number(f.count) + (f.count == 1 ? " dot" : " dots") + " (" + f.detail + " mm) at " +
+             number(f.limit) + " dpi; phones and hand scanners read reliably from " + f.text + " mm, " + f.other +
+             " dots a module: give " +
+             (f.part == "labels" ? "labels that hold a code of " + f.file + " mm" : "--size " + f.file + "mm") +
+             " or a lower --level";
+    case kind::printer_modules_made:
+      return "modules of " + (f.count == f.line ? number(f.count) : number(f.count) + " to " + number(f.line)) +
+             " dots at " + number(f.limit) + " dpi (" + (f.count == f.line ? f.detail : f.detail + " to " + f.other) +
+             " mm)";
     case kind::unknown_glyphs:
       return number(f.count) + (f.count == 1 ? " character of the caption is" : " characters of the caption are") +
              " in no installed font and print as boxes; " + font_advice;
@@ -617,6 +627,9 @@ std::string english(const findings::finding& f) {
       return "--caption " + f.text + " shows the keyword or item ID, which --text does not have";
     case kind::sheet_without_output: return "--sheet writes one PDF: name it with -o FILE.pdf";
     case kind::sheet_not_pdf: return "--sheet writes a PDF: name the file .pdf, not \"" + f.file + "\"";
+    case kind::dpi_and_printer_dpi:
+      return "--dpi and --printer-dpi differ: on a known printer a picture's pixels are its dots; give --printer-dpi "
+             "alone";
     case kind::size_with_sheet:
       return "--size and --dpi do not apply to --sheet: the labels' size decides the code's";
       // end of cli/

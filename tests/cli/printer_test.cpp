@@ -1,0 +1,107 @@
+// Codes for a known printer (--printer-dpi): modules of a whole number of
+// its dots, the code's edges on its dot grid, the real size said, and the
+// warning that names the smallest good size.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "images.h"
+#include "support/cli_run.h"
+#include "support/pdf_tools.h"
+
+namespace {
+
+const std::string search = "http://m.example.com/search_result.html?search_key=";
+
+std::string url(const std::string& keyword, const std::string& gid) { return search + keyword + "&gid=" + gid; }
+
+// "dots=6" of --info.
+int info_dots(const std::string& info) {
+  std::smatch m;
+  return std::regex_search(info, m, std::regex(" dots=([0-9]+) ")) ? std::stoi(m[1]) : 0;
+}
+
+TEST(PrinterDots, ThirtyMillimetresAt203DpiAreWholeDots) {
+  const scratch_folder dir;
+  const cli_result r = run_cli({"--keyword", utf8(u8"雨靴"), "--gid", "600123456789", "--size", "30mm", "--printer-dpi",
+                                "203", "--info", "-o", dir / "a.pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  // Version 4 with its quiet zone is 37 modules: 30 mm are 239.8 dots, 6.48
+  // a module; 6 is the nearest, and the code 222 dots, 27.78 mm.
+  EXPECT_NE(r.out.find(" size=27.78mm module=0.751mm dots=6 dpi=203 "), std::string::npos) << r.out;
+  const pdf_info info = read_pdf_info(dir / "a.pdf");
+  EXPECT_NEAR(info.width_mm, 222 * 25.4 / 203, 0.01);
+  const page_raster page = rasterise(dir / "a.pdf", 1, 203, false, false);
+  EXPECT_EQ(page.width, 222);
+  const pixel_runs runs = runs_in(page, {0, 0, info.width_mm, info.width_mm});
+  EXPECT_TRUE(runs.all_multiples_of(6)) << testing::PrintToString(runs.dark) << testing::PrintToString(runs.light);
+  EXPECT_EQ(runs.dark.begin()->first, 6);
+  EXPECT_TRUE(both_read_region(rasterise(dir / "a.pdf", 1, 406, false, false), {0, 0, 28, 28},
+                               url(utf8(u8"雨靴"), "600123456789")));
+}
+
+TEST(PrinterDots, EveryCaptionedLabelOnASheetIsOnTheDots) {
+  const scratch_folder dir;
+  // 300 dpi, an A4 sheet whose labels start off the dot grid (63.5 mm pitch).
+  const cli_result r = run_cli(
+      {"--keyword", "boots", "--gid", "7", "--sheet", "a4-3x7", "--printer-dpi", "300", "--info", "-o", dir / "s.pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const int dots = info_dots(r.out);
+  ASSERT_GT(dots, 0) << r.out;
+  const page_raster page = rasterise(dir / "s.pdf", 1, 300, false, false);
+  for (const int label : {0, 4, 20}) {
+    // The code lies in the left part of each 63.5 x 38.1 label.
+    const double x = 7.21 + (label % 3) * 66.04, y = 15.15 + (label / 3) * 38.1;
+    const pixel_runs runs = runs_in(page, {x + 0.5, y + 0.5, 36, 37});
+    EXPECT_TRUE(runs.all_multiples_of(dots)) << "label " << label + 1 << testing::PrintToString(runs.dark);
+  }
+}
+
+TEST(PrinterDots, PngAndSvgInMillimetresGetWholeDots) {
+  const scratch_folder dir;
+  for (const std::string name : {"a.png", "a.svg"}) {
+    const cli_result r = run_cli(
+        {"--keyword", "boots", "--gid", "7", "--size", "30mm", "--printer-dpi", "300", "--info", "-o", dir / name});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Version 4: 37 modules, 354 dots asked, 10 a module: 370 dots.
+    EXPECT_NE(r.out.find(" size=31.33mm module=0.847mm dots=10 dpi=300 "), std::string::npos) << r.out;
+  }
+  const gray_image png = gray_from_png(read_bytes(dir / "a.png"));
+  EXPECT_EQ(png.width, 370);
+  EXPECT_TRUE(decoders::both_read(png, url("boots", "7")));
+  const std::string svg = read_bytes(dir / "a.svg");
+  EXPECT_NE(svg.find("width=\"31.3267mm\" height=\"31.3267mm\" viewBox=\"0 0 370 370\""), std::string::npos) << svg;
+  // Unequal sides stay as asked; the modules are the most whole dots that fit.
+  const cli_result wide = run_cli(
+      {"--keyword", "boots", "--gid", "7", "--size", "40x30mm", "--printer-dpi", "300", "--info", "-o", dir / "b.png"});
+  ASSERT_EQ(wide.status, 0) << wide.err;
+  EXPECT_NE(wide.out.find(" dots=9 "), std::string::npos) << wide.out;
+  EXPECT_EQ(gray_from_png(read_bytes(dir / "b.png")).width, 472);
+}
+
+TEST(PrinterDots, SmallModulesNameTheSmallestGoodSize) {
+  const scratch_folder dir;
+  // 12 mm at 203 dpi: 2 dots a module (0.25 mm); 0.4 mm takes 4 dots, a
+  // code of 37 x 4 dots.
+  const cli_result r =
+      run_cli({"--keyword", "boots", "--gid", "7", "--size", "12mm", "--printer-dpi", "203", "-o", dir / "a.pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "quorvane-cli: warning: the modules are 3 dots (0.38 mm) at 203 dpi; phones and hand scanners read "
+            "reliably from 0.4 mm, 4 dots a module: give --size 18.52mm or a lower --level\n");
+  const cli_result zh = run_cli({"--keyword", "boots", "--gid", "7", "--host", "shop.example.cn", "--size", "12mm",
+                                 "--printer-dpi", "203", "-o", dir / "b.png"},
+                                {}, {"LANG=zh_CN.UTF-8"});
+  EXPECT_EQ(zh.err, utf8(u8"quorvane-cli: 警告：每个模块只有 3 个点（0.38 毫米，203 DPI）；手机和扫码枪要模块至少 0.4 "
+                         u8"毫米、每个模块 4 个点才扫得稳：请把 --size 加大到 18.52mm 或降低 --level\n"));
+  const cli_result both =
+      run_cli({"--keyword", "boots", "--gid", "7", "--dpi", "300", "--printer-dpi", "203", "-o", dir / "c.png"});
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.err.substr(0, both.err.find('\n') + 1),
+            "quorvane-cli: --dpi and --printer-dpi differ: on a known printer a picture's pixels are its dots; give "
+            "--printer-dpi alone\n");
+}
+
+}  // namespace
