@@ -183,6 +183,10 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
       {"--label", [&](auto n, auto v) { once(g.print.label, n, v); }},
       {"--margins", [&](auto n, auto v) { once(g.print.margins, n, v); }},
       {"--caption", [&](auto n, auto v) { once(g.print.caption, n, v); }},
+      {"--gap", [&](auto n, auto v) { once(g.print.gap, n, v); }},
+      {"--first-label", [&](auto n, auto v) { once(g.print.first_label, n, v); }},
+      {"--offset", [&](auto n, auto v) { once(g.print.offset, n, v); }},
+      {"--scale", [&](auto n, auto v) { once(g.print.scale, n, v); }},
   };
 
   // Help and version win over everything else on the line, but only where
@@ -205,11 +209,13 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
         name = name.substr(0, eq);
       }
     }
-    if (name == "--no-color" || name == "--info" || name == "--escape" || name == "--cut-marks") {
+    if (name == "--no-color" || name == "--info" || name == "--escape" || name == "--cut-marks" ||
+        name == "--calibrate") {
       if (value) throw usage_error({.what = findings::kind::option_takes_no_value, .part = std::string(name)});
       bool& flag = name == "--info"        ? result.info
                    : name == "--escape"    ? result.escape
                    : name == "--cut-marks" ? g.print.cut_marks
+                   : name == "--calibrate" ? g.print.calibrate
                                            : result.no_color;
       if (flag) throw usage_error({.what = findings::kind::option_twice, .part = std::string(name)});
       flag = true;
@@ -238,7 +244,14 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
     result.format = *f;
   }
   if (result.batch) result.what = arguments::action::batch;
-  check_combination(result, g);
+  if (g.print.calibrate) {
+    // The page alone: nothing is encoded.
+    if (result.batch || result.keyword || result.gid || result.text || result.info || !g.print.sheet || !result.output)
+      throw usage_error({.what = findings::kind::calibrate_alone});
+    result.what = arguments::action::calibrate;
+  } else {
+    check_combination(result, g);
+  }
   g.print.size = g.size || g.dpi;
   read_print_options(g.print, result);
   return result;

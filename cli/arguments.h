@@ -21,7 +21,7 @@
 namespace cli {
 
 struct arguments {
-  enum class action { make, batch, help, version };
+  enum class action { make, batch, calibrate, help, version };
   action what = action::make;
 
   std::optional<std::string> keyword;

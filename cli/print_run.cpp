@@ -3,6 +3,7 @@
 #include "cli/messages.h"
 #include "cli/record_info.h"
 #include "output/atomic_file.h"
+#include "print/calibration_page.h"
 #include "print/pdf_writer.h"
 #include "print/print_module.h"
 #include "print/sheet_writer.h"
@@ -43,10 +44,15 @@ namespace cli {
     warn_if_printed_modules_small(output::module_mm(label.frame, label.modules, label.quiet_zone), "labels");
   }
   std::size_t unknown = 0;
-  for (std::size_t i = 0; i < args.sheet->sheet.labels_per_page(); ++i) unknown = sheet.add(label).unknown_glyphs;
+  // The page's free places, from the first label on.
+  const output::label_sheet_settings& settings = *args.sheet;
+  for (std::size_t i = settings.first_label - 1; i < settings.sheet.labels_per_page(); ++i)
+    unknown = sheet.add(label).unknown_glyphs;
   warn_of_unknown_glyphs(unknown);
   sheet.finish();
   return symbol;
 }
+
+void write_calibration(const arguments& args) { output::write_calibration_page(*args.sheet, args.image.printer_dpi); }
 
 }  // namespace cli

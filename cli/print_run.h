@@ -13,4 +13,7 @@ namespace cli {
 // (printed_size) on a known printer.
 二维码类 write_printed(const arguments& args, const output::code_request& request, std::string& printed);
 
+// Writes the calibration page of the sheet (--calibrate) to -o.
+void write_calibration(const arguments& args);
+
 }  // namespace cli

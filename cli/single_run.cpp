@@ -91,6 +91,10 @@ void warn_if_too_wide(int columns_needed) {
 }  // namespace
 
 int run_single(const arguments& args) {
+  if (args.what == arguments::action::calibrate) {
+    write_calibration(args);
+    return 0;
+  }
   output::code_request request;
   request.content = content_of(args);
   if (args.level) request.level = output::module_text(*args.level, "--level");

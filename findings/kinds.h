@@ -162,6 +162,7 @@
   X(sheet_unknown)        /* text (the template's name) */                                                             \
   X(grid_unusable)        /* part, text, limit (most labels a side) */                                                 \
   X(label_size_unusable)  /* part, text */                                                                             \
+  X(roll_gap_unusable)    /* text, limit (the most mm) */                                                              \
   X(margins_unusable)     /* part, text */                                                                             \
   X(labels_too_wide)      /* text (margin), detail (label), file (gap), part (needed), all mm; count (labels) */       \
   X(labels_too_tall)      /* as labels_too_wide, down the page */                                                      \
@@ -251,6 +252,13 @@
   X(sheet_not_pdf)                 /* file */                                                                          \
   X(size_with_sheet)               /* nothing */                                                                       \
   X(dpi_and_printer_dpi)           /* nothing */                                                                       \
+  X(first_label_unusable)          /* text (as given), limit (labels a page) */                                        \
+  X(offset_unusable)               /* text */                                                                          \
+  X(scale_unusable)                /* text */                                                                          \
+  X(sheet_option_without_sheet)    /* part (the option) */                                                             \
+  X(gap_without_roll)              /* nothing */                                                                       \
+  X(roll_needs_label)              /* nothing */                                                                       \
+  X(calibrate_alone)               /* nothing */                                                                       \
   X(printer_modules_small) /* detail (module mm), count (dots a module), limit (dpi), text (the least mm), other (dots \
                               that reach it), file (the code's side at those dots, mm), part ("labels" or "size") */   \
   X(printer_modules_made)  /* count (fewest dots a module), line (most), limit (dpi), detail (their mm), other (the    \

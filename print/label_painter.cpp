@@ -49,13 +49,12 @@ void paint_code(cairo_t* cr, const qv_label& l) {
   cairo_surface_destroy(modules);
 }
 
-std::size_t paint_caption(cairo_t* cr, PangoContext* text, const qv_label& l) {
+std::size_t show_lines(cairo_t* cr, PangoContext* text, const qv_text* lines, std::size_t count, double font_pt) {
   PangoFontDescription* font = pango_font_description_from_string("Sans");
-  pango_font_description_set_absolute_size(font, l.font_pt * PANGO_SCALE);
+  pango_font_description_set_absolute_size(font, font_pt * PANGO_SCALE);
   std::size_t unknown = 0;
-  set_colour(cr, l.dark_colour);
-  for (std::size_t i = 0; i < l.line_count; ++i) {
-    const qv_text& line = l.lines[i];
+  for (std::size_t i = 0; i < count; ++i) {
+    const qv_text& line = lines[i];
     PangoLayout* layout = pango_layout_new(text);
     pango_layout_set_font_description(layout, font);
     pango_layout_set_single_paragraph_mode(layout, TRUE);
@@ -73,6 +72,11 @@ std::size_t paint_caption(cairo_t* cr, PangoContext* text, const qv_label& l) {
   }
   pango_font_description_free(font);
   return unknown;
+}
+
+std::size_t paint_caption(cairo_t* cr, PangoContext* text, const qv_label& l) {
+  set_colour(cr, l.dark_colour);
+  return show_lines(cr, text, l.lines, l.line_count, l.font_pt);
 }
 
 }  // namespace
@@ -95,6 +99,14 @@ std::size_t paint_label(cairo_t* cr, PangoContext* text, const qv_label& l) {
   cairo_clip(cr);
   paint_code(cr, l);
   const std::size_t unknown = l.line_count > 0 ? paint_caption(cr, text, l) : 0;
+  cairo_restore(cr);
+  return unknown;
+}
+
+std::size_t paint_texts(cairo_t* cr, PangoContext* text, const qv_text* lines, std::size_t count, double font_pt) {
+  cairo_save(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  const std::size_t unknown = show_lines(cr, text, lines, count, font_pt);
   cairo_restore(cr);
   return unknown;
 }

@@ -92,6 +92,14 @@ struct qv_print_api {
   // Frees a document without finishing it.
   void (*discard_pdf)(struct qv_document* document);
 
+  // Everything drawn after it on every page moved by dx, dy and then
+  // scaled by scale about the page's top left: a printer's drift undone.
+  int (*set_correction)(struct qv_document* document, double dx, double dy, double scale, char* error,
+                        size_t error_size);
+  // Lines of text in the font size, each in its box (a ruler's numbers).
+  int (*draw_texts)(struct qv_document* document, const struct qv_text* texts, size_t count, double font_pt,
+                    char* error, size_t error_size);
+
   // The same drawing onto a caller's cairo context whose user space unit
   // is the point (as on cairo's PDF and PS surfaces); the context's state
   // is restored afterwards.

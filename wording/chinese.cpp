@@ -399,6 +399,9 @@ std::string chinese(const findings::finding& f) {
     case kind::margins_unusable:
       return option(f) + "要的是以毫米计的 上,左 或 上,左,列间距,行间距（例如 15.15,7.21,2.54,0）；现在是“" + f.text +
              "”";
+    case kind::roll_gap_unusable:
+      return option(f) + "要的是标签之间的间隙，以毫米计，0 到 " + number(f.limit) + "（如 2）；收到的是“" + f.text +
+             "”";
     case kind::labels_too_wide: return labels_do_not_fit(f, "横向", "左");
     case kind::labels_too_tall: return labels_do_not_fit(f, "纵向", "上");
     case kind::labels_too_small:
@@ -527,6 +530,17 @@ std::string chinese(const findings::finding& f) {
     case kind::caption_with_text: return "--caption " + f.text + " 显示关键词或宝贝ID，而 --text 没有这些";
     case kind::sheet_without_output: return "--sheet 写出一个 PDF：请用 -o FILE.pdf 给它命名";
     case kind::sheet_not_pdf: return "--sheet 写出的是 PDF：文件名请以 .pdf 结尾，而不是“" + f.file + "”";
+    case kind::first_label_unusable:
+      return "--first-label 要的是标签在页上的位置，1 到 " + number(f.limit) + "；收到的是“" + f.text + "”";
+    case kind::offset_unusable:
+      return "--offset 要的是以毫米计的 X,Y，各在 -20 到 20 之间（如 0.5,-1）；收到的是“" + f.text + "”";
+    case kind::scale_unusable:
+      return "--scale 要的是 0.9 到 1.1 之间的倍数（打印机印小了 1% 时给 1.01）；收到的是“" + f.text + "”";
+    case kind::sheet_option_without_sheet: return f.part + " 要和 --sheet 一起用";
+    case kind::gap_without_roll: return "--gap 是卷装标签之间的间隙：请和 --sheet roll 一起用";
+    case kind::roll_needs_label: return "--sheet roll 需要 --label WxH，即标签的大小（毫米）";
+    case kind::calibrate_alone:
+      return "--calibrate 单独生成校准页：请给出 --sheet 和 -o 文件.pdf，不要同时生成二维码或批量";
     case kind::dpi_and_printer_dpi:
       return "--dpi 与 --printer-dpi 不一致：按打印机出图时，图片的像素就是打印机的点；请只给 --printer-dpi";
     case kind::size_with_sheet:

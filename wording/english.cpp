@@ -468,6 +468,9 @@ std::string english(const findings::finding& f) {
              "wants T,L or T,L,gapX,gapY in millimetres: the top and left margins, and the gaps between columns and "
              "between rows (e.g. 15.15,7.21,2.54,0); got \"" +
              f.text + "\"";
+    case kind::roll_gap_unusable:
+      return option(f) + "wants the gap between the labels in millimetres, from 0 to " + number(f.limit) +
+             " (e.g. 2); got \"" + f.text + "\"";
     case kind::labels_too_wide: return labels_do_not_fit(f, "across", "left");
     case kind::labels_too_tall: return labels_do_not_fit(f, "down", "top");
     case kind::labels_too_small:
@@ -627,6 +630,20 @@ std::string english(const findings::finding& f) {
       return "--caption " + f.text + " shows the keyword or item ID, which --text does not have";
     case kind::sheet_without_output: return "--sheet writes one PDF: name it with -o FILE.pdf";
     case kind::sheet_not_pdf: return "--sheet writes a PDF: name the file .pdf, not \"" + f.file + "\"";
+    case kind::first_label_unusable:
+      return "--first-label wants the place of a label on the page, from 1 to " + number(f.limit) + "; got \"" +
+             f.text + "\"";
+    case kind::offset_unusable:
+      return "--offset wants X,Y in millimetres, each from -20 to 20 (e.g. 0.5,-1); got \"" + f.text + "\"";
+    case kind::scale_unusable:
+      return "--scale wants a factor from 0.9 to 1.1 (e.g. 1.01 for a printer that prints 1% small); got \"" + f.text +
+             "\"";
+    case kind::sheet_option_without_sheet: return f.part + " belongs to --sheet";
+    case kind::gap_without_roll: return "--gap is the gap between the labels of a roll: use it with --sheet roll";
+    case kind::roll_needs_label: return "--sheet roll needs --label WxH, the labels' size in millimetres";
+    case kind::calibrate_alone:
+      return "--calibrate makes the calibration page on its own: give it --sheet and -o FILE.pdf, without a code "
+             "or a batch";
     case kind::dpi_and_printer_dpi:
       return "--dpi and --printer-dpi differ: on a known printer a picture's pixels are its dots; give --printer-dpi "
              "alone";

@@ -8,6 +8,7 @@
 
 #include "images.h"
 #include "support/cli_run.h"
+#include "print/sheet_template.h"
 #include "support/pdf_tools.h"
 
 namespace {
@@ -102,6 +103,136 @@ TEST(PrinterDots, SmallModulesNameTheSmallestGoodSize) {
   EXPECT_EQ(both.err.substr(0, both.err.find('\n') + 1),
             "quorvane-cli: --dpi and --printer-dpi differ: on a known printer a picture's pixels are its dots; give "
             "--printer-dpi alone\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A list of rows "itemN,100N".
+std::string rows(int n) {
+  std::string list;
+  for (int i = 1; i <= n; ++i) list += "item" + std::to_string(i) + "," + std::to_string(1000 + i) + "\n";
+  return list;
+}
+
+TEST(LabelRoll, OneLabelAPageAtItsSize) {
+  const scratch_folder dir;
+  write_bytes(dir / "items.csv", rows(20));
+  const cli_result r =
+      run_cli({"--batch", dir / "items.csv", "--sheet", "roll-50x30", "--printer-dpi", "203", "-o", dir / "r.pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const pdf_info info = read_pdf_info(dir / "r.pdf");
+  EXPECT_EQ(info.pages, 20);
+  EXPECT_NEAR(info.width_mm, 50, 0.01);
+  EXPECT_NEAR(info.height_mm, 30, 0.01);
+  for (int page = 1; page <= 20; ++page) {
+    const std::string n = std::to_string(page);
+    EXPECT_TRUE(both_read_region(rasterise(dir / "r.pdf", page, 300), {0, 0, 50, 30},
+                                 url("item" + n, std::to_string(1000 + page))))
+        << "page " << page;
+    // Landscape: the caption beside the code.
+    EXPECT_NE(pdf_text(dir / "r.pdf", page, {28, 0, 22, 30}).find("item" + n), std::string::npos) << page;
+  }
+  // A roll of one's own, with its gap; its page is the label.
+  const cli_result custom = run_cli(
+      {"--keyword", "boots", "--gid", "7", "--sheet", "roll", "--label", "38x25", "--gap", "3", "-o", dir / "c.pdf"});
+  ASSERT_EQ(custom.status, 0) << custom.err;
+  const pdf_info c = read_pdf_info(dir / "c.pdf");
+  EXPECT_EQ(c.pages, 1);
+  EXPECT_NEAR(c.width_mm, 38, 0.01);
+  EXPECT_NEAR(c.height_mm, 25, 0.01);
+}
+
+TEST(LabelRoll, RefusalsSayWhatTheRollWants) {
+  const scratch_folder dir;
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--sheet", "roll"}, "--sheet roll needs --label WxH, the labels' size in millimetres"},
+      {{"--sheet", "roll", "--label", "50x30", "--gap", "40"},
+       "--gap wants the gap between the labels in millimetres, from 0 to 30 (e.g. 2); got \"40\""},
+      {{"--sheet", "a4-3x8", "--gap", "2"}, "--gap is the gap between the labels of a roll: use it with --sheet roll"},
+      {{"--sheet", "a4-3x8", "--first-label", "25"},
+       "--first-label wants the place of a label on the page, from 1 to 24; got \"25\""},
+      {{"--sheet", "roll-40x30", "--first-label", "2"},
+       "--first-label wants the place of a label on the page, from 1 to 1; got \"2\""},
+      {{"--first-label", "2"}, "--first-label belongs to --sheet"},
+      {{"--sheet", "a4-3x8", "--offset", "1"},
+       "--offset wants X,Y in millimetres, each from -20 to 20 (e.g. 0.5,-1); got \"1\""},
+      {{"--sheet", "a4-3x8", "--scale", "1.2"},
+       "--scale wants a factor from 0.9 to 1.1 (e.g. 1.01 for a printer that prints 1% small); got \"1.2\""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"--keyword", "boots", "--gid", "7", "-o", dir / "x.pdf"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const cli_result r = run_cli(args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "quorvane-cli: " + c.message);
+  }
+  const cli_result calibrate =
+      run_cli({"--keyword", "boots", "--gid", "7", "--sheet", "a4-3x8", "--calibrate", "-o", dir / "x.pdf"});
+  EXPECT_EQ(calibrate.status, 2);
+  EXPECT_EQ(calibrate.err.substr(0, calibrate.err.find('\n')),
+            "quorvane-cli: --calibrate makes the calibration page on its own: give it --sheet and -o FILE.pdf, "
+            "without a code or a batch");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{});
+}
+
+TEST(PartUsedSheet, FirstLabelLeavesTheLabelsBeforeItEmpty) {
+  const scratch_folder dir;
+  write_bytes(dir / "items.csv", rows(3));
+  const cli_result r =
+      run_cli({"--batch", dir / "items.csv", "--sheet", "a4-3x8", "--first-label", "5", "-o", dir / "s.pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const output::sheet_template sheet = *output::builtin_sheet("a4-3x8");
+  const page_raster page = rasterise(dir / "s.pdf", 1, 200);
+  for (std::size_t i = 0; i < sheet.labels_per_page(); ++i) {
+    const output::mm_box b = output::label_box(sheet, i);
+    const mm_region region{b.x, b.y, b.width, b.height};
+    if (i >= 4 && i < 7) {
+      EXPECT_TRUE(both_read_region(page, region, url("item" + std::to_string(i - 3), std::to_string(1000 + i - 3))))
+          << "label " << i + 1;
+    } else {
+      EXPECT_EQ(dark_pixels(page, region), 0u) << "label " << i + 1;
+    }
+  }
+  // One code fills the rest of the page from the first label on.
+  const cli_result one =
+      run_cli({"--keyword", "boots", "--gid", "7", "--sheet", "a4-3x8", "--first-label", "23", "-o", dir / "o.pdf"});
+  ASSERT_EQ(one.status, 0) << one.err;
+  const page_raster p = rasterise(dir / "o.pdf", 1, 200);
+  for (std::size_t i = 0; i < sheet.labels_per_page(); ++i) {
+    const output::mm_box b = output::label_box(sheet, i);
+    EXPECT_EQ(dark_pixels(p, {b.x, b.y, b.width, b.height}) > 0, i >= 22) << "label " << i + 1;
+  }
+}
+
+TEST(PartUsedSheet, CalibrationPageMeasuresTheCorrection) {
+  const scratch_folder dir;
+  // The square's extent on the page, in mm.
+  const auto square = [&](const std::vector<std::string>& more) {
+    std::vector<std::string> args{"--sheet", "a4-3x8", "--calibrate", "-o", dir / "c.pdf"};
+    args.insert(args.end(), more.begin(), more.end());
+    const cli_result r = run_cli(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    mm_region extent;
+    // The square lies in the middle of the page, between the labels' corners.
+    dark_pixels(rasterise(dir / "c.pdf", 1, 300), {74, 115, 62.5, 67}, &extent);
+    return extent;
+  };
+  const mm_region plain = square({});
+  EXPECT_NEAR(plain.width, 50, 0.2);
+  EXPECT_NEAR(plain.height, 50, 0.2);
+  const mm_region moved = square({"--offset", "-2,-3", "--scale", "1.02"});
+  EXPECT_NEAR(moved.width, plain.width * 1.02, 0.1);
+  // Scaled about the page's corner, then moved.
+  EXPECT_NEAR(moved.x, plain.x * 1.02 - 2, 0.2);
+  EXPECT_NEAR(moved.y, plain.y * 1.02 - 3, 0.2);
+  EXPECT_EQ(read_pdf_info(dir / "c.pdf").pages, 1);
+  EXPECT_NE(pdf_text(dir / "c.pdf", 1).find("50 mm"), std::string::npos);
 }
 
 }  // namespace
