@@ -44,6 +44,7 @@ row_result batch_job::make(const items::item_row& item) {
     result.fault = item.fault;
     return result;
   }
+  result.copies = item.copies.value_or(settings_.copies);
   try {
     // A module report ends this row, not the program or the window.
     const throwing_report_sink sink;

@@ -62,6 +62,9 @@ struct batch_settings {
   // Labels on one sheet PDF instead of a file a row (format and out_dir
   // then do not apply).
   std::optional<label_sheet_settings> sheet;
+  // Labels of a row whose list does not say (a copies column): a sheet
+  // holds each of them, index.csv says how many.
+  std::size_t copies = 1;
 };
 
 struct row_result {
@@ -82,6 +85,7 @@ struct row_result {
   std::string content;             // the text it holds, UTF-8
   double module_mm = 0;            // the module size at the resolution
   std::int32_t module_dots = 0;    // on a known printer, its dots a module
+  std::size_t copies = 1;          // labels of the row (on a sheet: the last one's page and place)
   std::size_t page = 0;            // on a sheet: the label's page, from 1
   std::size_t place = 0;           // and its place on the page, from 1, row by row
   std::size_t unknown_glyphs = 0;  // caption characters no installed font has

@@ -37,7 +37,8 @@ void file_output::put(const items::item_row& item, row_result& result) {
   if (!folder_) take_folder();
   const std::string name = batch_file_name(result.row, item.gid, extension_of(settings_.format));
   try {
-    folder_->add(file_, {result.row, name, item.keyword, item.gid, result.level, result.content, result.version});
+    folder_->add(
+        file_, {result.row, name, item.keyword, item.gid, result.level, result.content, result.version, result.copies});
   } catch (const error& e) {
     throw stopped_at(e, result.row, kept_);
   }

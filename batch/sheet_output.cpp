@@ -38,6 +38,8 @@ void sheet_output::make(const 二维码类& symbol, const items::item_row& item,
 void sheet_output::put(const items::item_row&, row_result& result) {
   sheet_place where;
   try {
+    // Every copy of the row in order, before the next row's.
+    for (std::size_t i = 1; i < result.copies; ++i) sheet_.add(*label_);
     where = sheet_.add(std::move(*label_));
   } catch (const error& e) {
     throw stopped_at(e, result.row);

@@ -187,6 +187,7 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
       {"--first-label", [&](auto n, auto v) { once(g.print.first_label, n, v); }},
       {"--offset", [&](auto n, auto v) { once(g.print.offset, n, v); }},
       {"--scale", [&](auto n, auto v) { once(g.print.scale, n, v); }},
+      {"--copies", [&](auto n, auto v) { once(g.print.copies, n, v); }},
   };
 
   // Help and version win over everything else on the line, but only where

@@ -46,6 +46,9 @@ struct arguments {
   // PDFs and label sheets (see print_options.h).
   std::optional<output::caption_choice> caption;
   std::optional<output::label_sheet_settings> sheet;  // its path is -o's
+  // --copies: labels of each code (a row's copies column wins); 0 when not
+  // given, which is one a row, or a page of one code.
+  std::size_t copies = 0;
 };
 
 // A command line that cannot be carried out as written; exits with 2.

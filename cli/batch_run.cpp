@@ -210,6 +210,7 @@ int run_batch(const arguments& args) {
   if (args.out_dir) settings.out_dir = *args.out_dir;
   settings.caption = args.caption.value_or(output::caption_choice::none);
   settings.sheet = args.sheet;
+  settings.copies = args.copies == 0 ? 1 : args.copies;
   output::batch_job job(std::move(settings), std::move(rows));
   std::error_code ignored;
   const bool sheet_existed = args.sheet && args.output && std::filesystem::exists(*args.output, ignored);

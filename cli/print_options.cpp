@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 #include <utility>
+#include "items/limits.h"
 #include "output/error.h"
 #include "print/pdf_writer.h"
 #include "print/sheet_template.h"
@@ -107,9 +108,23 @@ bool pdf_output(const arguments& a) {
   return a.output && output::format_from_path(*a.output) == output::image_format::pdf;
 }
 
+void read_copies(const print_options_given& g, arguments& a) {
+  if (!g.copies) return;
+  const std::string& t = *g.copies;
+  std::size_t n = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+  if (t.empty() || ec != std::errc{} || end != t.data() + t.size() || n < 1 || n > items::largest_copies)
+    throw usage_error({.what = findings::kind::copies_option_unusable, .text = t, .limit = items::largest_copies});
+  // Copies are labels: of a sheet, or a batch's index.csv tells them.
+  if (!g.sheet && a.what != arguments::action::batch)
+    throw usage_error({.what = findings::kind::copies_without_labels});
+  a.copies = n;
+}
+
 }  // namespace
 
 void read_print_options(const print_options_given& g, arguments& a) {
+  read_copies(g, a);
   if (!g.sheet && (g.grid || g.label || g.margins))
     throw usage_error(
         {.what = findings::kind::custom_options_without_custom, .part = "--sheet " + std::string(custom_sheet)});

@@ -44,10 +44,12 @@ namespace cli {
     warn_if_printed_modules_small(output::module_mm(label.frame, label.modules, label.quiet_zone), "labels");
   }
   std::size_t unknown = 0;
-  // The page's free places, from the first label on.
+  // As many labels as asked, else the page's free places from the first
+  // label on.
   const output::label_sheet_settings& settings = *args.sheet;
-  for (std::size_t i = settings.first_label - 1; i < settings.sheet.labels_per_page(); ++i)
-    unknown = sheet.add(label).unknown_glyphs;
+  const std::size_t labels =
+      args.copies > 0 ? args.copies : settings.sheet.labels_per_page() - (settings.first_label - 1);
+  for (std::size_t i = 0; i < labels; ++i) unknown = sheet.add(label).unknown_glyphs;
   warn_of_unknown_glyphs(unknown);
   sheet.finish();
   return symbol;

@@ -83,6 +83,7 @@
   X(row_many_fields)          /* row, line, count (its fields) */                                                      \
   X(cell_too_long)            /* row, line, part and other (the column's letters and header), limit (bytes) */         \
   X(cell_not_text)            /* row, line, part, other, detail (the encoding read: UTF-8, UTF-16, GB18030) */         \
+  X(copies_unusable)          /* row, line, part, other, text (the cell), limit (the most) */                          \
   X(cell_error_value)         /* row, line, part, other, text (the error the cell shows: #N/A) */                      \
   X(cell_empty)               /* row, line, part, other */                                                             \
   X(cell_control_character)   /* row, line, part, other, code_point, count (its place in the text, from 1) */          \
@@ -259,6 +260,8 @@
   X(gap_without_roll)              /* nothing */                                                                       \
   X(roll_needs_label)              /* nothing */                                                                       \
   X(calibrate_alone)               /* nothing */                                                                       \
+  X(copies_option_unusable)        /* text, limit */                                                                   \
+  X(copies_without_labels)         /* nothing */                                                                       \
   X(printer_modules_small) /* detail (module mm), count (dots a module), limit (dpi), text (the least mm), other (dots \
                               that reach it), file (the code's side at those dots, mm), part ("labels" or "size") */   \
   X(printer_modules_made)  /* count (fewest dots a module), line (most), limit (dpi), detail (their mm), other (the    \

@@ -22,14 +22,14 @@ namespace output {
 struct label_sheet_settings {
   sheet_template sheet;
   bool cut_marks = false;
+  std::string path;  // the PDF
+  durability when = durability::ordered;
+  file_role role = file_role::named_by_user;
   std::size_t first_label = 1;  // on the first page, from 1: a sheet partly used before
   // A printer's drift undone: everything moved by offset_x, offset_y mm and
   // scaled by scale about the page's top left (a printer that prints 1%
   // small wants 1.01).
   double offset_x = 0, offset_y = 0, scale = 1;
-  std::string path;  // the PDF
-  durability when = durability::ordered;
-  file_role role = file_role::named_by_user;
 };
 
 // Where a label went.

@@ -267,6 +267,9 @@ std::string chinese(const findings::finding& f) {
              "；每行应是 关键词,宝贝ID 或 关键词,宝贝ID,容错等级";
     case kind::cell_too_long: return cell(f) + "：长于 " + grouped(f.limit) + " 字节，任何二维码都装不下";
     case kind::cell_not_text: return cell(f) + "：文字不是有效的 " + f.detail + "；请把清单另存为 CSV UTF-8";
+    case kind::copies_unusable:
+      return cell(f) + "：份数应是 1 到 " + grouped(f.limit) + " 之间的整数" +
+             (f.text.empty() ? "" : "；现在是“" + f.text + "”");
     case kind::cell_error_value:
       return cell(f) + (f.text.empty() ? std::string("：单元格显示错误（如 #N/A）") : "：单元格显示错误 " + f.text);
     case kind::cell_empty: return cell(f) + "是空的；每行都要有关键词和宝贝ID";
@@ -537,8 +540,11 @@ std::string chinese(const findings::finding& f) {
     case kind::scale_unusable:
       return "--scale 要的是 0.9 到 1.1 之间的倍数（打印机印小了 1% 时给 1.01）；收到的是“" + f.text + "”";
     case kind::sheet_option_without_sheet: return f.part + " 要和 --sheet 一起用";
-    case kind::gap_without_roll: return "--gap 是卷装标签之间的间隙：请和 --sheet roll 一起用";
-    case kind::roll_needs_label: return "--sheet roll 需要 --label WxH，即标签的大小（毫米）";
+    case kind::gap_without_roll: return "--gap 是卷装标签之间的间隙：请和卷装的 --sheet 一起用";
+    case kind::roll_needs_label: return "卷装的 --sheet 需要 --label 给出标签的大小（毫米，如 50x30）";
+    case kind::copies_option_unusable:
+      return "--copies 要的是标签份数，1 到 " + grouped(f.limit) + " 之间的整数；现在是“" + f.text + "”";
+    case kind::copies_without_labels: return "--copies 是每个二维码的标签份数：请和 --sheet 或 --batch 一起用";
     case kind::calibrate_alone:
       return "--calibrate 单独生成校准页：请给出 --sheet 和 -o 文件.pdf，不要同时生成二维码或批量";
     case kind::dpi_and_printer_dpi:

@@ -307,6 +307,10 @@ std::string english(const findings::finding& f) {
     case kind::cell_too_long:
       return cell(f) + ": longer than " + grouped(f.limit) + " bytes, more than any QR code holds";
     case kind::cell_not_text: return cell(f) + ": the text is not valid " + f.detail + "; save the list as CSV UTF-8";
+    case kind::copies_unusable:
+      // Rows that failed alike are told together, without their cells.
+      return cell(f) + ": the number of labels must be a whole number from 1 to " + grouped(f.limit) +
+             (f.text.empty() ? "" : "; got \"" + f.text + "\"");
     case kind::cell_error_value:
       return cell(f) + (f.text.empty() ? std::string(": cells that show an error such as #N/A")
                                        : ": the cell shows the error " + f.text);
@@ -641,6 +645,10 @@ std::string english(const findings::finding& f) {
     case kind::sheet_option_without_sheet: return f.part + " belongs to --sheet";
     case kind::gap_without_roll: return "--gap is the gap between the labels of a roll: use it with --sheet roll";
     case kind::roll_needs_label: return "--sheet roll needs --label WxH, the labels' size in millimetres";
+    case kind::copies_option_unusable:
+      return "--copies wants a whole number of labels from 1 to " + grouped(f.limit) + "; got \"" + f.text + "\"";
+    case kind::copies_without_labels:
+      return "--copies is the number of labels of each code: use it with --sheet or --batch";
     case kind::calibrate_alone:
       return "--calibrate makes the calibration page on its own: give it --sheet and -o FILE.pdf, without a code "
              "or a batch";

@@ -236,3 +236,66 @@ TEST(PartUsedSheet, CalibrationPageMeasuresTheCorrection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Copies, ACopiesColumnGivesThatManyLabelsInOrder) {
+  const scratch_folder dir;
+  write_bytes(dir / "items.csv", utf8(u8"关键词,宝贝ID,份数\na,1,\nb,2,3\nc,3,1\n"));
+  const cli_result r = run_cli({"--batch", dir / "items.csv", "--sheet", "a4-3x8", "-o", dir / "s.pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const output::sheet_template sheet = *output::builtin_sheet("a4-3x8");
+  const page_raster page = rasterise(dir / "s.pdf", 1, 200);
+  const std::vector<std::pair<std::string, std::string>> expected{
+      {"a", "1"}, {"b", "2"}, {"b", "2"}, {"b", "2"}, {"c", "3"}};
+  for (std::size_t i = 0; i < sheet.labels_per_page(); ++i) {
+    const output::mm_box b = output::label_box(sheet, i);
+    const mm_region region{b.x, b.y, b.width, b.height};
+    if (i < expected.size()) {
+      EXPECT_TRUE(both_read_region(page, region, url(expected[i].first, expected[i].second))) << "label " << i + 1;
+    } else {
+      EXPECT_EQ(dark_pixels(page, region), 0u) << "label " << i + 1;
+    }
+  }
+  // A folder of files: one file a row, index.csv says how many labels;
+  // --copies is for rows that do not say.
+  const cli_result f = run_cli({"--batch", dir / "items.csv", "--out-dir", dir / "out", "--copies", "2"});
+  ASSERT_EQ(f.status, 0) << f.err;
+  const std::string index = read_bytes(dir / "out/index.csv");
+  EXPECT_NE(index.find("version,copies\r\n"), std::string::npos) << index;
+  EXPECT_NE(index.find("a&gid=1,4,2\r\n"), std::string::npos) << index;
+  EXPECT_NE(index.find("b&gid=2,4,3\r\n"), std::string::npos) << index;
+  EXPECT_NE(index.find("c&gid=3,4,1\r\n"), std::string::npos) << index;
+}
+
+TEST(Copies, BadCountsAreTheRowsOwnFault) {
+  const scratch_folder dir;
+  write_bytes(dir / "items.csv", "keyword,gid,qty\na,1,2\nb,2,0\nc,3,two\n");
+  const cli_result r = run_cli({"--batch", dir / "items.csv", "--sheet", "a4-3x8", "-o", dir / "s.pdf"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "quorvane-cli: rows 2-3 (2 rows): column C (qty): the number of labels must be a whole number from 1 to "
+            "10,000\nquorvane-cli: 2 of 3 rows failed\n");
+  write_bytes(dir / "one.csv", "keyword,gid,qty\na,1,2\nc,3,two\n");
+  const cli_result one_bad = run_cli({"--batch", dir / "one.csv", "--sheet", "a4-3x8", "-o", dir / "t.pdf"});
+  EXPECT_NE(one_bad.err.find("row 2 (line 3): column C (qty): the number of labels must be a whole number from 1 to "
+                             "10,000; got \"two\"\n"),
+            std::string::npos)
+      << one_bad.err;
+  // One code: as many labels as asked, from the first label on.
+  const cli_result one = run_cli({"--keyword", "boots", "--gid", "7", "--sheet", "a4-3x8", "--first-label", "3",
+                                  "--copies", "4", "-o", dir / "o.pdf"});
+  ASSERT_EQ(one.status, 0) << one.err;
+  const output::sheet_template sheet = *output::builtin_sheet("a4-3x8");
+  const page_raster page = rasterise(dir / "o.pdf", 1, 200);
+  for (std::size_t i = 0; i < sheet.labels_per_page(); ++i) {
+    const output::mm_box b = output::label_box(sheet, i);
+    EXPECT_EQ(dark_pixels(page, {b.x, b.y, b.width, b.height}) > 0, i >= 2 && i < 6) << "label " << i + 1;
+  }
+  const cli_result png = run_cli({"--keyword", "boots", "--gid", "7", "--copies", "2", "-o", dir / "a.png"});
+  EXPECT_EQ(png.status, 2);
+  EXPECT_EQ(png.err.substr(0, png.err.find('\n')),
+            "quorvane-cli: --copies is the number of labels of each code: use it with --sheet or --batch");
+}
+
+}  // namespace
