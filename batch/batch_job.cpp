@@ -57,8 +57,8 @@ row_result batch_job::make(const items::item_row& item) {
     request.level = item.level ? module_text(*item.level, "the level") : level_;
     const 二维码类 symbol = encode(request);
     result.level = utf8_text(symbol.容错级别().名称());
-    output_->make(symbol, item, result);
     result.content = utf8_text(request.content);
+    output_->make(symbol, item, result);
   } catch (const module_failure& f) {
     const findings::finding report{.what = findings::kind::row_not_made, .detail = f.text()};
     result.failure = f.explanation() ? findings::failure(report, *f.explanation()) : findings::failure(report);

@@ -65,6 +65,9 @@ struct batch_settings {
   // Labels of a row whose list does not say (a copies column): a sheet
   // holds each of them, index.csv says how many.
   std::size_t copies = 1;
+  // Each code read back before it is written (see verify/read_back.h); one
+  // that does not read back to its own text fails its row.
+  bool verify = false;
 };
 
 struct row_result {
@@ -86,6 +89,7 @@ struct row_result {
   double module_mm = 0;            // the module size at the resolution
   std::int32_t module_dots = 0;    // on a known printer, its dots a module
   std::size_t copies = 1;          // labels of the row (on a sheet: the last one's page and place)
+  bool read_back = false;          // its code was read back to its own text
   std::size_t page = 0;            // on a sheet: the label's page, from 1
   std::size_t place = 0;           // and its place on the page, from 1, row by row
   std::size_t unknown_glyphs = 0;  // caption characters no installed font has

@@ -9,6 +9,7 @@
 #include "image/code_maker.h"
 #include "output/error.h"
 #include "batch/row_source.h"
+#include "verify/read_back.h"
 
 namespace output {
 
@@ -44,6 +45,11 @@ class batch_output {
 // kept counts the codes the rows before it left, when that is known.
 error stopped_at(const error& e, std::size_t row);
 error stopped_at(const error& e, std::size_t row, std::size_t kept);
+
+// For a batch that reads its codes back: error (code_not_read_back) when
+// the picture does not read back to the row's content; marks the row read
+// back otherwise. Nothing when it does not.
+void check_read_back(const batch_settings& settings, const grey_picture& picture, int dpi, row_result& result);
 
 // The output the settings ask for. option_error when it cannot be made as
 // asked; error when the print module it needs is missing.

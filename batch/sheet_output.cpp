@@ -33,6 +33,10 @@ void sheet_output::make(const 二维码类& symbol, const items::item_row& item,
   result.version = version;
   result.module_mm = module_mm(label_->frame, label_->modules, label_->quiet_zone);
   result.module_dots = label_->module_dots;
+  if (settings_.verify) {
+    const int dpi = read_back_dpi_for(settings_.image);
+    check_read_back(settings_, grey_of(*label_, dpi), dpi, result);
+  }
 }
 
 void sheet_output::put(const items::item_row&, row_result& result) {

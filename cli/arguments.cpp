@@ -131,6 +131,8 @@ void check_combination(const arguments& a, const given& g) {
     if (a.output && a.no_color) throw usage_error({.what = findings::kind::no_color_with_output});
   }
 
+  if (a.verify && a.what != arguments::action::batch && (!a.output || *a.output == "-"))
+    throw usage_error({.what = findings::kind::verify_without_file});
   if (a.what != arguments::action::batch && !a.output) {
     // The terminal drawing: modules as characters, black on white.
     if (g.dark || g.light) throw usage_error({.what = findings::kind::colours_in_terminal});
@@ -211,12 +213,13 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
       }
     }
     if (name == "--no-color" || name == "--info" || name == "--escape" || name == "--cut-marks" ||
-        name == "--calibrate") {
+        name == "--calibrate" || name == "--verify") {
       if (value) throw usage_error({.what = findings::kind::option_takes_no_value, .part = std::string(name)});
       bool& flag = name == "--info"        ? result.info
                    : name == "--escape"    ? result.escape
                    : name == "--cut-marks" ? g.print.cut_marks
                    : name == "--calibrate" ? g.print.calibrate
+                   : name == "--verify"    ? result.verify
                                            : result.no_color;
       if (flag) throw usage_error({.what = findings::kind::option_twice, .part = std::string(name)});
       flag = true;
@@ -247,7 +250,8 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
   if (result.batch) result.what = arguments::action::batch;
   if (g.print.calibrate) {
     // The page alone: nothing is encoded.
-    if (result.batch || result.keyword || result.gid || result.text || result.info || !g.print.sheet || !result.output)
+    if (result.batch || result.keyword || result.gid || result.text || result.info || result.verify || !g.print.sheet ||
+        !result.output)
       throw usage_error({.what = findings::kind::calibrate_alone});
     result.what = arguments::action::calibrate;
   } else {

@@ -36,6 +36,7 @@ struct arguments {
   std::optional<std::string> output;  // "-" writes the BMP to standard output
   bool no_color = false;
   bool info = false;
+  bool verify = false;  // each code read back before it is written
 
   std::optional<std::string> batch;
   std::optional<std::string> out_dir;

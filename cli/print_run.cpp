@@ -3,12 +3,18 @@
 #include "cli/messages.h"
 #include "cli/record_info.h"
 #include "output/atomic_file.h"
+#include "output/module_text.h"
 #include "print/calibration_page.h"
 #include "print/pdf_writer.h"
 #include "print/print_module.h"
 #include "print/sheet_writer.h"
 
 namespace cli {
+
+void read_back_or_refuse(const output::grey_picture& picture, int dpi, const std::string& content) {
+  if (std::optional<findings::finding> why = output::read_back(picture, dpi, content, output::utf8_text(content)))
+    throw output::error(*why);
+}
 
 二维码类 write_printed(const arguments& args, const output::code_request& request, std::string& printed) {
   // A missing module is said before any work.
@@ -20,7 +26,11 @@ namespace cli {
   if (!args.sheet) {
     二维码类 symbol = output::encode(request);
     字节集 file;
-    const output::printed_code made = output::write_pdf(symbol.矩阵(), symbol.取版本号(), args.image, caption, file);
+    const int dpi = output::read_back_dpi_for(args.image);
+    const output::printed_code made = output::write_pdf(
+        symbol.矩阵(), symbol.取版本号(), args.image, caption, file, [&](const output::printed_label& l) {
+          if (args.verify) read_back_or_refuse(output::grey_of(l, dpi), dpi, request.content);
+        });
     if (args.image.printer_dpi > 0) {
       const std::int32_t across = symbol.矩阵().取宽度() + 2 * args.image.quiet_zone;
       printed = printed_size(made.module_dots, across, args.image.printer_dpi);
@@ -36,6 +46,10 @@ namespace cli {
   二维码类 symbol = output::encode(request);
   output::sheet_writer sheet(*args.sheet, args.image, caption.size());
   const output::printed_label label = sheet.label_for(symbol.矩阵(), symbol.取版本号(), caption);
+  if (args.verify) {
+    const int dpi = output::read_back_dpi_for(args.image);
+    read_back_or_refuse(output::grey_of(label, dpi), dpi, request.content);
+  }
   if (args.image.printer_dpi > 0) {
     const std::int32_t across = label.modules + 2 * label.quiet_zone;
     printed = printed_size(label.module_dots, across, args.image.printer_dpi);

@@ -115,6 +115,8 @@ int run_single(const arguments& args) {
     const 二维码类 symbol = output::encode(request);
     字节集 file;
     const output::placed_symbol picture = output::write_image(symbol, format, args.image, file);
+    if (args.verify)
+      read_back_or_refuse(output::grey_of(picture, args.image), output::picture_dpi(args.image), request.content);
     if (to_stdout) {
       write_standard_output({reinterpret_cast<const char*>(file.data()), file.size()});
       if (args.info) std::fputs(info(symbol).c_str(), stderr);  // stdout carries the image

@@ -152,21 +152,25 @@
   X(bmp_printed_size)         /* nothing */                                                                            \
   X(size_too_small) /* text (WxH pixels), part (in mm, or empty), detail, file (the smallest that fits, the same two), \
                        limit (dpi), count (version), line (modules), row (quiet zone) */                               \
-  X(pdf_not_a_picture)    /* nothing */                                                                                \
-  X(png_not_started)      /* nothing */                                                                                \
-  X(png_failed)           /* nothing */                                                                                \
-  X(print_module_missing) /* text (paths looked at), detail (the loader's reasons), file (one of another version) */   \
-  X(print_failed)         /* detail (the print module's own reason) */                                                 \
-  X(printer_not_started)  /* nothing (the window's printer) */                                                         \
-  X(printer_refused_page) /* nothing */                                                                                \
-  X(label_dpi_unusable)   /* count (dpi), limit (most dpi) */                                                          \
-  X(sheet_unknown)        /* text (the template's name) */                                                             \
-  X(grid_unusable)        /* part, text, limit (most labels a side) */                                                 \
-  X(label_size_unusable)  /* part, text */                                                                             \
-  X(roll_gap_unusable)    /* text, limit (the most mm) */                                                              \
-  X(margins_unusable)     /* part, text */                                                                             \
-  X(labels_too_wide)      /* text (margin), detail (label), file (gap), part (needed), all mm; count (labels) */       \
-  X(labels_too_tall)      /* as labels_too_wide, down the page */                                                      \
+  X(pdf_not_a_picture)     /* nothing */                                                                               \
+  X(png_not_started)       /* nothing */                                                                               \
+  X(png_failed)            /* nothing */                                                                               \
+  X(print_module_missing)  /* text (paths looked at), detail (the loader's reasons), file (one of another version) */  \
+  X(print_failed)          /* detail (the print module's own reason) */                                                \
+  X(printer_not_started)   /* nothing (the window's printer) */                                                        \
+  X(printer_refused_page)  /* nothing */                                                                               \
+  X(label_dpi_unusable)    /* count (dpi), limit (most dpi) */                                                         \
+  X(verify_module_missing) /* as print_module_missing */                                                               \
+  X(verify_failed)         /* detail (the reader's own reason) */                                                      \
+  X(code_not_read_back)    /* limit (dpi read at), count (codes found), text (what one found held, UTF-8) */           \
+  X(codes_read_back)       /* count (read back), limit (codes made) */                                                 \
+  X(sheet_unknown)         /* text (the template's name) */                                                            \
+  X(grid_unusable)         /* part, text, limit (most labels a side) */                                                \
+  X(label_size_unusable)   /* part, text */                                                                            \
+  X(roll_gap_unusable)     /* text, limit (the most mm) */                                                             \
+  X(margins_unusable)      /* part, text */                                                                            \
+  X(labels_too_wide)       /* text (margin), detail (label), file (gap), part (needed), all mm; count (labels) */      \
+  X(labels_too_tall)       /* as labels_too_wide, down the page */                                                     \
   X(labels_too_small)    /* part (option), text (label WxH), detail (mm left), file (mm needed), count (modules), line \
                             (quiet zone), limit (1 with a caption) */                                                  \
   X(label_too_small)     /* text (the label WxH), detail (module mm), file (mm across needed), count (version), limit  \
@@ -262,6 +266,7 @@
   X(calibrate_alone)               /* nothing */                                                                       \
   X(copies_option_unusable)        /* text, limit */                                                                   \
   X(copies_without_labels)         /* nothing */                                                                       \
+  X(verify_without_file)           /* nothing */                                                                       \
   X(printer_modules_small) /* detail (module mm), count (dots a module), limit (dpi), text (the least mm), other (dots \
                               that reach it), file (the code's side at those dots, mm), part ("labels" or "size") */   \
   X(printer_modules_made)  /* count (fewest dots a module), line (most), limit (dpi), detail (their mm), other (the    \

@@ -77,7 +77,8 @@ mm_box printer_page(const image_options& options, std::int32_t across, std::size
 }  // namespace
 
 printed_code write_pdf(const 字节矩阵类& symbol, std::int32_t version, const image_options& options,
-                       const std::vector<std::string>& caption, 字节集& out) {
+                       const std::vector<std::string>& caption, 字节集& out,
+                       const std::function<void(const printed_label&)>& check) {
   const std::int32_t across = symbol.取宽度() + 2 * options.quiet_zone;
   label_frame frame = options.printer_dpi > 0 ? lay_out_label(printer_page(options, across, caption.size()),
                                                               caption.size(), options.quiet_zone, !caption.empty())
@@ -92,6 +93,7 @@ printed_code write_pdf(const 字节矩阵类& symbol, std::int32_t version, cons
   made.page_height_mm = frame.label.height;
   printed_label label = make_printed_label(symbol, frame, caption, options, true);
   label.module_dots = made.module_dots;
+  if (check) check(label);
   out.clear();
   pdf_document pdf([&](std::span<const std::uint8_t> bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); },
                    frame.label.width, frame.label.height);

@@ -50,9 +50,12 @@ const qv_print_api* load() {
 
 }  // namespace
 
-std::vector<std::string> print_module_paths() {
+std::vector<std::string> print_module_paths() { return private_module_paths(print_module_name); }
+
+std::vector<std::string> private_module_paths(std::string_view name) {
   const std::string folder = program_folder();
-  return {folder + "/" + QUORVANE_PRINT_MODULE_DIR + "/" + print_module_name, folder + "/" + print_module_name};
+  const std::string file(name);
+  return {folder + "/" + QUORVANE_PRINT_MODULE_DIR + "/" + file, folder + "/" + file};
 }
 
 const print_module& print_module::get() {

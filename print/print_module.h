@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "print/print_abi.h"
@@ -63,6 +64,8 @@ class print_module {
 
 // Where the module is looked for, in order.
 std::vector<std::string> print_module_paths();
+// The same for another of the package's private modules by its file name.
+std::vector<std::string> private_module_paths(std::string_view name);
 
 // The module's file name.
 inline constexpr const char* print_module_name = "quorvane-print.so";

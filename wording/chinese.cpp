@@ -389,6 +389,16 @@ std::string chinese(const findings::finding& f) {
     case kind::print_module_missing:
       return "生成 PDF 需要 Quorvane 的打印模块，但它没有随本程序安装（找过：" + f.text + "）" + f.detail +
              (f.file.empty() ? std::string() : "；" + f.file + " 属于另一个版本的 Quorvane");
+    case kind::verify_module_missing:
+      return "--verify 需要 Quorvane 的校验模块，但它没有随本程序安装（找过：" + f.text + "）" + f.detail +
+             (f.file.empty() ? std::string() : "；" + f.file + " 属于另一个版本的 Quorvane");
+    case kind::verify_failed: return "无法回读二维码：" + f.detail;
+    case kind::code_not_read_back:
+      return "二维码在 " + number(f.limit) + " DPI 下读不回来：" +
+             (f.count == 0   ? std::string("扫码软件找不到它，模块太小或太模糊；请加大尺寸，或按打印机给出 --printer-dpi")
+              : f.count == 1 ? "读出的是“" + f.text + "”"
+                             : "扫出了 " + number(f.count) + " 个二维码");
+    case kind::codes_read_back: return number(f.limit) + " 个二维码中有 " + number(f.count) + " 个回读无误";
     case kind::print_failed: return "无法生成 PDF：" + f.detail;
     case kind::printer_not_started: return "无法启动打印机";
     case kind::printer_refused_page: return "打印机没有接受这一页";
@@ -544,6 +554,7 @@ std::string chinese(const findings::finding& f) {
     case kind::roll_needs_label: return "卷装的 --sheet 需要 --label 给出标签的大小（毫米，如 50x30）";
     case kind::copies_option_unusable:
       return "--copies 要的是标签份数，1 到 " + grouped(f.limit) + " 之间的整数；现在是“" + f.text + "”";
+    case kind::verify_without_file: return "--verify 回读写入文件的二维码：请给出 -o 文件（不是 -）或 --batch";
     case kind::copies_without_labels: return "--copies 是每个二维码的标签份数：请和 --sheet 或 --batch 一起用";
     case kind::calibrate_alone:
       return "--calibrate 单独生成校准页：请给出 --sheet 和 -o 文件.pdf，不要同时生成二维码或批量";

@@ -455,6 +455,20 @@ std::string english(const findings::finding& f) {
       return "PDF output needs Quorvane's print module, which is not installed with this program (looked for " +
              f.text + ")" + f.detail +
              (f.file.empty() ? std::string() : "; " + f.file + " belongs to another version of Quorvane");
+    case kind::verify_module_missing:
+      return "--verify needs Quorvane's verify module, which is not installed with this program (looked for " + f.text +
+             ")" + f.detail +
+             (f.file.empty() ? std::string() : "; " + f.file + " belongs to another version of Quorvane");
+    case kind::verify_failed: return "the code could not be read back: " + f.detail;
+    case kind::code_not_read_back:
+      return "the code does not read back at " + number(f.limit) + " dpi: " +
+             (f.count == 0   ? std::string("no reader finds it; its modules are too small or too blurred to scan: give "
+                                             "a larger size, or --printer-dpi for a printer")
+              : f.count == 1 ? "it reads as \"" + f.text + "\""
+                             : "the reader finds " + number(f.count) + " codes in it");
+    case kind::codes_read_back:
+      return number(f.count) + " of " + number(f.limit) + (f.limit == 1 ? " code" : " codes") +
+             " read back to their own text";
     case kind::print_failed: return f.detail;
     case kind::printer_not_started: return "the printer could not be started";
     case kind::printer_refused_page: return "the printer did not take the page";
@@ -647,6 +661,8 @@ std::string english(const findings::finding& f) {
     case kind::roll_needs_label: return "--sheet roll needs --label WxH, the labels' size in millimetres";
     case kind::copies_option_unusable:
       return "--copies wants a whole number of labels from 1 to " + grouped(f.limit) + "; got \"" + f.text + "\"";
+    case kind::verify_without_file:
+      return "--verify reads back the codes written to files: give -o FILE (not -) or --batch";
     case kind::copies_without_labels:
       return "--copies is the number of labels of each code: use it with --sheet or --batch";
     case kind::calibrate_alone:

@@ -299,3 +299,51 @@ TEST(Copies, BadCountsAreTheRowsOwnFault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReadBack, ARowThatDoesNotReadBackFailsAndTheRestAreMade) {
+  const scratch_folder dir;
+  // At 120 pixels of 600 dpi the long row's modules are one pixel, half a
+  // dot of the 300-dpi printer it is read back at; the others' are two.
+  write_bytes(dir / "items.csv", "a,1\nb,2\n" + std::string(150, 'x') + ",3\nc,4\n");
+  const cli_result r = run_cli(
+      {"--batch", dir / "items.csv", "--out-dir", dir / "out", "--size", "120x120", "--dpi", "600", "--verify"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("quorvane-cli: row 3 (line 3): the code does not read back at 300 dpi: no reader finds it; its "
+                       "modules are too small or too blurred to scan: give a larger size, or --printer-dpi for a "
+                       "printer\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("quorvane-cli: 3 of 3 codes read back to their own text\nquorvane-cli: 1 of 4 rows failed\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.png", "0002-2.png", "0004-4.png", "index.csv"}));
+
+  // Labels are read back at the printer's resolution: all of these read.
+  const cli_result sheet = run_cli(
+      {"--batch", dir / "items.csv", "--sheet", "roll-50x30", "--printer-dpi", "203", "--verify", "-o", dir / "r.pdf"});
+  EXPECT_EQ(sheet.status, 0) << sheet.err;
+  EXPECT_NE(sheet.err.find("quorvane-cli: 4 of 4 codes read back to their own text\n"), std::string::npos) << sheet.err;
+  EXPECT_EQ(read_pdf_info(dir / "r.pdf").pages, 4);
+}
+
+TEST(ReadBack, ASingleCodeThatDoesNotReadBackIsNotWritten) {
+  const scratch_folder dir;
+  const cli_result good =
+      run_cli({"--keyword", utf8(u8"雨靴"), "--gid", "7", "--size", "30mm", "--verify", "-o", dir / "a.pdf"});
+  EXPECT_EQ(good.status, 0) << good.err;
+  const cli_result bad =
+      run_cli({"--text", std::string(150, 'x'), "--size", "60x60", "--dpi", "600", "--verify", "-o", dir / "b.png"});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err,
+            "quorvane-cli: the code does not read back at 300 dpi: no reader finds it; its modules are too small or "
+            "too blurred to scan: give a larger size, or --printer-dpi for a printer\n");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"a.pdf"});
+  const cli_result terminal = run_cli({"--keyword", "a", "--gid", "1", "--verify"});
+  EXPECT_EQ(terminal.status, 2);
+  EXPECT_EQ(terminal.err.substr(0, terminal.err.find('\n')),
+            "quorvane-cli: --verify reads back the codes written to files: give -o FILE (not -) or --batch");
+}
+
+}  // namespace
