@@ -1,5 +1,7 @@
 #include "print/label_painter.h"
 
+#include <cstdint>
+
 namespace output {
 
 namespace {
@@ -14,10 +16,51 @@ void set_colour(cairo_t* cr, const qv_rgb& c) {
   cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0);
 }
 
+// On a printer's dot grid: the modules as an unsmoothed image of
+// module_dots pixels a module, which renderers and drivers sample by the
+// dots' centres, so that each module prints as that many dots whatever
+// rule they fill shapes by (both dots at an edge, every dot touched) and
+// when they place the page a hair off (media sizes rounded to points). Its
+// box is a hundredth of a dot inside the code's, so that a renderer that
+// rounds the image's edges outwards gives it no extra dot.
+void paint_code_on_dots(cairo_t* cr, const qv_label& l) {
+  const int side = l.modules * l.module_dots;
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, side, side);
+  cairo_t* m = cairo_create(image);
+  set_colour(m, l.light_colour);
+  cairo_paint(m);
+  for (std::size_t i = 0; i < l.dark_count; ++i) {
+    const qv_cells& c = l.dark[i];
+    cairo_rectangle(m, c.x * l.module_dots, c.y * l.module_dots, c.width * l.module_dots, c.height * l.module_dots);
+  }
+  set_colour(m, l.dark_colour);
+  cairo_fill(m);
+  cairo_destroy(m);
+
+  const double dot = 72 / l.dpi;  // in points
+  const double in = 0.01;         // of a dot
+  cairo_save(cr);
+  cairo_translate(cr, pt(l.code.x) + (l.quiet_zone * l.module_dots + in) * dot,
+                  pt(l.code.y) + (l.quiet_zone * l.module_dots + in) * dot);
+  const double scale = dot * (side - 2 * in) / side;
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, image, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(image);
+}
+
 void paint_code(cairo_t* cr, const qv_label& l) {
   set_colour(cr, l.light_colour);
   box(cr, l.fill_label ? l.label : l.code);
   cairo_fill(cr);
+  // Past this an image would cost more memory than it is worth.
+  constexpr std::int64_t largest_image = 8192;
+  if (l.dpi > 0 && l.module_dots > 0 && static_cast<std::int64_t>(l.modules) * l.module_dots <= largest_image) {
+    paint_code_on_dots(cr, l);
+    return;
+  }
   // Every dark module in one path filled once: a renderer covers shared
   // edges as one area, so no hairline shows between modules. The path is
   // drawn in module units into a recording, which a PDF keeps as a form of
@@ -26,13 +69,9 @@ void paint_code(cairo_t* cr, const qv_label& l) {
   const cairo_rectangle_t extents{0, 0, static_cast<double>(l.modules), static_cast<double>(l.modules)};
   cairo_surface_t* modules = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
   cairo_t* m = cairo_create(modules);
-  // On a printer's dot grid the edges are drawn a hundredth of a dot
-  // inside: a renderer that sets every dot a shape touches (or both dots
-  // at an edge) would otherwise print each dark run a dot wider.
-  const double in = l.dpi > 0 && l.module_dots > 0 ? 0.01 / l.module_dots : 0;
   for (std::size_t i = 0; i < l.dark_count; ++i) {
     const qv_cells& c = l.dark[i];
-    cairo_rectangle(m, c.x + in, c.y + in, c.width - 2 * in, c.height - 2 * in);
+    cairo_rectangle(m, c.x, c.y, c.width, c.height);
   }
   set_colour(m, l.dark_colour);
   cairo_set_fill_rule(m, CAIRO_FILL_RULE_WINDING);

@@ -62,8 +62,8 @@ struct qv_label {
   size_t line_count;
   double font_pt;  // the caption's size
   // On a known printer (dpi over 0) the code's box lies on its dot grid
-  // and a module is module_dots of its dots: the modules' edges fall on
-  // dots, and are drawn so that each module prints as that many.
+  // and a module is module_dots of its dots: the modules are drawn as an
+  // unsmoothed image of one pixel a dot, so that each prints as that many.
   double dpi;
   int32_t module_dots;
 };
