@@ -1,8 +1,5 @@
 #include "verify/read_back.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -17,31 +14,6 @@ namespace {
 
 std::uint8_t luma(const colour& c) noexcept {
   return static_cast<std::uint8_t>((299 * c.red + 587 * c.green + 114 * c.blue) / 1000);
-}
-
-const qv_verify_api* load() {
-  std::string reasons;
-  std::string other_version;
-  const std::vector<std::string> paths = private_module_paths(verify_module_name);
-  for (const std::string& path : paths) {
-    if (::access(path.c_str(), F_OK) != 0) continue;
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (handle == nullptr) {
-      reasons += std::string("; ") + ::dlerror();
-      continue;
-    }
-    const auto entry = reinterpret_cast<qv_verify_entry_fn>(::dlsym(handle, QUORVANE_VERIFY_ENTRY));
-    const qv_verify_api* api = entry != nullptr ? entry() : nullptr;
-    if (api == nullptr || api->abi != QUORVANE_VERIFY_ABI) {
-      other_version = path;
-      continue;
-    }
-    return api;
-  }
-  std::string looked;
-  for (const std::string& path : paths) looked += (looked.empty() ? "" : ", ") + path;
-  throw error(
-      {.what = findings::kind::verify_module_missing, .file = other_version, .text = looked, .detail = reasons});
 }
 
 void found_code(void* closure, const char* bytes, std::size_t size, const char* utf8, std::size_t utf8_size) {
@@ -137,7 +109,9 @@ const code_reader& code_reader::get() {
   static std::mutex mutex;
   static const qv_verify_api* api = nullptr;
   const std::lock_guard lock(mutex);
-  if (api == nullptr) api = load();
+  if (api == nullptr)
+    api = static_cast<const qv_verify_api*>(load_private_module(
+        verify_module_name, QUORVANE_VERIFY_ENTRY, QUORVANE_VERIFY_ABI, findings::kind::verify_module_missing));
   static const code_reader reader(api);
   return reader;
 }

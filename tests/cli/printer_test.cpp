@@ -347,3 +347,24 @@ TEST(ReadBack, ASingleCodeThatDoesNotReadBackIsNotWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReadBack, AMissingVerifyModuleIsSaidAndNothingIsWritten) {
+  const scratch_folder dir;
+  std::filesystem::copy_file(QUORVANE_CLI, dir / "quorvane-cli");
+  const std::string alone = dir / "quorvane-cli";
+  // Without --verify the reader is never looked for.
+  EXPECT_EQ(run_cli_program(alone, {"--text", "x", "-o", dir / "x.png"}).status, 0);
+  const cli_result r = run_cli_program(alone, {"--text", "x", "--verify", "-o", dir / "y.png"});
+  EXPECT_EQ(r.status, 1);
+  const std::string folder = std::filesystem::canonical(dir.path()).string();
+  EXPECT_EQ(r.err,
+            "quorvane-cli: --verify needs Quorvane's verify module, which is not installed with this program "
+            "(looked for " +
+                folder + "/../" + QUORVANE_PRINT_MODULE_PATH + "/quorvane-verify.so, " + folder +
+                "/quorvane-verify.so)\n");
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"quorvane-cli", "x.png"}));
+}
+
+}  // namespace
