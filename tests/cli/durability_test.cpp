@@ -83,8 +83,8 @@ std::vector<std::vector<std::string>> index_records(const std::string& path) {
 
 // A batch ended by a signal halfway: every file with its final name is
 // whole, and index.csv lists only files that are there. SIGTERM lets the
-// tool finish the file it is landing with its line in the index, remove
-// the temporary file it was writing and its lock file; SIGKILL cannot, so
+// tool finish the row under way, its file landed with its line in the
+// index, and stop there (exit status 143), its lock file removed; SIGKILL cannot, so
 // a hidden temporary file and the lock file may stay, and the one file
 // landing at that moment may miss its line, never a half file under a
 // final name. The next batch into the folder removes the temporary files,
@@ -99,7 +99,12 @@ TEST(Durability, AKilledBatchLeavesWholeFilesAndATrueIndex) {
     ::kill(pid, signal_number);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the batch was over before the signal";
+    // SIGTERM stops the batch as Ctrl+C does, after the row under way.
+    if (signal_number == SIGTERM) {
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << "the batch was over before the signal";
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status)) << "the batch was over before the signal";
+    }
 
     std::set<std::string> files;
     std::size_t temporaries = 0;
@@ -168,7 +173,8 @@ TEST(Durability, AKilledBatchLeavesWholeFilesAndATrueIndex) {
 }
 
 // A label sheet killed halfway leaves no PDF under its name: SIGTERM
-// removes the temporary file too, SIGKILL may leave only that.
+// stops it as Ctrl+C does, the labels made kept whole in s-未完成.pdf and
+// no temporary file left; SIGKILL may leave only a temporary file.
 TEST(Durability, AKilledSheetLeavesNoHalfPdf) {
   for (const int signal_number : {SIGTERM, SIGKILL}) {
     SCOPED_TRACE(signal_number == SIGTERM ? "SIGTERM" : "SIGKILL");
@@ -189,11 +195,20 @@ TEST(Durability, AKilledSheetLeavesNoHalfPdf) {
     ::kill(pid, signal_number);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the batch was over before the signal";
+    // SIGTERM stops the batch as Ctrl+C does, after the row under way.
+    if (signal_number == SIGTERM) {
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << "the batch was over before the signal";
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status)) << "the batch was over before the signal";
+    }
     for (const std::string& name : dir.names()) {
       if (name == "items.csv") continue;
-      EXPECT_EQ(signal_number, SIGKILL) << "left: " << name;
-      EXPECT_TRUE(name.starts_with(".s.pdf.tmp-")) << name;
+      if (signal_number == SIGTERM) {
+        EXPECT_EQ(name, utf8(u8"s-未完成.pdf")) << "left: " << name;
+        EXPECT_TRUE(read_bytes(dir / name).ends_with("%%EOF\n")) << name;
+      } else {
+        EXPECT_TRUE(name.starts_with(".s.pdf.tmp-")) << name;
+      }
     }
   }
 }
