@@ -50,6 +50,9 @@ QString 格式值(批量格式 格式) {
 // "A4，24 张 70×37 毫米"
 QString 模板说明(const output::sheet_template& 模板) {
   const auto 毫米 = [](double mm) { return QString::fromStdString(output::mm_text(mm)); };
+  if (模板.roll)
+    return QStringLiteral("卷装标签 %1×%2 毫米（间隙 %3 毫米，一页一张）")
+        .arg(毫米(模板.label_width), 毫米(模板.label_height), 毫米(模板.roll_gap));
   return QStringLiteral("A4，%1 张 %2×%3 毫米（%4 列 %5 行）")
       .arg(模板.labels_per_page())
       .arg(毫米(模板.label_width), 毫米(模板.label_height))

@@ -21,6 +21,12 @@ std::unique_ptr<output::batch_job> 创建批量任务(const 批量选择& 选择
     output::label_sheet_settings 标签页;
     标签页.sheet = *模板;
     标签页.cut_marks = 选择.裁切线;
+    // The printer set up for this stock ("打印机校准…").
+    const 打印机校准 校准 = 窗口设置().校准(QString::fromStdString(模板->name));
+    标签页.offset_x = 校准.偏移X;
+    标签页.offset_y = 校准.偏移Y;
+    标签页.scale = 校准.缩放;
+    设置.image.printer_dpi = 校准.dpi;
     标签页.path = QFile::encodeName(标签页文件(选择)).toStdString();
     设置.sheet = std::move(标签页);
     设置.caption = 选择.标题;

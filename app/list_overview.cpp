@@ -32,6 +32,7 @@ QString 角色名(items::column_role 角色) {
     case items::column_role::gid: return QStringLiteral("宝贝ID");
     case items::column_role::level: return QStringLiteral("容错等级");
     case items::column_role::caption: return QStringLiteral("标题");
+    case items::column_role::copies: return QStringLiteral("份数");
   }
   return {};
 }

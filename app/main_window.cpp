@@ -41,6 +41,7 @@
 #include "app/print_options.h"
 #include "app/qt_text.h"
 #include "app/save_dialog.h"
+#include "app/printer_dialog.h"
 #include "app/settings_dialog.h"
 #include "batch/batch_job.h"
 #include "image/code_maker.h"
@@ -250,9 +251,10 @@ QPixmap 淡化(const QImage& 图像) {
   QObject::connect(&保存动作, &QAction::triggered, this, [this] { 保存图片(); });
   QObject::connect(&批量动作, &QAction::triggered, this, [this] { 批量生成(); });
   QObject::connect(&设置动作, &QAction::triggered, this, [this] { 打开设置(); });
+  QObject::connect(&校准动作, &QAction::triggered, this, [this] { 打印机校准(); });
   QObject::connect(&打印动作, &QAction::triggered, this, [this] { 打印(); });
-  addActions({&复制动作, &保存动作, &打印动作, &批量动作, &设置动作});
-  图片菜单.addActions({&复制动作, &保存动作, &打印动作, &批量动作});
+  addActions({&复制动作, &保存动作, &打印动作, &批量动作, &校准动作, &设置动作});
+  图片菜单.addActions({&复制动作, &保存动作, &打印动作, &批量动作, &校准动作});
   图片菜单.addSeparator();
   图片菜单.addAction(&设置动作);
   图片框1.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -497,6 +499,11 @@ void 主窗口类::closeEvent(QCloseEvent* 事件) {
 void 主窗口类::打开设置() {
   设置对话框 对话框(设置_, this);
   if (对话框.exec() == QDialog::Accepted) 应用设置(对话框.结果());
+}
+
+void 主窗口类::打印机校准() {
+  打印机对话框 对话框(this, 窗口设置().值(窗口设置::项::批量模板).toString());
+  对话框.exec();
 }
 
 void 主窗口类::开启转义() {

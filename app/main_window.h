@@ -72,6 +72,7 @@ class 主窗口类 : public QWidget {
 
   // "设置…": the modal settings dialog; what it accepts is kept and used.
   void 打开设置();
+  void 打印机校准();
 
   // The hint's one click: keyword and ID are percent-encoded from now on.
   void 开启转义();
@@ -121,6 +122,7 @@ class 主窗口类 : public QWidget {
   QAction 保存动作{QStringLiteral("保存图片…"), this};
   QAction 打印动作{QStringLiteral("打印…"), this};
   QAction 批量动作{QStringLiteral("批量生成…"), this};
+  QAction 校准动作{QStringLiteral("打印机校准…"), this};
   QAction 设置动作{QStringLiteral("设置…"), this};
   QMenu 图片菜单{this};
 

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/qt_text.h"
+#include "output/physical_size.h"
 
 namespace {
 
@@ -88,4 +89,28 @@ void 窗口设置::存(const 商店设置& 设置) {
   存储_.setValue(主机键, 到界面文本(设置.地址.主机));
   存储_.setValue(安全键, 设置.地址.方案 == 网址方案::https);
   存储_.setValue(转义键, 设置.转义);
+}
+
+打印机校准 窗口设置::校准(const QString& 模板) const {
+  const QString 组 = QStringLiteral("printer/") + 模板 + QStringLiteral("/");
+  打印机校准 c;
+  const int dpi = 存储_.value(组 + QStringLiteral("dpi"), 0).toInt();
+  if (dpi >= 0 && dpi <= output::largest_dpi) c.dpi = dpi;
+  const auto 数 = [&](const char* 名, double 默认, double 最小, double 最大) {
+    bool 好 = false;
+    const double v = 存储_.value(组 + QLatin1String(名), 默认).toDouble(&好);
+    return 好 && v >= 最小 && v <= 最大 ? v : 默认;
+  };
+  c.偏移X = 数("dx", 0, -20, 20);
+  c.偏移Y = 数("dy", 0, -20, 20);
+  c.缩放 = 数("scale", 1, 0.9, 1.1);
+  return c;
+}
+
+void 窗口设置::存(const QString& 模板, const 打印机校准& c) {
+  const QString 组 = QStringLiteral("printer/") + 模板 + QStringLiteral("/");
+  存储_.setValue(组 + QStringLiteral("dpi"), c.dpi);
+  存储_.setValue(组 + QStringLiteral("dx"), c.偏移X);
+  存储_.setValue(组 + QStringLiteral("dy"), c.偏移Y);
+  存储_.setValue(组 + QStringLiteral("scale"), c.缩放);
 }

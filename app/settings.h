@@ -16,6 +16,16 @@ struct 商店设置 {
   friend bool operator==(const 商店设置&, const 商店设置&) = default;
 };
 
+// A label printer's resolution and the correction of its drift, kept for
+// each label template (a printer is set up for the stock in it).
+struct 打印机校准 {
+  int dpi = 0;                  // the printer's, 0 when not known
+  double 偏移X = 0, 偏移Y = 0;  // mm, right and down
+  double 缩放 = 1;
+
+  friend bool operator==(const 打印机校准&, const 打印机校准&) = default;
+};
+
 // The organisation and program name QSettings files the settings under.
 void 设置程序身份();
 
@@ -52,6 +62,9 @@ class 窗口设置 {
   // the default host; the other values are kept.
   商店设置 商店() const;
   void 存(const 商店设置& 设置);
+  // For the label template of that name; values out of range read as none.
+  打印机校准 校准(const QString& 模板) const;
+  void 存(const QString& 模板, const 打印机校准& 校准);
 
  private:
   QSettings 存储_;

@@ -7,7 +7,7 @@ namespace output {
 batch_job::batch_job(batch_settings settings, std::unique_ptr<row_source> rows)
     : settings_(std::move(settings)),
       step_((check_options(settings_.format, settings_.image), settings_.host), settings_.escape, settings_.level,
-            extension_of(settings_.format)),
+            extension_of(settings_.format), settings_.copies),
       rows_source_(std::move(rows)) {
   output_ = make_batch_output(settings_);
 }

@@ -51,6 +51,12 @@ struct batch_settings {
   // Labels on one sheet PDF instead of a file a row (format and out_dir
   // then do not apply).
   std::optional<label_sheet_settings> sheet;
+  // Labels of a row whose list does not say (a copies column): a sheet
+  // holds each of them, index.csv says how many.
+  std::size_t copies = 1;
+  // Each code read back before it is written (see verify/read_back.h); one
+  // that does not read back to its own text fails its row.
+  bool verify = false;
 };
 
 class batch_job {

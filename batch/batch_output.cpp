@@ -5,6 +5,7 @@
 #include "print/pdf_writer.h"
 #include "print/print_module.h"
 #include "batch/sheet_output.h"
+#include "output/module_text.h"
 
 namespace output {
 
@@ -14,6 +15,14 @@ error stopped_at(const error& e, std::size_t row) {
 
 error stopped_at(const error& e, std::size_t row, std::size_t kept) {
   return error(e.found(), {.what = findings::kind::batch_stopped_kept, .row = row, .count = kept});
+}
+
+void check_read_back(const batch_settings& settings, const grey_picture& picture, int dpi, row_result& result) {
+  if (!settings.verify) return;
+  if (std::optional<findings::finding> why =
+          read_back(picture, dpi, module_text(result.content, "the code"), result.content))
+    throw error(*why);
+  result.read_back = true;
 }
 
 std::unique_ptr<batch_output> make_batch_output(const batch_settings& settings) {
@@ -27,6 +36,7 @@ std::unique_ptr<batch_output> make_batch_output(const batch_settings& settings) 
   }
   // Missing, it would fail every row: say so before the first.
   if (settings.sheet || settings.format == image_format::pdf) print_module::get();
+  if (settings.verify) code_reader::get();
   return out;
 }
 

@@ -10,17 +10,20 @@
 #include "image/code_maker.h"
 #include "output/error.h"
 #include "batch/row_source.h"
+#include "verify/read_back.h"
 
 namespace output {
 
 struct batch_settings;
 struct made_row;
+struct row_result;
 
 class batch_output {
  public:
   virtual ~batch_output() = default;
-  // Draws the row's file or label of its symbol and fills in its module
-  // size. What it throws (error) fails this row only.
+  // Draws the row's file or label of its symbol, reads it back when the
+  // batch verifies, and fills in its module size (and dots). What it throws
+  // (error) fails this row only.
   virtual void make(made_row& row) = 0;
   // Puts the code drawn last where it goes and says where in the row's
   // result. error stops the batch: the rows after it would fail the same way.
@@ -45,6 +48,11 @@ class batch_output {
 // kept counts the codes the rows before it left, when that is known.
 error stopped_at(const error& e, std::size_t row);
 error stopped_at(const error& e, std::size_t row, std::size_t kept);
+
+// For a batch that reads its codes back: error (code_not_read_back) when
+// the picture does not read back to the row's content; marks the row read
+// back otherwise. Nothing when it does not.
+void check_read_back(const batch_settings& settings, const grey_picture& picture, int dpi, row_result& result);
 
 // The output the settings ask for. option_error when it cannot be made as
 // asked; error when the print module it needs is missing.

@@ -23,12 +23,21 @@ void file_output::make(made_row& row) {
   row_result& result = row.result;
   if (settings_.format == image_format::pdf) {
     const std::vector<std::string> caption = caption_lines(settings_.caption, item.keyword, item.gid, item.caption);
-    const printed_code made = write_pdf(symbol.矩阵(), symbol.取版本号(), settings_.image, caption, file_);
+    const printed_code made =
+        write_pdf(symbol.矩阵(), symbol.取版本号(), settings_.image, caption, file_, [&](const printed_label& label) {
+          if (!settings_.verify) return;
+          const int dpi = read_back_dpi_for(settings_.image);
+          check_read_back(settings_, grey_of(label, dpi), dpi, result);
+        });
     result.module_mm = made.module_mm;
+    result.module_dots = made.module_dots;
     result.unknown_glyphs = made.unknown_glyphs;
   } else {
     const placed_symbol picture = write_image(symbol, settings_.format, settings_.image, file_);
     result.module_mm = module_mm(picture, settings_.image);
+    if (settings_.verify)
+      check_read_back(settings_, grey_of(picture, settings_.image), picture_dpi(settings_.image), result);
+    if (settings_.image.printer_dpi > 0) result.module_dots = picture.scale();
   }
 }
 

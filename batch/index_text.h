@@ -19,6 +19,7 @@ struct index_record {
   std::string_view level;    // the level the code was made at
   std::string_view content;  // the text the code holds, UTF-8
   std::int32_t version;
+  std::size_t copies = 1;  // labels to print of it
 };
 
 // The header line, after the byte-order mark.

@@ -35,8 +35,8 @@ findings::finding item_id_finding(const row_tally& rows) {
 }
 
 row_step::row_step(const 主机地址& host, bool escape, const std::optional<std::string>& level,
-                   std::string_view extension)
-    : prefix_(搜索前缀(host)), escape_(escape), extension_(extension) {
+                   std::string_view extension, std::size_t copies)
+    : prefix_(搜索前缀(host)), escape_(escape), extension_(extension), copies_(copies) {
   if (level) level_ = module_text(*level, "the level");
 }
 
@@ -53,6 +53,7 @@ made_row row_step::make(std::size_t row, items::item_row item) const {
     result.fault = it.fault;
     return made;
   }
+  result.copies = it.copies.value_or(copies_);
   attempt_row(result, [&] {
     const std::string keyword = module_text(it.keyword, "the keyword");
     const std::string gid = module_text(it.gid, "the item ID");
@@ -73,7 +74,7 @@ made_row row_step::make(std::size_t row, items::item_row item) const {
 }
 
 index_record made_row::index() const {
-  return {result.row, file, item.keyword, item.gid, result.level, result.content, result.version};
+  return {result.row, file, item.keyword, item.gid, result.level, result.content, result.version, result.copies};
 }
 
 std::vector<findings::finding> made_row::warnings() const {

@@ -53,6 +53,9 @@ struct row_result {
   std::string level;               // the level it was made at: "L", "M", "Q" or "H"
   std::string content;             // the text it holds, UTF-8
   double module_mm = 0;            // the module size at the resolution
+  std::int32_t module_dots = 0;    // on a known printer, its dots a module
+  std::size_t copies = 1;          // labels of the row (on a sheet: the last one's page and place)
+  bool read_back = false;          // its code was read back to its own text
   std::size_t page = 0;            // on a sheet: the label's page, from 1
   std::size_t place = 0;           // and its place on the page, from 1, row by row
   std::size_t unknown_glyphs = 0;  // caption characters no installed font has
@@ -80,9 +83,11 @@ struct made_row {
 class row_step {
  public:
   // host: the shop's; escape: percent-encode keyword and ID; level (UTF-8)
-  // for rows that give none; extension of the files named (".png").
-  // error when the level is not valid UTF-8 or not a GBK text.
-  row_step(const 主机地址& host, bool escape, const std::optional<std::string>& level, std::string_view extension);
+  // for rows that give none; extension of the files named (".png");
+  // copies of rows whose list does not say. error when the level is not
+  // valid UTF-8 or not a GBK text.
+  row_step(const 主机地址& host, bool escape, const std::optional<std::string>& level, std::string_view extension,
+           std::size_t copies = 1);
 
   // The row's code, numbered row (from 1). Needs the module started and
   // free: it encodes.
@@ -93,6 +98,7 @@ class row_step {
   bool escape_ = false;
   std::optional<std::string> level_;  // GBK
   std::string extension_;
+  std::size_t copies_ = 1;
 };
 
 // The characters of the keyword and ID (UTF-8, the ID without the spaces

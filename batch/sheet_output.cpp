@@ -34,12 +34,19 @@ void sheet_output::make(made_row& row) {
   label_ =
       sheet_.label_for(symbol.矩阵(), version, caption_lines(settings_.caption, item.keyword, item.gid, item.caption));
   result.module_mm = module_mm(label_->frame, label_->modules, label_->quiet_zone);
+  result.module_dots = label_->module_dots;
+  if (settings_.verify) {
+    const int dpi = read_back_dpi_for(settings_.image);
+    check_read_back(settings_, grey_of(*label_, dpi), dpi, result);
+  }
 }
 
 void sheet_output::put(made_row& row) {
   row_result& result = row.result;
   sheet_place where;
   try {
+    // Every copy of the row in order, before the next row's.
+    for (std::size_t i = 1; i < result.copies; ++i) sheet_.add(*label_);
     where = sheet_.add(std::move(*label_));
   } catch (const error& e) {
     throw stopped_at(e, result.row);

@@ -17,7 +17,8 @@ namespace {
 
 // The options as written, before they are checked together.
 struct given {
-  std::optional<std::string> size, dpi, quiet_zone, dark, light, format, host, encoding, worksheet, columns, delimiter;
+  std::optional<std::string> size, dpi, printer_dpi, quiet_zone, dark, light, format, host, encoding, worksheet,
+      columns, delimiter;
   print_options_given print;
 };
 
@@ -84,13 +85,19 @@ void read_list_options(const given& g, arguments& a) {
 void read_image_options(const given& g, arguments& a) {
   output::image_options& o = a.image;
   if (g.dpi) o.dpi = named("--dpi", [&] { return output::parse_dpi(*g.dpi); });
+  if (g.printer_dpi) {
+    o.printer_dpi = named("--printer-dpi", [&] { return output::parse_dpi(*g.printer_dpi); });
+    // A pixel picture for the printer has one pixel a dot.
+    if (g.dpi && o.dpi != o.printer_dpi) throw usage_error({.what = findings::kind::dpi_and_printer_dpi});
+    o.dpi = o.printer_dpi;
+  }
   if (g.size) {
     const output::size_request size = named("--size", [&] { return output::parse_size(*g.size); });
     o.size = named("--size", [&] { return output::resolve(size, o.dpi); });
     o.millimetres = size.millimetres;
     o.requested = size;
   }
-  o.physical = g.dpi || o.millimetres;
+  o.physical = g.dpi || g.printer_dpi || o.millimetres;
   if (g.quiet_zone) o.quiet_zone = named("--quiet-zone", [&] { return output::parse_quiet_zone(*g.quiet_zone); });
   if (g.dark) o.dark = colour_of("--dark", *g.dark);
   if (g.light) o.light = colour_of("--light", *g.light);
@@ -124,6 +131,8 @@ void check_combination(const arguments& a, const given& g) {
     if (a.output && a.no_color) throw usage_error({.what = findings::kind::no_color_with_output});
   }
 
+  if (a.verify && a.what != arguments::action::batch && (!a.output || *a.output == "-"))
+    throw usage_error({.what = findings::kind::verify_without_file});
   if (a.what != arguments::action::batch && !a.output) {
     // The terminal drawing: modules as characters, black on white.
     if (g.dark || g.light) throw usage_error({.what = findings::kind::colours_in_terminal});
@@ -158,6 +167,7 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
       {"--level", [&](auto n, auto v) { once(result.level, n, v); }},
       {"--size", [&](auto n, auto v) { once(g.size, n, v); }},
       {"--dpi", [&](auto n, auto v) { once(g.dpi, n, v); }},
+      {"--printer-dpi", [&](auto n, auto v) { once(g.printer_dpi, n, v); }},
       {"--quiet-zone", [&](auto n, auto v) { once(g.quiet_zone, n, v); }},
       {"--dark", [&](auto n, auto v) { once(g.dark, n, v); }},
       {"--light", [&](auto n, auto v) { once(g.light, n, v); }},
@@ -175,6 +185,11 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
       {"--label", [&](auto n, auto v) { once(g.print.label, n, v); }},
       {"--margins", [&](auto n, auto v) { once(g.print.margins, n, v); }},
       {"--caption", [&](auto n, auto v) { once(g.print.caption, n, v); }},
+      {"--gap", [&](auto n, auto v) { once(g.print.gap, n, v); }},
+      {"--first-label", [&](auto n, auto v) { once(g.print.first_label, n, v); }},
+      {"--offset", [&](auto n, auto v) { once(g.print.offset, n, v); }},
+      {"--scale", [&](auto n, auto v) { once(g.print.scale, n, v); }},
+      {"--copies", [&](auto n, auto v) { once(g.print.copies, n, v); }},
   };
 
   // Help and version win over everything else on the line, but only where
@@ -197,11 +212,14 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
         name = name.substr(0, eq);
       }
     }
-    if (name == "--no-color" || name == "--info" || name == "--escape" || name == "--cut-marks") {
+    if (name == "--no-color" || name == "--info" || name == "--escape" || name == "--cut-marks" ||
+        name == "--calibrate" || name == "--verify") {
       if (value) throw usage_error({.what = findings::kind::option_takes_no_value, .part = std::string(name)});
       bool& flag = name == "--info"        ? result.info
                    : name == "--escape"    ? result.escape
                    : name == "--cut-marks" ? g.print.cut_marks
+                   : name == "--calibrate" ? g.print.calibrate
+                   : name == "--verify"    ? result.verify
                                            : result.no_color;
       if (flag) throw usage_error({.what = findings::kind::option_twice, .part = std::string(name)});
       flag = true;
@@ -230,7 +248,15 @@ arguments parse_arguments(const std::vector<std::string_view>& args) {
     result.format = *f;
   }
   if (result.batch) result.what = arguments::action::batch;
-  check_combination(result, g);
+  if (g.print.calibrate) {
+    // The page alone: nothing is encoded.
+    if (result.batch || result.keyword || result.gid || result.text || result.info || result.verify || !g.print.sheet ||
+        !result.output)
+      throw usage_error({.what = findings::kind::calibrate_alone});
+    result.what = arguments::action::calibrate;
+  } else {
+    check_combination(result, g);
+  }
   g.print.size = g.size || g.dpi;
   read_print_options(g.print, result);
   return result;

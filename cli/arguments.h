@@ -21,7 +21,7 @@
 namespace cli {
 
 struct arguments {
-  enum class action { make, batch, help, version };
+  enum class action { make, batch, calibrate, help, version };
   action what = action::make;
 
   std::optional<std::string> keyword;
@@ -36,6 +36,7 @@ struct arguments {
   std::optional<std::string> output;  // "-" writes the BMP to standard output
   bool no_color = false;
   bool info = false;
+  bool verify = false;  // each code read back before it is written
 
   std::optional<std::string> batch;
   std::optional<std::string> out_dir;
@@ -46,6 +47,9 @@ struct arguments {
   // PDFs and label sheets (see print_options.h).
   std::optional<output::caption_choice> caption;
   std::optional<output::label_sheet_settings> sheet;  // its path is -o's
+  // --copies: labels of each code (a row's copies column wins); 0 when not
+  // given, which is one a row, or a page of one code.
+  std::size_t copies = 0;
 };
 
 // A command line that cannot be carried out as written; exits with 2.

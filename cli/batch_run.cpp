@@ -17,6 +17,7 @@
 #include "batch/item_rows.h"
 #include "items/fault_tally.h"
 #include "output/module_text.h"
+#include "output/printer_dots.h"
 #include "wording/say.h"
 
 namespace cli {
@@ -116,7 +117,10 @@ std::string plural(std::size_t n, const std::string& one, const std::string& man
 struct seen_rows {
   std::size_t small = 0;  // codes whose modules phones struggle to read
   double smallest_mm = 0;
-  std::size_t boxes = 0;  // captions with characters no font has
+  std::int32_t fewest_dots = 0;  // on a known printer, dots a module
+  std::int32_t most_dots = 0;
+  std::size_t read_back = 0;  // codes read back to their own text
+  std::size_t boxes = 0;      // captions with characters no font has
   std::size_t first_boxes = 0;
   std::size_t last_row = 0;
   items::fault_tally faults;  // the rows that failed, by kind
@@ -172,6 +176,17 @@ void summarise(const arguments& args, const output::batch_job& job, const seen_r
           .detail = output::mm_text(seen.smallest_mm),
           .limit = job.made(),
           .count = seen.small});
+  if (seen.most_dots > 0) {
+    const int dpi = args.image.printer_dpi;
+    complain({.what = findings::kind::printer_modules_made,
+              .detail = output::mm_text(seen.fewest_dots * output::dot_mm(dpi), 3),
+              .other = output::mm_text(seen.most_dots * output::dot_mm(dpi), 3),
+              .line = static_cast<std::uint64_t>(seen.most_dots),
+              .limit = static_cast<std::uint64_t>(dpi),
+              .count = static_cast<std::uint64_t>(seen.fewest_dots)});
+  }
+  if (args.verify && job.made() > 0)
+    complain({.what = findings::kind::codes_read_back, .limit = job.made(), .count = seen.read_back});
   if (seen.boxes > 0)
     warn({.what = findings::kind::unknown_glyphs_batch, .row = seen.first_boxes, .count = seen.boxes});
   if (job.failed() == 0) return;
@@ -208,6 +223,8 @@ int run_batch(const arguments& args) {
   if (args.out_dir) settings.out_dir = *args.out_dir;
   settings.caption = args.caption.value_or(output::caption_choice::none);
   settings.sheet = args.sheet;
+  settings.copies = args.copies == 0 ? 1 : args.copies;
+  settings.verify = args.verify;
   output::batch_job job(std::move(settings), std::move(rows));
   std::error_code ignored;
   const bool sheet_existed = args.sheet && args.output && std::filesystem::exists(*args.output, ignored);
@@ -232,6 +249,11 @@ int run_batch(const arguments& args) {
         if (physical && r->module_mm < output::smallest_module_mm)
           seen.smallest_mm = seen.small++ == 0 ? r->module_mm : std::min(seen.smallest_mm, r->module_mm);
         if (r->unknown_glyphs > 0 && seen.boxes++ == 0) seen.first_boxes = r->row;
+        if (r->read_back) ++seen.read_back;
+        if (r->module_dots > 0) {
+          seen.fewest_dots = seen.fewest_dots == 0 ? r->module_dots : std::min(seen.fewest_dots, r->module_dots);
+          seen.most_dots = std::max(seen.most_dots, r->module_dots);
+        }
       }
       bar.advance();
     }

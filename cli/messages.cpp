@@ -4,6 +4,7 @@
 
 #include "cli/language.h"
 #include "output/physical_size.h"
+#include "output/printer_dots.h"
 #include "wording/say.h"
 
 namespace cli {
@@ -41,6 +42,21 @@ void warn_if_printed_modules_small(double module_mm, std::string_view larger) {
         .part = std::string(larger),
         .text = output::mm_text(output::smallest_module_mm),
         .detail = output::mm_text(module_mm)});
+}
+
+void warn_if_dots_small(const output::image_options& options, std::int32_t dots, std::int32_t across,
+                        std::string_view larger) {
+  const int dpi = options.printer_dpi;
+  const std::int32_t good = output::smallest_good_dots(dpi);
+  if (dots >= good) return;
+  warn({.what = findings::kind::printer_modules_small,
+        .file = output::mm_text(good * across * output::dot_mm(dpi)),
+        .part = std::string(larger),
+        .text = output::mm_text(output::smallest_module_mm),
+        .detail = output::mm_text(dots * output::dot_mm(dpi)),
+        .other = std::to_string(good),
+        .limit = static_cast<std::uint64_t>(dpi),
+        .count = static_cast<std::uint64_t>(dots)});
 }
 
 void warn_of_unknown_glyphs(std::size_t count) {

@@ -33,6 +33,12 @@ void warn_if_modules_small(const output::image_options& options, double module_m
 // under 0.4 mm; larger names what gives them room ("labels" or "size").
 void warn_if_printed_modules_small(double module_mm, std::string_view larger);
 
+// For a code on a known printer (options.printer_dpi): a warning line when
+// its modules of dots print under smallest_module_mm, saying the dots a
+// module and the code's side that reach it. across counts the quiet zone.
+void warn_if_dots_small(const output::image_options& options, std::int32_t dots, std::int32_t across,
+                        std::string_view larger);
+
 // A warning line when a caption has characters that no installed font has,
 // which print as boxes.
 void warn_of_unknown_glyphs(std::size_t count);

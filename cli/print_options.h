@@ -12,8 +12,9 @@ namespace cli {
 struct arguments;
 
 struct print_options_given {
-  std::optional<std::string> sheet, grid, label, margins, caption;
+  std::optional<std::string> sheet, grid, label, margins, caption, gap, first_label, offset, scale, copies;
   bool cut_marks = false;
+  bool calibrate = false;
   bool size = false;  // --size or --dpi was given
 };
 

@@ -4,11 +4,21 @@
 
 #include "cli/arguments.h"
 #include "image/code_maker.h"
+#include "verify/read_back.h"
 
 namespace cli {
 
 // Encodes the request and writes the PDF named by -o; failures as
 // output::error or module_failure. The symbol printed.
-二维码类 write_printed(const arguments& args, const output::code_request& request);
+// Writes the PDF or sheet of the request; printed gets " size=... dpi=..."
+// (printed_size) on a known printer.
+二维码类 write_printed(const arguments& args, const output::code_request& request, std::string& printed);
+
+// error (code_not_read_back) unless the picture, seen at dpi, reads back
+// to content (GBK, as encoded).
+void read_back_or_refuse(const output::grey_picture& picture, int dpi, const std::string& content);
+
+// Writes the calibration page of the sheet (--calibrate) to -o.
+void write_calibration(const arguments& args);
 
 }  // namespace cli

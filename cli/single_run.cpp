@@ -91,29 +91,44 @@ void warn_if_too_wide(int columns_needed) {
 }  // namespace
 
 int run_single(const arguments& args) {
+  if (args.what == arguments::action::calibrate) {
+    write_calibration(args);
+    return 0;
+  }
   output::code_request request;
   request.content = content_of(args);
   if (args.level) request.level = output::module_text(*args.level, "--level");
-  const auto info = [&](const 二维码类& symbol) { return info_line(symbol, output::utf8_text(request.content)); };
+  std::string printed;  // the real size on a known printer
+  const auto info = [&](const 二维码类& symbol) {
+    return info_line(symbol, output::utf8_text(request.content), printed);
+  };
 
   if (args.output) {
     const bool to_stdout = *args.output == "-";
     if (to_stdout && ::isatty(STDOUT_FILENO) != 0) throw output::error({.what = findings::kind::stdout_is_terminal});
     const output::image_format format = to_stdout ? output::image_format::bmp : *output::format_from_path(*args.output);
     if (format == output::image_format::pdf) {
-      const 二维码类 symbol = write_printed(args, request);
+      const 二维码类 symbol = write_printed(args, request, printed);
       if (args.info) write_standard_output(info(symbol));
       return 0;
     }
     const 二维码类 symbol = output::encode(request);
     字节集 file;
     const output::placed_symbol picture = output::write_image(symbol, format, args.image, file);
+    if (args.verify)
+      read_back_or_refuse(output::grey_of(picture, args.image), output::picture_dpi(args.image), request.content);
     if (to_stdout) {
       write_standard_output({reinterpret_cast<const char*>(file.data()), file.size()});
       if (args.info) std::fputs(info(symbol).c_str(), stderr);  // stdout carries the image
       return 0;
     }
-    warn_if_modules_small(args.image, output::module_mm(picture, args.image), picture.scale());
+    if (args.image.printer_dpi > 0) {
+      const std::int32_t across = picture.modules_across() + 2 * picture.quiet_zone();
+      printed = printed_size(picture.scale(), across, args.image.printer_dpi);
+      warn_if_dots_small(args.image, picture.scale(), across, "size");
+    } else {
+      warn_if_modules_small(args.image, output::module_mm(picture, args.image), picture.scale());
+    }
     output::write_file_atomically(*args.output, file, output::durability::ordered, output::file_role::named_by_user);
     if (args.info) write_standard_output(info(symbol));
     return 0;

@@ -14,7 +14,13 @@ set(QUORVANE_PRIVATE_HEADERS qrcode/shared_record.h)
 function(quorvane_layer target)
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(allowed ${folder})
-  get_target_property(links ${target} LINK_LIBRARIES)
+  # An interface library (a layer of headers only) links through its interface.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+  else()
+    get_target_property(links ${target} LINK_LIBRARIES)
+  endif()
   if(NOT links)
     set(links)
   endif()
@@ -55,3 +61,18 @@ function(quorvane_core_layer target)
   quorvane_gbk_literals(${target})
   quorvane_layer(${target})
 endfunction()
+
+# quorvane_private_module(target source...): one of the package's modules
+# loaded with dlopen (print/print_module.h): built beside the programs,
+# where they find it in the build tree, exporting only its entry.
+function(quorvane_private_module target)
+  add_library(${target} MODULE ${ARGN})
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_options(${target} PRIVATE -Wl,--as-needed -Wl,--no-undefined)
+endfunction()
+

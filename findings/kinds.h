@@ -91,6 +91,7 @@
   X(row_many_fields)          /* row, line, count (its fields) */                                                      \
   X(cell_too_long)            /* row, line, part and other (the column's letters and header), limit (bytes) */         \
   X(cell_not_text)            /* row, line, part, other, detail (the encoding read: UTF-8, UTF-16, GB18030) */         \
+  X(copies_unusable)          /* row, line, part, other, text (the cell), limit (the most) */                          \
   X(cell_error_value)         /* row, line, part, other, text (the error the cell shows: #N/A) */                      \
   X(cell_formula_unread)      /* row, line, part, other */                                                             \
   X(cell_empty)               /* row, line, part, other */                                                             \
@@ -163,20 +164,25 @@
   X(bmp_printed_size)         /* nothing */                                                                            \
   X(size_too_small) /* text (WxH pixels), part (in mm, or empty), detail, file (the smallest that fits, the same two), \
                        limit (dpi), count (version), line (modules), row (quiet zone) */                               \
-  X(pdf_not_a_picture)    /* nothing */                                                                                \
-  X(png_not_started)      /* nothing */                                                                                \
-  X(png_failed)           /* nothing */                                                                                \
-  X(print_module_missing) /* text (paths looked at), detail (the loader's reasons), file (one of another version) */   \
-  X(print_failed)         /* detail (the print module's own reason) */                                                 \
-  X(printer_not_started)  /* nothing (the window's printer) */                                                         \
-  X(printer_refused_page) /* nothing */                                                                                \
-  X(label_dpi_unusable)   /* count (dpi), limit (most dpi) */                                                          \
-  X(sheet_unknown)        /* text (the template's name) */                                                             \
-  X(grid_unusable)        /* part, text, limit (most labels a side) */                                                 \
-  X(label_size_unusable)  /* part, text */                                                                             \
-  X(margins_unusable)     /* part, text */                                                                             \
-  X(labels_too_wide)      /* text (margin), detail (label), file (gap), part (needed), all mm; count (labels) */       \
-  X(labels_too_tall)      /* as labels_too_wide, down the page */                                                      \
+  X(pdf_not_a_picture)     /* nothing */                                                                               \
+  X(png_not_started)       /* nothing */                                                                               \
+  X(png_failed)            /* nothing */                                                                               \
+  X(print_module_missing)  /* text (paths looked at), detail (the loader's reasons), file (one of another version) */  \
+  X(print_failed)          /* detail (the print module's own reason) */                                                \
+  X(printer_not_started)   /* nothing (the window's printer) */                                                        \
+  X(printer_refused_page)  /* nothing */                                                                               \
+  X(label_dpi_unusable)    /* count (dpi), limit (most dpi) */                                                         \
+  X(verify_module_missing) /* as print_module_missing */                                                               \
+  X(verify_failed)         /* detail (the reader's own reason) */                                                      \
+  X(code_not_read_back)    /* limit (dpi read at), count (codes found), text (what one found held, UTF-8) */           \
+  X(codes_read_back)       /* count (read back), limit (codes made) */                                                 \
+  X(sheet_unknown)         /* text (the template's name) */                                                            \
+  X(grid_unusable)         /* part, text, limit (most labels a side) */                                                \
+  X(label_size_unusable)   /* part, text */                                                                            \
+  X(roll_gap_unusable)     /* text, limit (the most mm) */                                                             \
+  X(margins_unusable)      /* part, text */                                                                            \
+  X(labels_too_wide)       /* text (margin), detail (label), file (gap), part (needed), all mm; count (labels) */      \
+  X(labels_too_tall)       /* as labels_too_wide, down the page */                                                     \
   X(labels_too_small)    /* part (option), text (label WxH), detail (mm left), file (mm needed), count (modules), line \
                             (quiet zone), limit (1 with a caption) */                                                  \
   X(label_too_small)     /* text (the label WxH), detail (module mm), file (mm across needed), count (version), limit  \
@@ -262,4 +268,19 @@
   X(sheet_without_output)          /* nothing */                                                                       \
   X(sheet_not_pdf)                 /* file */                                                                          \
   X(size_with_sheet)               /* nothing */                                                                       \
+  X(dpi_and_printer_dpi)           /* nothing */                                                                       \
+  X(first_label_unusable)          /* text (as given), limit (labels a page) */                                        \
+  X(offset_unusable)               /* text */                                                                          \
+  X(scale_unusable)                /* text */                                                                          \
+  X(sheet_option_without_sheet)    /* part (the option) */                                                             \
+  X(gap_without_roll)              /* nothing */                                                                       \
+  X(roll_needs_label)              /* nothing */                                                                       \
+  X(calibrate_alone)               /* nothing */                                                                       \
+  X(copies_option_unusable)        /* text, limit */                                                                   \
+  X(copies_without_labels)         /* nothing */                                                                       \
+  X(verify_without_file)           /* nothing */                                                                       \
+  X(printer_modules_small) /* detail (module mm), count (dots a module), limit (dpi), text (the least mm), other (dots \
+                              that reach it), file (the code's side at those dots, mm), part ("labels" or "size") */   \
+  X(printer_modules_made)  /* count (fewest dots a module), line (most), limit (dpi), detail (their mm), other (the    \
+                              most's mm) */                                                                            \
   /* end of cli/ */

@@ -4,6 +4,7 @@
 #include "image/png_writer.h"
 #include "image/svg_writer.h"
 #include "output/error.h"
+#include "output/printer_dots.h"
 
 namespace output {
 
@@ -22,7 +23,20 @@ std::string size_mm(std::int32_t width, std::int32_t height, const image_options
 
 }  // namespace
 
-placed_symbol place_symbol(const 二维码类& symbol, const image_options& options) {
+image_options on_printer_dots(const image_options& options, std::int32_t modules) {
+  const size_request& asked = options.requested;
+  if (options.printer_dpi == 0 || !options.millimetres || asked.width != asked.height) return options;
+  image_options fitted = options;
+  const std::int32_t across = modules + 2 * options.quiet_zone;
+  const std::int64_t side =
+      static_cast<std::int64_t>(nearest_module_dots(asked.width, across, options.printer_dpi)) * across;
+  // Past the largest picture the size stays as it was, and is refused there.
+  if (side <= largest_size) fitted.size = {static_cast<std::int32_t>(side), static_cast<std::int32_t>(side)};
+  return fitted;
+}
+
+placed_symbol place_symbol(const 二维码类& symbol, const image_options& asked) {
+  const image_options options = on_printer_dots(asked, symbol.矩阵().取宽度());
   const placed_symbol picture(symbol.矩阵(), options.size.width, options.size.height, options.quiet_zone);
   if (!picture.fits()) {
     const std::int32_t fits = picture.smallest_fit();
@@ -39,7 +53,8 @@ placed_symbol place_symbol(const 二维码类& symbol, const image_options& opti
   return picture;
 }
 
-placed_symbol write_image(const 二维码类& symbol, image_format format, const image_options& options, 字节集& out) {
+placed_symbol write_image(const 二维码类& symbol, image_format format, const image_options& asked, 字节集& out) {
+  const image_options options = on_printer_dots(asked, symbol.矩阵().取宽度());
   const placed_symbol picture = place_symbol(symbol, options);
   switch (format) {
     case image_format::bmp: write_bmp(picture, out); break;

@@ -42,8 +42,10 @@ std::string fill(colour c) {
 std::string length(std::int32_t pixels, double asked_mm, const image_options& options) {
   if (!options.physical) return std::to_string(pixels);
   // Millimetres asked for are kept as asked, not as the whole pixels of the
-  // drawing's grid: a vector picture can be any size.
-  return mm_text(options.millimetres ? asked_mm : mm_from_pixels(pixels, options.dpi), 4) + "mm";
+  // drawing's grid: a vector picture can be any size. On a known printer
+  // the grid is its dots, and the size is theirs.
+  const bool as_asked = options.millimetres && options.printer_dpi == 0;
+  return mm_text(as_asked ? asked_mm : mm_from_pixels(pixels, options.dpi), 4) + "mm";
 }
 
 }  // namespace

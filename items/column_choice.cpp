@@ -53,6 +53,7 @@ void set(column_choice& c, column_role role, std::size_t column) {
     case column_role::gid: c.gid = column; break;
     case column_role::level: c.level = column; break;
     case column_role::caption: c.caption = column; break;
+    case column_role::copies: c.copies = column; break;
   }
 }
 
@@ -203,6 +204,7 @@ std::optional<std::size_t> column_choice::of(column_role role) const noexcept {
     case column_role::gid: return gid;
     case column_role::level: return level;
     case column_role::caption: return caption;
+    case column_role::copies: return copies;
   }
   return std::nullopt;
 }

@@ -19,6 +19,7 @@ struct column_choice {
   std::optional<std::size_t> gid;
   std::optional<std::size_t> level;
   std::optional<std::size_t> caption;
+  std::optional<std::size_t> copies;
   bool has_header = false;
   // Without a header and without a choice: a row is keyword,gid or
   // keyword,gid,level, and any other number of fields is a fault.

@@ -59,6 +59,15 @@ constexpr header_name table[] = {
     {"caption", column_role::caption, header_rank::own},
     {"标题", column_role::caption, header_rank::own},
     {"备注", column_role::caption, header_rank::own},
+    // How many labels of the row to print.
+    {"copies", column_role::copies, header_rank::own},
+    {"份数", column_role::copies, header_rank::own},
+    {"数量", column_role::copies, header_rank::own},
+    {"张数", column_role::copies, header_rank::own},
+    {"打印份数", column_role::copies, header_rank::own},
+    {"标签数", column_role::copies, header_rank::own},
+    {"qty", column_role::copies, header_rank::own},
+    {"quantity", column_role::copies, header_rank::own},
 };
 
 // Spaces around a header cell, as UTF-8: ASCII white space, the
@@ -88,6 +97,7 @@ std::string_view role_name(column_role role) noexcept {
     case column_role::gid: return "item ID";
     case column_role::level: return "level";
     case column_role::caption: return "caption";
+    case column_role::copies: return "copies";
   }
   return "";
 }
@@ -98,6 +108,7 @@ std::string_view choice_name(column_role role) noexcept {
     case column_role::gid: return "gid";
     case column_role::level: return "level";
     case column_role::caption: return "caption";
+    case column_role::copies: return "copies";
   }
   return "";
 }

@@ -10,12 +10,12 @@
 
 namespace items {
 
-enum class column_role { keyword, gid, level, caption };
+enum class column_role { keyword, gid, level, caption, copies };
 
 inline constexpr column_role all_roles[] = {column_role::keyword, column_role::gid, column_role::level,
-                                            column_role::caption};
+                                            column_role::caption, column_role::copies};
 
-// "keyword", "item ID", "level", "caption".
+// "keyword", "item ID", "level", "caption", "copies".
 std::string_view role_name(column_role role) noexcept;
 
 // "keyword", "gid", "level", "caption": the role's name in a column choice.

@@ -1,6 +1,7 @@
 #include "items/item_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <deque>
 
@@ -656,6 +657,23 @@ void item_reader::state::choose_columns_from_first_rows(std::uint64_t records) {
   }
 }
 
+namespace {
+
+// A whole number of labels, 1 to largest_copies; spaces around it and a
+// spreadsheet's ".0" are no fault.
+std::optional<std::size_t> copies_of(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.ends_with(".0")) text.remove_suffix(2);
+  std::size_t n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || n < 1 || n > largest_copies)
+    return std::nullopt;
+  return n;
+}
+
+}  // namespace
+
 item_row item_reader::state::make_row(const raw_record& r) {
   item_row row;
   row.ordinal = ++ordinal;
@@ -725,6 +743,16 @@ item_row item_reader::state::make_row(const raw_record& r) {
       columns.name_column(*fault, column);
       return failed(std::move(*fault));
     }
+  }
+  if (columns.copies && !text(columns.copies).empty()) {
+    const std::optional<std::size_t> n = copies_of(text(columns.copies));
+    if (!n) {
+      findings::finding fault = columns.in_column(findings::kind::copies_unusable, *columns.copies);
+      fault.text = text(columns.copies);
+      fault.limit = largest_copies;
+      return failed(std::move(fault));
+    }
+    row.copies = n;
   }
   if (const std::optional<findings::kind> damage = excel_damage(row.gid)) {
     findings::finding fault = columns.in_column(*damage, *columns.gid);

@@ -20,6 +20,7 @@ struct item_row {
   std::string gid;
   std::optional<std::string> level;    // when the list has a level column and the cell is not empty
   std::optional<std::string> caption;  // likewise
+  std::optional<std::size_t> copies;   // labels of the row, 1 to largest_copies, when the list says
   // Why the row cannot be used, with its row and line; nothing when it can.
   std::optional<findings::finding> fault;
 

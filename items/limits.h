@@ -14,6 +14,8 @@ namespace items {
 // mode 2953 bytes (at most 4429 UTF-8 bytes once GBK's two-byte
 // characters are written as three), so 7089 bytes bounds every mode.
 inline constexpr std::size_t largest_qr_field = 7089;
+// Labels of one row: more is a slip of the keyboard, not a print run.
+inline constexpr std::size_t largest_copies = 10000;
 
 struct limits {
   std::uint64_t input_bytes = std::uint64_t{256} << 20;  // 256 MB

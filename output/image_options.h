@@ -29,6 +29,9 @@ struct image_options {
   bool millimetres = false;
   // The size as asked for: a PDF keeps millimetres exactly.
   size_request requested;
+  // The printer's resolution when it is known (0 otherwise): modules are
+  // then a whole number of its dots, and a pixel picture is at its dpi.
+  int printer_dpi = 0;
 };
 
 // A whole number of modules from 0 to largest_quiet_zone; option_error

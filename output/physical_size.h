@@ -16,7 +16,8 @@ inline constexpr std::int32_t largest_size = 16384;
 inline constexpr int default_dpi = 96;
 inline constexpr int largest_dpi = 9600;
 inline constexpr double mm_per_inch = 25.4;
-// Phones held at hand distance struggle to read smaller modules.
+// Phones held at hand distance and hand scanners struggle to read smaller
+// modules; GS1 asks at least 0.396 mm of QR codes scanned at a counter.
 inline constexpr double smallest_module_mm = 0.4;
 
 // A size as it was asked for.

@@ -21,4 +21,8 @@ PangoContext* make_print_text_context(cairo_t* context);
 // characters no installed font has (they show as boxes).
 std::size_t paint_label(cairo_t* context, PangoContext* text, const qv_label& label);
 
+// Lines of text in the dark colour of black, each in its box; returns the
+// characters no installed font has.
+std::size_t paint_texts(cairo_t* context, PangoContext* text, const qv_text* lines, std::size_t count, double font_pt);
+
 }  // namespace output

@@ -45,6 +45,19 @@ void pdf_document::draw_lines(const std::vector<qv_line>& lines, double width_mm
   check(api_->draw_lines(document_, lines.data(), lines.size(), width_mm, m.text, sizeof m.text), m.text);
 }
 
+void pdf_document::draw_texts(const std::vector<std::pair<std::string, mm_box>>& texts, double font_pt) {
+  std::vector<qv_text> lines;
+  lines.reserve(texts.size());
+  for (const auto& [text, b] : texts) lines.push_back({text.data(), text.size(), {b.x, b.y, b.width, b.height}, 1});
+  module_message m;
+  check(api_->draw_texts(document_, lines.data(), lines.size(), font_pt, m.text, sizeof m.text), m.text);
+}
+
+void pdf_document::correct(double dx, double dy, double scale) {
+  module_message m;
+  check(api_->set_correction(document_, dx, dy, scale, m.text, sizeof m.text), m.text);
+}
+
 void pdf_document::next_page() {
   module_message m;
   check(api_->next_page(document_, m.text, sizeof m.text), m.text);

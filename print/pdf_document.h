@@ -8,6 +8,8 @@
 #include <exception>
 #include <functional>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "print/print_abi.h"
@@ -30,6 +32,10 @@ class pdf_document {
   // Returns the number of caption characters no installed font has.
   std::size_t draw(const printed_label& label);
   void draw_lines(const std::vector<qv_line>& lines, double width_mm);
+  // Lines of text (UTF-8) in black, each in its box.
+  void draw_texts(const std::vector<std::pair<std::string, mm_box>>& texts, double font_pt);
+  // What is drawn after it, on every page, moved by dx, dy mm and scaled.
+  void correct(double dx, double dy, double scale);
   void next_page();
   // Writes the rest; the document is done, also when it throws.
   void close();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "output/error.h"
+#include "output/printer_dots.h"
 #include "print/pdf_document.h"
 #include "print/printed_label.h"
 
@@ -60,13 +61,39 @@ label_frame lay_out_pdf_page(const image_options& options, std::size_t caption_l
   return lay_out_label(pdf_page(options, caption_lines), caption_lines, options.quiet_zone, caption_lines > 0);
 }
 
+namespace {
+
+// On a known printer: the page for the nearest whole dots a module, the
+// code's side dot for dot (a caption adds its room); a page asked with
+// unequal sides stays as asked, and the code takes what it holds.
+mm_box printer_page(const image_options& options, std::int32_t across, std::size_t caption_lines) {
+  const mm_box asked = pdf_page(options, 0);
+  if (caption_lines == 0 && asked.width != asked.height) return asked;
+  const double side = std::min(asked.width, asked.height);
+  const double fitted = nearest_module_dots(side, across, options.printer_dpi) * across * dot_mm(options.printer_dpi);
+  return caption_lines == 0 ? mm_box{0, 0, fitted, fitted} : code_page(fitted, caption_lines, options.quiet_zone);
+}
+
+}  // namespace
+
 printed_code write_pdf(const 字节矩阵类& symbol, std::int32_t version, const image_options& options,
-                       const std::vector<std::string>& caption, 字节集& out) {
-  const label_frame frame = lay_out_pdf_page(options, caption.size());
+                       const std::vector<std::string>& caption, 字节集& out,
+                       const std::function<void(const printed_label&)>& check) {
+  const std::int32_t across = symbol.取宽度() + 2 * options.quiet_zone;
+  label_frame frame = options.printer_dpi > 0 ? lay_out_label(printer_page(options, across, caption.size()),
+                                                              caption.size(), options.quiet_zone, !caption.empty())
+                                              : lay_out_pdf_page(options, caption.size());
   printed_code made;
+  if (options.printer_dpi > 0)
+    made.module_dots = fit_code_to_dots(frame, symbol.取宽度(), options.quiet_zone, options.printer_dpi);
   made.module_mm = printed_module_mm(frame, symbol.取宽度(), options.quiet_zone, version, "size",
                                      mm_size_text(frame.label.width, frame.label.height));
-  const printed_label label = make_printed_label(symbol, frame, caption, options, true);
+  made.side_mm = frame.code.width;
+  made.page_width_mm = frame.label.width;
+  made.page_height_mm = frame.label.height;
+  printed_label label = make_printed_label(symbol, frame, caption, options, true);
+  label.module_dots = made.module_dots;
+  if (check) check(label);
   out.clear();
   pdf_document pdf([&](std::span<const std::uint8_t> bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); },
                    frame.label.width, frame.label.height);

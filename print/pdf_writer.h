@@ -6,6 +6,7 @@
 // adds its room to the page.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,10 @@ label_frame lay_out_pdf_page(const image_options& options, std::size_t caption_l
 // Replaces out with the PDF of the symbol (version for messages) and its
 // caption (UTF-8 lines, none for the code alone). error when the modules would print smaller than a printer can
 // make them, or the print module is missing.
+// check, when given, sees the label before anything is drawn, and may
+// throw to stop it.
 printed_code write_pdf(const 字节矩阵类& symbol, std::int32_t version, const image_options& options,
-                       const std::vector<std::string>& caption, 字节集& out);
+                       const std::vector<std::string>& caption, 字节集& out,
+                       const std::function<void(const printed_label&)>& check = {});
 
 }  // namespace output

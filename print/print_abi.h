@@ -17,7 +17,7 @@
 extern "C" {
 #endif
 
-#define QUORVANE_PRINT_ABI 1u
+#define QUORVANE_PRINT_ABI 2u
 // The one symbol the module exports.
 #define QUORVANE_PRINT_ENTRY "quorvane_print_entry"
 
@@ -61,6 +61,11 @@ struct qv_label {
   const struct qv_text* lines;
   size_t line_count;
   double font_pt;  // the caption's size
+  // On a known printer (dpi over 0) the code's box lies on its dot grid
+  // and a module is module_dots of its dots: the modules are drawn as an
+  // unsmoothed image of one pixel a dot, so that each prints as that many.
+  double dpi;
+  int32_t module_dots;
 };
 
 // Receives the PDF's bytes as they are made; non-zero stops the document.
@@ -86,6 +91,14 @@ struct qv_print_api {
   int (*close_pdf)(struct qv_document* document, char* error, size_t error_size);
   // Frees a document without finishing it.
   void (*discard_pdf)(struct qv_document* document);
+
+  // Everything drawn after it on every page moved by dx, dy and then
+  // scaled by scale about the page's top left: a printer's drift undone.
+  int (*set_correction)(struct qv_document* document, double dx, double dy, double scale, char* error,
+                        size_t error_size);
+  // Lines of text in the font size, each in its box (a ruler's numbers).
+  int (*draw_texts)(struct qv_document* document, const struct qv_text* texts, size_t count, double font_pt,
+                    char* error, size_t error_size);
 
   // The same drawing onto a caller's cairo context whose user space unit
   // is the point (as on cairo's PDF and PS surfaces); the context's state

@@ -24,35 +24,41 @@ std::string program_folder() {
   return slash == std::string::npos ? "." : p.substr(0, slash == 0 ? 1 : slash);
 }
 
-const qv_print_api* load() {
+}  // namespace
+
+const void* load_private_module(std::string_view name, const char* entry_name, std::uint32_t abi,
+                                findings::kind missing) {
   std::string reasons;  // the loader's own, "; " before each
   std::string other_version;
-  for (const std::string& path : print_module_paths()) {
+  const std::vector<std::string> paths = private_module_paths(name);
+  for (const std::string& path : paths) {
     if (::access(path.c_str(), F_OK) != 0) continue;
-    // Never unloaded: cairo, Pango and glib keep state for the process.
+    // Never unloaded: the libraries behind a module keep state for the process.
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (handle == nullptr) {
       reasons += std::string("; ") + ::dlerror();
       continue;
     }
-    const auto entry = reinterpret_cast<qv_print_entry_fn>(::dlsym(handle, QUORVANE_PRINT_ENTRY));
-    const qv_print_api* api = entry != nullptr ? entry() : nullptr;
-    if (api == nullptr || api->abi != QUORVANE_PRINT_ABI) {
+    using entry_fn = const std::uint32_t* (*)();
+    const auto entry = reinterpret_cast<entry_fn>(::dlsym(handle, entry_name));
+    const std::uint32_t* api = entry != nullptr ? entry() : nullptr;
+    if (api == nullptr || *api != abi) {
       other_version = path;
       continue;
     }
     return api;
   }
   std::string looked;
-  for (const std::string& path : print_module_paths()) looked += (looked.empty() ? "" : ", ") + path;
-  throw error({.what = findings::kind::print_module_missing, .file = other_version, .text = looked, .detail = reasons});
+  for (const std::string& path : paths) looked += (looked.empty() ? "" : ", ") + path;
+  throw error({.what = missing, .file = other_version, .text = looked, .detail = reasons});
 }
 
-}  // namespace
+std::vector<std::string> print_module_paths() { return private_module_paths(print_module_name); }
 
-std::vector<std::string> print_module_paths() {
+std::vector<std::string> private_module_paths(std::string_view name) {
   const std::string folder = program_folder();
-  return {folder + "/" + QUORVANE_PRINT_MODULE_DIR + "/" + print_module_name, folder + "/" + print_module_name};
+  const std::string file(name);
+  return {folder + "/" + QUORVANE_PRINT_MODULE_DIR + "/" + file, folder + "/" + file};
 }
 
 const print_module& print_module::get() {
@@ -61,7 +67,9 @@ const print_module& print_module::get() {
   static std::mutex mutex;
   static const qv_print_api* api = nullptr;
   const std::lock_guard lock(mutex);
-  if (api == nullptr) api = load();
+  if (api == nullptr)
+    api = static_cast<const qv_print_api*>(load_private_module(
+        print_module_name, QUORVANE_PRINT_ENTRY, QUORVANE_PRINT_ABI, findings::kind::print_module_missing));
   static const print_module module(api);
   return module;
 }

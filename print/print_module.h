@@ -21,8 +21,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "findings/finding.h"
 #include "print/print_abi.h"
 #include "print/printed_label.h"
 
@@ -63,6 +65,15 @@ class print_module {
 
 // Where the module is looked for, in order.
 std::vector<std::string> print_module_paths();
+// The same for another of the package's private modules by its file name.
+std::vector<std::string> private_module_paths(std::string_view name);
+
+// Loads the private module of that name (looked for as above) and gives
+// what its entry returns: a C API whose first member is its ABI version.
+// error of kind missing, saying where it looked, when it is missing,
+// cannot be loaded or is of another version.
+const void* load_private_module(std::string_view name, const char* entry_name, std::uint32_t abi,
+                                findings::kind missing);
 
 // The module's file name.
 inline constexpr const char* print_module_name = "quorvane-print.so";

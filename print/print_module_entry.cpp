@@ -140,6 +140,21 @@ void discard_pdf(qv_document* d) {
   delete d;
 }
 
+int set_correction(qv_document* d, double dx, double dy, double scale, char* error, std::size_t size) {
+  return guarded(error, size, [&] {
+    cairo_translate(d->context, dx * points_per_mm, dy * points_per_mm);
+    cairo_scale(d->context, scale, scale);
+    return check(d, error, size);
+  });
+}
+
+int draw_texts(qv_document* d, const qv_text* texts, std::size_t count, double font_pt, char* error, std::size_t size) {
+  return guarded(error, size, [&] {
+    output::paint_texts(d->context, d->text, texts, count, font_pt);
+    return check(d, error, size);
+  });
+}
+
 int draw_label_on(cairo_t* cr, const qv_label* label, std::size_t* unknown, char* error, std::size_t size) {
   return guarded(error, size, [&] {
     PangoContext* text = output::make_print_text_context(cr);
@@ -171,8 +186,8 @@ int render_label(const qv_label* label, double dpi, unsigned char* pixels, int w
   });
 }
 
-constexpr qv_print_api api{QUORVANE_PRINT_ABI, open_pdf,    draw_label,    draw_lines,  next_page,
-                           close_pdf,          discard_pdf, draw_label_on, render_label};
+constexpr qv_print_api api{QUORVANE_PRINT_ABI, open_pdf,       draw_label, draw_lines,    next_page,   close_pdf,
+                           discard_pdf,        set_correction, draw_texts, draw_label_on, render_label};
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "output/printer_dots.h"
+
 namespace output {
 
 namespace {
@@ -27,6 +29,7 @@ printed_label make_printed_label(const 字节矩阵类& symbol, const label_fram
   l.caption = std::move(caption);
   l.caption.resize(frame.lines.size());
   l.fill = fill;
+  l.printer_dpi = options.printer_dpi;
   return l;
 }
 
@@ -34,6 +37,19 @@ void move_label(printed_label& label, double dx, double dy) noexcept {
   move(label.frame.label, dx, dy);
   move(label.frame.code, dx, dy);
   for (mm_box& b : label.frame.lines) move(b, dx, dy);
+  if (label.printer_dpi > 0) {
+    label.frame.code.x = on_dots(label.frame.code.x, label.printer_dpi);
+    label.frame.code.y = on_dots(label.frame.code.y, label.printer_dpi);
+  }
+}
+
+std::int32_t fit_code_to_dots(label_frame& frame, std::int32_t modules, std::int32_t quiet_zone, int dpi) noexcept {
+  mm_box& code = frame.code;
+  const std::int32_t across = modules + 2 * quiet_zone;
+  const std::int32_t dots = module_dots_within(code.width, across, dpi);
+  const double side = dots * across * dot_mm(dpi);
+  code = {on_dots(code.x + (code.width - side) / 2, dpi), on_dots(code.y + (code.height - side) / 2, dpi), side, side};
+  return dots;
 }
 
 abi_label::abi_label(const printed_label& l) {
@@ -53,6 +69,8 @@ abi_label::abi_label(const printed_label& l) {
   label_.lines = lines_.data();
   label_.line_count = lines_.size();
   label_.font_pt = l.frame.font_pt;
+  label_.dpi = l.module_dots > 0 ? l.printer_dpi : 0;
+  label_.module_dots = l.module_dots;
 }
 
 }  // namespace output

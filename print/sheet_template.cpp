@@ -51,11 +51,21 @@ const std::vector<sheet_template>& builtin_sheets() {
   // 66.04 mm across (Avery L7160 and its like), centred; business cards of
   // 85 x 54 mm with 10 mm between the columns, centred (Avery C32011 and
   // its like).
-  static const std::vector<sheet_template> sheets{
-      {"a4-3x8", a4_width, a4_height, 3, 8, 70, 37, 0.5, 0, 0, 0, "A4, 24 labels of 70x37 mm"},
-      {"a4-3x7", a4_width, a4_height, 3, 7, 63.5, 38.1, 15.15, 7.21, 2.54, 0, "A4, 21 labels of 63.5x38.1 mm"},
-      {"a4-2x5", a4_width, a4_height, 2, 5, 85, 54, 13.5, 15, 10, 0, "A4, 10 business cards of 85x54 mm"},
-  };
+  // Rolls: the sizes thermal label printers take most, with the 2 mm gap
+  // of most such rolls.
+  static const std::vector<sheet_template> sheets = [] {
+    std::vector<sheet_template> all{
+        {"a4-3x8", a4_width, a4_height, 3, 8, 70, 37, 0.5, 0, 0, 0, "A4, 24 labels of 70x37 mm"},
+        {"a4-3x7", a4_width, a4_height, 3, 7, 63.5, 38.1, 15.15, 7.21, 2.54, 0, "A4, 21 labels of 63.5x38.1 mm"},
+        {"a4-2x5", a4_width, a4_height, 2, 5, 85, 54, 13.5, 15, 10, 0, "A4, 10 business cards of 85x54 mm"},
+    };
+    for (const auto& [w, h] : {std::pair{40, 30}, {50, 30}, {60, 40}, {70, 50}, {100, 50}}) {
+      sheet_template roll = roll_of(w, h, "2");
+      roll.name = "roll-" + std::to_string(w) + "x" + std::to_string(h);
+      all.push_back(roll);
+    }
+    return all;
+  }();
   return sheets;
 }
 
@@ -64,6 +74,22 @@ std::optional<sheet_template> builtin_sheet(std::string_view name) {
     if (s.name == name) return s;
   }
   return std::nullopt;
+}
+
+sheet_template roll_of(double width, double height, std::string_view gap) {
+  const std::optional<double> g = millimetres(gap);
+  if (!g || *g > largest_roll_gap)
+    throw option_error({.what = findings::kind::roll_gap_unusable,
+                        .text = std::string(gap),
+                        .limit = static_cast<std::uint64_t>(largest_roll_gap)});
+  sheet_template s;
+  s.name = "roll";
+  s.page_width = s.label_width = width;
+  s.page_height = s.label_height = height;
+  s.roll = true;
+  s.roll_gap = *g;
+  s.stock = "roll of " + mm_size_text(width, height) + " mm labels, gap " + mm_text(*g) + " mm, one a page";
+  return s;
 }
 
 std::int32_t parse_grid(std::string_view text, std::int32_t& rows) {

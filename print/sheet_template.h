@@ -31,11 +31,16 @@ struct sheet_template {
   double gap_x = 0;   // between columns
   double gap_y = 0;   // between rows
   std::string stock;  // what it is for, in --help
+  // A roll of single labels: one label a page, the page the label's size;
+  // the printer skips the gap between labels (it senses it, or is told).
+  bool roll = false;
+  double roll_gap = 0;
 
   std::size_t labels_per_page() const noexcept { return static_cast<std::size_t>(columns) * rows; }
 };
 
-// a4-3x8, a4-3x7 and a4-2x5.
+// a4-3x8, a4-3x7 and a4-2x5, and rolls of 40x30, 50x30, 60x40, 70x50 and
+// 100x50 mm labels (roll-50x30).
 const std::vector<sheet_template>& builtin_sheets();
 std::optional<sheet_template> builtin_sheet(std::string_view name);
 
@@ -45,6 +50,12 @@ std::optional<sheet_template> builtin_sheet(std::string_view name);
 std::int32_t parse_grid(std::string_view text, std::int32_t& rows);
 void parse_label_size(std::string_view text, double& width, double& height);
 void parse_margins(std::string_view text, sheet_template& sheet);
+
+// A roll of labels of width x height mm with gap mm between them (--sheet
+// roll, --label, --gap); option_error for a gap that is not 0 to
+// largest_roll_gap mm.
+inline constexpr double largest_roll_gap = 30;
+sheet_template roll_of(double width, double height, std::string_view gap);
 
 // option_error when the labels do not fit on the page.
 void check_sheet(const sheet_template& sheet);

@@ -25,6 +25,11 @@ struct label_sheet_settings {
   std::string path;  // the PDF
   durability when = durability::ordered;
   file_role role = file_role::named_by_user;
+  std::size_t first_label = 1;  // on the first page, from 1: a sheet partly used before
+  // A printer's drift undone: everything moved by offset_x, offset_y mm and
+  // scaled by scale about the page's top left (a printer that prints 1%
+  // small wants 1.01).
+  double offset_x = 0, offset_y = 0, scale = 1;
 };
 
 // Where a label went.
@@ -36,8 +41,9 @@ struct sheet_place {
 
 class sheet_writer {
  public:
-  // option_error when the sheet does not fit its page or its labels cannot
-  // hold the smallest code with caption_lines lines of caption.
+  // option_error when the sheet does not fit its page, its labels cannot
+  // hold the smallest code with caption_lines lines of caption, or the
+  // first label is not on the page.
   sheet_writer(label_sheet_settings settings, const image_options& options, std::size_t caption_lines);
   ~sheet_writer();
   sheet_writer(const sheet_writer&) = delete;
@@ -72,6 +78,13 @@ class sheet_writer {
   std::unique_ptr<pdf_document> document_;
   std::size_t labels_ = 0;
 };
+
+// option_error when first_label (from 1) is not a place on the sheet's page.
+void check_first_label(const sheet_template& sheet, std::size_t first_label);
+
+// The settings' correction of a printer's drift applied to the document
+// (offsets to whole dots on a known printer).
+void correct(pdf_document& document, const label_sheet_settings& settings, int printer_dpi);
 
 // The name an unfinished sheet is kept under: "labels-未完成.pdf" for
 // "labels.pdf" ("-未完成" before the extension, or at the end without one).

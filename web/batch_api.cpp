@@ -175,6 +175,7 @@ void make(batch& b, drawing draw, items::item_row item, web::json_object& out) {
       .add("level", r.level)
       .add("content", r.content)
       .add("version", static_cast<std::int64_t>(r.version))
+      .add("copies", static_cast<std::int64_t>(r.copies))
       .add_json("warnings", words_json(made.warnings()))
       .add_json("caption",
                 strings_json(output::caption_lines(b.caption, made.item.keyword, made.item.gid, made.item.caption)))

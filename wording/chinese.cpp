@@ -318,6 +318,9 @@ std::string chinese(const findings::finding& f) {
              "；每行应是 关键词,宝贝ID 或 关键词,宝贝ID,容错等级";
     case kind::cell_too_long: return cell(f) + "：长于 " + grouped(f.limit) + " 字节，任何二维码都装不下";
     case kind::cell_not_text: return cell(f) + "：文字不是有效的 " + f.detail + "；请把清单另存为 CSV UTF-8";
+    case kind::copies_unusable:
+      return cell(f) + "：份数应是 1 到 " + grouped(f.limit) + " 之间的整数" +
+             (f.text.empty() ? "" : "；现在是“" + f.text + "”");
     case kind::cell_error_value:
       return cell(f) + (f.text.empty() ? std::string("：单元格显示错误（如 #N/A）") : "：单元格显示错误 " + f.text);
     case kind::cell_formula_unread:
@@ -445,6 +448,16 @@ std::string chinese(const findings::finding& f) {
     case kind::print_module_missing:
       return "生成 PDF 需要 Quorvane 的打印模块，但它没有随本程序安装（找过：" + f.text + "）" + f.detail +
              (f.file.empty() ? std::string() : "；" + f.file + " 属于另一个版本的 Quorvane");
+    case kind::verify_module_missing:
+      return "--verify 需要 Quorvane 的校验模块，但它没有随本程序安装（找过：" + f.text + "）" + f.detail +
+             (f.file.empty() ? std::string() : "；" + f.file + " 属于另一个版本的 Quorvane");
+    case kind::verify_failed: return "无法回读二维码：" + f.detail;
+    case kind::code_not_read_back:
+      return "二维码在 " + number(f.limit) + " DPI 下读不回来：" +
+             (f.count == 0   ? std::string("扫码软件找不到它，模块太小或太模糊；请加大尺寸，或按打印机给出 --printer-dpi")
+              : f.count == 1 ? "读出的是“" + f.text + "”"
+                             : "扫出了 " + number(f.count) + " 个二维码");
+    case kind::codes_read_back: return number(f.limit) + " 个二维码中有 " + number(f.count) + " 个回读无误";
     case kind::print_failed: return "无法生成 PDF：" + f.detail;
     case kind::printer_not_started: return "无法启动打印机";
     case kind::printer_refused_page: return "打印机没有接受这一页";
@@ -457,6 +470,9 @@ std::string chinese(const findings::finding& f) {
       return option(f) + "要的是以毫米计的 宽x高，都大于 0 且不超出 A4 纸（例如 70x37mm）；现在是“" + f.text + "”";
     case kind::margins_unusable:
       return option(f) + "要的是以毫米计的 上,左 或 上,左,列间距,行间距（例如 15.15,7.21,2.54,0）；现在是“" + f.text +
+             "”";
+    case kind::roll_gap_unusable:
+      return option(f) + "要的是标签之间的间隙，以毫米计，0 到 " + number(f.limit) + "（如 2）；收到的是“" + f.text +
              "”";
     case kind::labels_too_wide: return labels_do_not_fit(f, "横向", "左");
     case kind::labels_too_tall: return labels_do_not_fit(f, "纵向", "上");
@@ -514,6 +530,15 @@ std::string chinese(const findings::finding& f) {
     case kind::modules_small_batch:
       return number(f.limit) + " 个二维码中有 " + number(f.count) + " 个的模块小于 " + f.text + " 毫米（最小 " +
              f.detail + " 毫米），手机在手持距离上不易扫出：请" + larger(f) + "或降低 --level";
+    case kind::printer_modules_small:
+      return "每个模块只有 " + number(f.count) + " 个点（" + f.detail + " 毫米，" + number(f.limit) +
+             " DPI）；手机和扫码枪要模块至少 " + f.text + " 毫米、每个模块 " + f.other + " 个点才扫得稳：请" +
+             (f.part == "labels" ? "换用能放下 " + f.file + " 毫米二维码的标签"
+                                 : "把 --size 加大到 " + f.file + "mm ") +
+             "或降低 --level";
+    case kind::printer_modules_made:
+      return "每个模块 " + (f.count == f.line ? number(f.count) : number(f.count) + "～" + number(f.line)) + " 个点（" +
+             number(f.limit) + " DPI，" + (f.count == f.line ? f.detail : f.detail + "～" + f.other) + " 毫米）";
     case kind::unknown_glyphs:
       return "说明文字中有 " + number(f.count) + " 个字符没有已安装的字体，会印成方框；" + font_advice;
     case kind::unknown_glyphs_batch:
@@ -582,6 +607,23 @@ std::string chinese(const findings::finding& f) {
     case kind::caption_with_text: return "--caption " + f.text + " 显示关键词或宝贝ID，而 --text 没有这些";
     case kind::sheet_without_output: return "--sheet 写出一个 PDF：请用 -o FILE.pdf 给它命名";
     case kind::sheet_not_pdf: return "--sheet 写出的是 PDF：文件名请以 .pdf 结尾，而不是“" + f.file + "”";
+    case kind::first_label_unusable:
+      return "--first-label 要的是标签在页上的位置，1 到 " + number(f.limit) + "；收到的是“" + f.text + "”";
+    case kind::offset_unusable:
+      return "--offset 要的是以毫米计的 X,Y，各在 -20 到 20 之间（如 0.5,-1）；收到的是“" + f.text + "”";
+    case kind::scale_unusable:
+      return "--scale 要的是 0.9 到 1.1 之间的倍数（打印机印小了 1% 时给 1.01）；收到的是“" + f.text + "”";
+    case kind::sheet_option_without_sheet: return f.part + " 要和 --sheet 一起用";
+    case kind::gap_without_roll: return "--gap 是卷装标签之间的间隙：请和卷装的 --sheet 一起用";
+    case kind::roll_needs_label: return "卷装的 --sheet 需要 --label 给出标签的大小（毫米，如 50x30）";
+    case kind::copies_option_unusable:
+      return "--copies 要的是标签份数，1 到 " + grouped(f.limit) + " 之间的整数；现在是“" + f.text + "”";
+    case kind::verify_without_file: return "--verify 回读写入文件的二维码：请给出 -o 文件（不是 -）或 --batch";
+    case kind::copies_without_labels: return "--copies 是每个二维码的标签份数：请和 --sheet 或 --batch 一起用";
+    case kind::calibrate_alone:
+      return "--calibrate 单独生成校准页：请给出 --sheet 和 -o 文件.pdf，不要同时生成二维码或批量";
+    case kind::dpi_and_printer_dpi:
+      return "--dpi 与 --printer-dpi 不一致：按打印机出图时，图片的像素就是打印机的点；请只给 --printer-dpi";
     case kind::size_with_sheet:
       return "--size 和 --dpi 不适用于 --sheet：二维码的大小由标签决定";
       // end of cli/

@@ -341,6 +341,10 @@ std::string english(const findings::finding& f) {
     case kind::cell_too_long:
       return cell(f) + ": longer than " + grouped(f.limit) + " bytes, more than any QR code holds";
     case kind::cell_not_text: return cell(f) + ": the text is not valid " + f.detail + "; save the list as CSV UTF-8";
+    case kind::copies_unusable:
+      // Rows that failed alike are told together, without their cells.
+      return cell(f) + ": the number of labels must be a whole number from 1 to " + grouped(f.limit) +
+             (f.text.empty() ? "" : "; got \"" + f.text + "\"");
     case kind::cell_error_value:
       return cell(f) + (f.text.empty() ? std::string(": cells that show an error such as #N/A")
                                        : ": the cell shows the error " + f.text);
@@ -498,6 +502,20 @@ std::string english(const findings::finding& f) {
       return "PDF output needs Quorvane's print module, which is not installed with this program (looked for " +
              f.text + ")" + f.detail +
              (f.file.empty() ? std::string() : "; " + f.file + " belongs to another version of Quorvane");
+    case kind::verify_module_missing:
+      return "--verify needs Quorvane's verify module, which is not installed with this program (looked for " + f.text +
+             ")" + f.detail +
+             (f.file.empty() ? std::string() : "; " + f.file + " belongs to another version of Quorvane");
+    case kind::verify_failed: return "the code could not be read back: " + f.detail;
+    case kind::code_not_read_back:
+      return "the code does not read back at " + number(f.limit) + " dpi: " +
+             (f.count == 0   ? std::string("no reader finds it; its modules are too small or too blurred to scan: give "
+                                             "a larger size, or --printer-dpi for a printer")
+              : f.count == 1 ? "it reads as \"" + f.text + "\""
+                             : "the reader finds " + number(f.count) + " codes in it");
+    case kind::codes_read_back:
+      return number(f.count) + " of " + number(f.limit) + (f.limit == 1 ? " code" : " codes") +
+             " read back to their own text";
     case kind::print_failed: return f.detail;
     case kind::printer_not_started: return "the printer could not be started";
     case kind::printer_refused_page: return "the printer did not take the page";
@@ -515,6 +533,9 @@ std::string english(const findings::finding& f) {
              "wants T,L or T,L,gapX,gapY in millimetres: the top and left margins, and the gaps between columns and "
              "between rows (e.g. 15.15,7.21,2.54,0); got \"" +
              f.text + "\"";
+    case kind::roll_gap_unusable:
+      return option(f) + "wants the gap between the labels in millimetres, from 0 to " + number(f.limit) +
+             " (e.g. 2); got \"" + f.text + "\"";
     case kind::labels_too_wide: return labels_do_not_fit(f, "across", "left");
     case kind::labels_too_tall: return labels_do_not_fit(f, "down", "top");
     case kind::labels_too_small:
@@ -588,6 +609,16 @@ std::string english(const findings::finding& f) {
       return number(f.count) + " of " + number(f.limit) + " codes have modules under " + f.text + " mm (the smallest " +
              f.detail + " mm); phones at hand distance struggle below " + f.text + " mm: give " + larger(f) +
              " or a lower --level";
+    case kind::printer_modules_small:
+      return "the modules are " + number(f.count) + (f.count == 1 ? " dot" : " dots") + " (" + f.detail + " mm) at " +
+             number(f.limit) + " dpi; phones and hand scanners read reliably from " + f.text + " mm, " + f.other +
+             " dots a module: give " +
+             (f.part == "labels" ? "labels that hold a code of " + f.file + " mm" : "--size " + f.file + "mm") +
+             " or a lower --level";
+    case kind::printer_modules_made:
+      return "modules of " + (f.count == f.line ? number(f.count) : number(f.count) + " to " + number(f.line)) +
+             " dots at " + number(f.limit) + " dpi (" + (f.count == f.line ? f.detail : f.detail + " to " + f.other) +
+             " mm)";
     case kind::unknown_glyphs:
       return number(f.count) + (f.count == 1 ? " character of the caption is" : " characters of the caption are") +
              " in no installed font and print as boxes; " + font_advice;
@@ -665,6 +696,29 @@ std::string english(const findings::finding& f) {
       return "--caption " + f.text + " shows the keyword or item ID, which --text does not have";
     case kind::sheet_without_output: return "--sheet writes one PDF: name it with -o FILE.pdf";
     case kind::sheet_not_pdf: return "--sheet writes a PDF: name the file .pdf, not \"" + f.file + "\"";
+    case kind::first_label_unusable:
+      return "--first-label wants the place of a label on the page, from 1 to " + number(f.limit) + "; got \"" +
+             f.text + "\"";
+    case kind::offset_unusable:
+      return "--offset wants X,Y in millimetres, each from -20 to 20 (e.g. 0.5,-1); got \"" + f.text + "\"";
+    case kind::scale_unusable:
+      return "--scale wants a factor from 0.9 to 1.1 (e.g. 1.01 for a printer that prints 1% small); got \"" + f.text +
+             "\"";
+    case kind::sheet_option_without_sheet: return f.part + " belongs to --sheet";
+    case kind::gap_without_roll: return "--gap is the gap between the labels of a roll: use it with --sheet roll";
+    case kind::roll_needs_label: return "--sheet roll needs --label WxH, the labels' size in millimetres";
+    case kind::copies_option_unusable:
+      return "--copies wants a whole number of labels from 1 to " + grouped(f.limit) + "; got \"" + f.text + "\"";
+    case kind::verify_without_file:
+      return "--verify reads back the codes written to files: give -o FILE (not -) or --batch";
+    case kind::copies_without_labels:
+      return "--copies is the number of labels of each code: use it with --sheet or --batch";
+    case kind::calibrate_alone:
+      return "--calibrate makes the calibration page on its own: give it --sheet and -o FILE.pdf, without a code "
+             "or a batch";
+    case kind::dpi_and_printer_dpi:
+      return "--dpi and --printer-dpi differ: on a known printer a picture's pixels are its dots; give --printer-dpi "
+             "alone";
     case kind::size_with_sheet:
       return "--size and --dpi do not apply to --sheet: the labels' size decides the code's";
       // end of cli/

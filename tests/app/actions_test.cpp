@@ -31,11 +31,14 @@ void 右击(QWidget& 窗口, const QWidget& 控件, QPoint 位置) {
 
 TEST_F(窗口测试, ThePicturesMenuHoldsItsEntriesWithTheirShortcuts) {
   const std::vector<QAction*> 项 = 菜单项(窗口.图片菜单);
-  ASSERT_EQ(项.size(), 5u);
-  const QString 文本[] = {QStringLiteral("复制图片"), QStringLiteral("保存图片…"), QStringLiteral("打印…"),
-                          QStringLiteral("批量生成…"), QStringLiteral("设置…")};
-  const QKeySequence 快捷键[] = {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_S),
-                                 QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::CTRL | Qt::Key_B),
+  ASSERT_EQ(项.size(), 6u);
+  const QString 文本[] = {QStringLiteral("复制图片"),  QStringLiteral("保存图片…"),   QStringLiteral("打印…"),
+                          QStringLiteral("批量生成…"), QStringLiteral("打印机校准…"), QStringLiteral("设置…")};
+  const QKeySequence 快捷键[] = {QKeySequence(Qt::CTRL | Qt::Key_C),
+                                 QKeySequence(Qt::CTRL | Qt::Key_S),
+                                 QKeySequence(Qt::CTRL | Qt::Key_P),
+                                 QKeySequence(Qt::CTRL | Qt::Key_B),
+                                 QKeySequence(),
                                  QKeySequence(Qt::CTRL | Qt::Key_Comma)};
   for (std::size_t i = 0; i < 项.size(); ++i) {
     SCOPED_TRACE(utf8(文本[i]));

@@ -136,7 +136,7 @@ TEST(Durability, AKilledBatchLeavesWholeFilesAndATrueIndex) {
     ASSERT_FALSE(index.empty());
     std::set<std::string> listed;
     for (std::size_t i = 1; i < index.size(); ++i) {
-      ASSERT_EQ(index[i].size(), 7u);
+      ASSERT_EQ(index[i].size(), 8u);
       EXPECT_TRUE(files.contains(index[i][1])) << index[i][1] << " is listed but not there";
       EXPECT_EQ(index[i][0], std::to_string(i));
       EXPECT_EQ(index[i][5], "http://m.example.com/search_result.html?search_key=keyword " + std::to_string(i) +

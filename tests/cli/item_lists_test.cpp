@@ -85,8 +85,9 @@ TEST(ItemLists, EveryFormatGivesTheSameFiftyFiles) {
     std::string level = item.level.empty() ? "L" : item.level;
     level[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(level[0])));
     const std::vector<std::string> expected{std::to_string(row), name, item.keyword, item.gid, level, content};
-    ASSERT_EQ(index[row].size(), 7u);
-    EXPECT_EQ(std::vector<std::string>(index[row].begin(), index[row].end() - 1), expected);
+    ASSERT_EQ(index[row].size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(index[row].begin(), index[row].end() - 2), expected);
+    EXPECT_EQ(index[row].back(), "1");  // labels of the row
   }
 }
 

@@ -68,8 +68,10 @@ TEST(Language, TheLocaleChoosesTheWordsOfEveryFinding) {
       {"a template that does not exist",
        {"--keyword", "a", "--gid", "1", "--sheet", "a4-9x9", "-o", dir / "c.pdf"},
        2,
-       "quorvane-cli: --sheet wants a4-3x8, a4-3x7, a4-2x5 or custom; got \"a4-9x9\"",
-       utf8(u8"quorvane-cli: --sheet 只能是以下之一：a4-3x8、a4-3x7、a4-2x5、custom；现在是“a4-9x9”")},
+       "quorvane-cli: --sheet wants a4-3x8, a4-3x7, a4-2x5, roll-40x30, roll-50x30, roll-60x40, roll-70x50, "
+       "roll-100x50, custom or roll; got \"a4-9x9\"",
+       utf8(u8"quorvane-cli: --sheet 只能是以下之一：a4-3x8、a4-3x7、a4-2x5、roll-40x30、roll-50x30、roll-60x40、"
+            u8"roll-70x50、roll-100x50、custom、roll；现在是“a4-9x9”")},
       {"an address warning",
        {"--keyword", "a&b", "--gid", "1", "-o", dir / "c.png"},
        0,

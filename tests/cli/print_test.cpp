@@ -168,7 +168,9 @@ TEST(LabelSheet, RefusalsBeforeAnythingIsWritten) {
   };
   // For one code, unless the case names its rows or text.
   const std::vector<refusal> cases{
-      {{"--sheet", "a4-4x10", "-o", out}, "--sheet wants a4-3x8, a4-3x7, a4-2x5 or custom; got \"a4-4x10\""},
+      {{"--sheet", "a4-4x10", "-o", out},
+       "--sheet wants a4-3x8, a4-3x7, a4-2x5, roll-40x30, roll-50x30, roll-60x40, roll-70x50, roll-100x50, custom or "
+       "roll; got \"a4-4x10\""},
       {{"--sheet", "custom", "--grid", "3x8", "-o", out}, "--sheet custom needs --grid, --label and --margins"},
       {{"--sheet", "a4-3x8", "--grid", "3x8", "-o", out},
        "--grid, --label and --margins describe a custom sheet: use them with --sheet custom"},

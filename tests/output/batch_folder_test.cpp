@@ -113,10 +113,10 @@ TEST(BatchIndex, ListsEveryFileMadeWithWhatItHolds) {
     lines.push_back(fields);
   }
   const std::vector<std::vector<std::string>> expected{
-      {"row", "file", "keyword", "gid", "level", "content", "version"},
-      {"1", "0001-A-1.png", utf8(u8"雨靴, 新款"), "A-1", "H", search + utf8(u8"雨靴, 新款&gid=A-1"), "8"},
-      {"2", "0002-2.png", "say \"hi\"", "2", "L", search + "say \"hi\"&gid=2", "4"},
-      {"4", "0004-4.png", "two lines", "4", "Q", search + "two lines&gid=4", "6"},
+      {"row", "file", "keyword", "gid", "level", "content", "version", "copies"},
+      {"1", "0001-A-1.png", utf8(u8"雨靴, 新款"), "A-1", "H", search + utf8(u8"雨靴, 新款&gid=A-1"), "8", "1"},
+      {"2", "0002-2.png", "say \"hi\"", "2", "L", search + "say \"hi\"&gid=2", "4", "1"},
+      {"4", "0004-4.png", "two lines", "4", "Q", search + "two lines&gid=4", "6", "1"},
   };
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-A-1.png", "0002-2.png", "0004-4.png", "index.csv"}));

@@ -136,7 +136,8 @@ TEST(BatchJob, AFileThatCannotBeWrittenStopsTheBatch) {
   EXPECT_EQ(dir.names("out"), (std::vector<std::string>{"0001-1.png", "0002-2.png", "index.csv"}))
       << "no temporary file is left";
   EXPECT_EQ(read_bytes(dir / "out/index.csv"),
-            "\xEF\xBB\xBFrow,file,keyword,gid,level,content,version\r\n1,0001-1.png,a,1,L," + search + "a&gid=1,4\r\n")
+            "\xEF\xBB\xBFrow,file,keyword,gid,level,content,version,copies\r\n1,0001-1.png,a,1,L," + search +
+                "a&gid=1,4,1\r\n")
       << "the row that was not made is not listed";
 }
 

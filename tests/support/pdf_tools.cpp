@@ -60,16 +60,24 @@ decoders::gray_image page_raster::grey_region(const mm_region& r) const {
   return out;
 }
 
-page_raster rasterise(const std::string& pdf, int page, int dpi, bool colour) {
-  page_raster r;
+page_raster rasterise(const std::string& pdf, int page, int dpi, bool colour, bool smoothing) {
   const std::string n = std::to_string(page);
-  const std::string bytes = run("pdftoppm -r " + std::to_string(dpi) + " -f " + n + " -l " + n +
-                                (colour ? "" : " -gray") + " " + quoted(pdf));
+  return raster_from_pnm(run("pdftoppm -r " + std::to_string(dpi) + " -f " + n + " -l " + n + (colour ? "" : " -gray") +
+                             (smoothing ? "" : " -aa no -aaVector no") + " " + quoted(pdf)),
+                         dpi);
+}
+
+page_raster raster_from_pnm(const std::string& bytes, int dpi) {
+  page_raster r;
   // One binary PNM: P5 (grey) or P6 (RGB), its header of three numbers.
   std::istringstream in(bytes);
   std::string magic;
   int maximum = 0;
-  in >> magic >> r.width >> r.height >> maximum;
+  in >> magic;
+  for (int* field : {&r.width, &r.height, &maximum}) {
+    while (in >> std::ws && in.peek() == '#') in.ignore(1 << 20, '\n');
+    in >> *field;
+  }
   in.get();
   if ((magic != "P5" && magic != "P6") || maximum != 255 || !in) return {};
   r.channels = magic == "P5" ? 1 : 3;
@@ -80,6 +88,43 @@ page_raster rasterise(const std::string& pdf, int page, int dpi, bool colour) {
   const auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(at);
   r.samples.assign(begin, begin + static_cast<std::ptrdiff_t>(size));
   return r;
+}
+
+bool pixel_runs::all_multiples_of(int dots) const {
+  if (dark.empty() || light.empty()) return false;
+  for (const auto* lengths : {&dark, &light}) {
+    for (const auto& [length, n] : *lengths) {
+      if (length % dots != 0) return false;
+    }
+  }
+  return true;
+}
+
+pixel_runs runs_in(const page_raster& page, const mm_region& r) {
+  const int x0 = std::max(page.px(r.x), 0);
+  const int y0 = std::max(page.px(r.y), 0);
+  const int x1 = std::min(page.px(r.x + r.width), page.width);
+  const int y1 = std::min(page.px(r.y + r.height), page.height);
+  pixel_runs runs;
+  // One line of pixels, dark(i) for i in [0, n).
+  const auto line = [&](int n, auto dark) {
+    int i = 0;
+    bool seen_dark = false;
+    while (i < n) {
+      const bool d = dark(i);
+      const int start = i;
+      while (i < n && dark(i) == d) ++i;
+      if (d) {
+        ++runs.dark[i - start];
+        seen_dark = true;
+      } else if (seen_dark && i < n) {
+        ++runs.light[i - start];
+      }
+    }
+  };
+  for (int y = y0; y < y1; ++y) line(x1 - x0, [&](int i) { return page.grey(x0 + i, y) < 128; });
+  for (int x = x0; x < x1; ++x) line(y1 - y0, [&](int i) { return page.grey(x, y0 + i) < 128; });
+  return runs;
 }
 
 testing::AssertionResult both_read_region(const page_raster& page, const mm_region& r, std::string_view expected) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,23 @@ struct page_raster {
   decoders::gray_image grey_region(const mm_region& r) const;
 };
 
-// The page (from 1) at dpi; an empty raster when pdftoppm fails.
-page_raster rasterise(const std::string& pdf, int page, int dpi = 300, bool colour = false);
+// The page (from 1) at dpi; an empty raster when pdftoppm fails. Without
+// smoothing, as a printer's driver sets whole dots.
+page_raster rasterise(const std::string& pdf, int page, int dpi = 300, bool colour = false, bool smoothing = true);
+
+// A binary PGM or PPM file's picture (comment lines allowed in its header),
+// as dpi; an empty raster when the bytes are not one.
+page_raster raster_from_pnm(const std::string& bytes, int dpi);
+
+// The lengths of the runs of dark pixels, and of light ones between two
+// dark, along every row and column of the region: on a printer's dot grid
+// every one a whole number of modules' dots.
+struct pixel_runs {
+  std::map<int, std::size_t> dark, light;  // length -> how many
+  // Every length a multiple of dots (and at least one run of each).
+  bool all_multiples_of(int dots) const;
+};
+pixel_runs runs_in(const page_raster& page, const mm_region& r);
 
 // Passes when both decoders find exactly one code in the region of the
 // page, with exactly the expected bytes (decoders::both_read). zxing-cpp

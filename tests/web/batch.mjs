@@ -284,6 +284,31 @@ for (const browserName of BROWSERS) {
       await page.close();
     });
 
+    test('a list\'s copies column: index.csv is the CLI\'s byte for byte, the sheet holds every copy', async () => {
+      const copies = [['关键词', '宝贝ID', '份数'], ['雨靴', '600100000001', '3'], ['书包', '600100000002', ''], ['水杯', '600100000003', '2']];
+      const bytes = Buffer.from(csvText(copies, '\n'), 'utf8');
+      writeFileSync(join(scratch, 'copies.csv'), bytes);
+      const cli = cliBatch('copies.csv', `copies-cli-${browserName}`);
+      assert.equal(cli.status, 0, cli.stderr);
+      const { page, attempts } = await openPage(browser.browser, HTML);
+      const got = await pageBatch(page, bytes, 'copies.csv');
+      assert.ok(got.files, got.refused);
+      assert.deepEqual(Buffer.from(got.files['index.csv']), cli.files['index.csv']);
+      assert.deepEqual(indexRecords(cli.files['index.csv']).map((r) => r[7]), ['copies', '3', '1', '2']);
+      await page.evaluate(() => { globalThis.quorvaneNoPrintDialog = true; });
+      await page.evaluate((b) => quorvane.batchPanel.chooseList(new Uint8Array(b), 'copies.csv'), Array.from(bytes));
+      await page.evaluate(() => {
+        document.querySelector('input[name="batch-output"][value="sheet"]').click();
+        document.getElementById('sheet-template').value = 'a4-3x8';
+      });
+      await page.evaluate(() => quorvane.batchPanel.makeSheet());
+      // Each row's labels together, in the rows' order, as quorvane-cli --sheet puts them.
+      const labels = await page.$$eval('#label-sheet .sheet-code', (codes) => codes.map((c) => c.getAttribute('data-row')));
+      assert.deepEqual(labels, ['1', '1', '1', '2', '3', '3']);
+      assert.deepEqual(attempts, []);
+      await page.close();
+    });
+
     test('a list that cannot be read is refused with the CLI\'s words; an .xls with advice', async () => {
       const { page, attempts } = await openPage(browser.browser, HTML);
       const xlsx = lists['items.xlsx'];

@@ -108,7 +108,7 @@ export async function createQuorvane(createModule) {
   // sheets } or { ok: false, text, sheets[, columns: the header's cells when
   // no column fits] }); nextRow(draw) each row (draw 0: checked only,
   // 1: its file, 2: a label's code as SVG) as { row, line, keyword, gid, ok,
-  // file, level, content, version, warnings, caption, bytes } or ok false
+  // file, level, content, version, copies, warnings, caption, bytes } or ok false
   // with error, { end, rows, made, notices, unreadLines, summary } after the
   // last, or { stop, text } when the list breaks while it is read;
   // listIndex() gives index.csv of the files made, with its byte-order mark.

@@ -121,7 +121,9 @@ function symbols({ bytes, name, options }) {
   const rows = [];
   const decoder = new TextDecoder();
   const { summary, refused } = eachRow(bytes, name, options, 2, (row) => {
-    rows.push({ row: row.row, caption: row.caption, svg: decoder.decode(row.bytes) });
+    // Each of the row's labels (its copies column), before the next row's, as the desktop's sheet.
+    const svg = decoder.decode(row.bytes);
+    for (let i = 0; i < Math.max(row.copies ?? 1, 1); ++i) rows.push({ row: row.row, caption: row.caption, svg });
   });
   if (refused !== undefined) return postMessage({ type: 'refused', text: refused });
   postMessage({ type: 'symbols', rows, summary });
