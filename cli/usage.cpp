@@ -101,7 +101,7 @@ std::string english_help() {
          "  --worksheet NAME   the workbook's worksheet to read (default the first)\n"
          "  --columns LIST     which columns hold what, by letter or header name, e.g.\n"
          "                     keyword=B,gid=D (roles: keyword, gid, level, caption,\n"
-         "                     copies: a row's number of labels, also found as 份数 or qty)\n"
+         "                     copies: a row's number of labels, also found as 份数 or 张数)\n"
          "\n"
          "Label sheets (one PDF; one code fills a page, a batch puts a row on each label):\n"
          "  --sheet T          " +
@@ -210,7 +210,7 @@ std::string chinese_help() {
          "  --worksheet NAME   要读的工作表（默认第一张）\n"
          "  --columns LIST     哪一列是什么，按列字母或表头名，例如\n"
          "                     keyword=B,gid=D（角色：keyword、gid、level、caption、\n"
-         "                     copies：每行的标签份数，表头为“份数”“数量”等时自动识别）\n"
+         "                     copies：每行的标签份数，表头为“份数”“张数”等时自动识别）\n"
          "\n"
          "标签纸（一个 PDF；单个二维码占满一页，批量时每行一张标签）：\n"
          "  --sheet T          " +

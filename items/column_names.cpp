@@ -59,15 +59,13 @@ constexpr header_name table[] = {
     {"caption", column_role::caption, header_rank::own},
     {"标题", column_role::caption, header_rank::own},
     {"备注", column_role::caption, header_rank::own},
-    // How many labels of the row to print.
+    // How many labels of the row to print. Not 数量, qty or quantity: in
+    // shop exports they are the stock, and would print hundreds of labels.
     {"copies", column_role::copies, header_rank::own},
     {"份数", column_role::copies, header_rank::own},
-    {"数量", column_role::copies, header_rank::own},
     {"张数", column_role::copies, header_rank::own},
     {"打印份数", column_role::copies, header_rank::own},
     {"标签数", column_role::copies, header_rank::own},
-    {"qty", column_role::copies, header_rank::own},
-    {"quantity", column_role::copies, header_rank::own},
 };
 
 // Spaces around a header cell, as UTF-8: ASCII white space, the

@@ -266,19 +266,30 @@ TEST(Copies, ACopiesColumnGivesThatManyLabelsInOrder) {
   EXPECT_NE(index.find("a&gid=1,4,2\r\n"), std::string::npos) << index;
   EXPECT_NE(index.find("b&gid=2,4,3\r\n"), std::string::npos) << index;
   EXPECT_NE(index.find("c&gid=3,4,1\r\n"), std::string::npos) << index;
+  // A shop export's stock is no number of labels.
+  const std::vector<std::pair<std::string, std::string>> stocks{
+      {utf8(u8"数量"), "cn"}, {utf8(u8"宝贝数量"), "cn-item"}, {"qty", "qty"}, {"quantity", "quantity"}};
+  for (const auto& [stock, tag] : stocks) {
+    SCOPED_TRACE(tag);
+    const std::string folder = dir / ("stock-" + tag);
+    write_bytes(dir / "stock.csv", utf8(u8"关键词,宝贝ID,") + stock + "\na,1,500\n");
+    const cli_result s = run_cli({"--batch", dir / "stock.csv", "--out-dir", folder});
+    ASSERT_EQ(s.status, 0) << s.err;
+    EXPECT_NE(read_bytes(folder + "/index.csv").find("a&gid=1,4,1\r\n"), std::string::npos);
+  }
 }
 
 TEST(Copies, BadCountsAreTheRowsOwnFault) {
   const scratch_folder dir;
-  write_bytes(dir / "items.csv", "keyword,gid,qty\na,1,2\nb,2,0\nc,3,two\n");
+  write_bytes(dir / "items.csv", "keyword,gid,copies\na,1,2\nb,2,0\nc,3,two\n");
   const cli_result r = run_cli({"--batch", dir / "items.csv", "--sheet", "a4-3x8", "-o", dir / "s.pdf"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            "quorvane-cli: rows 2-3 (2 rows): column C (qty): the number of labels must be a whole number from 1 to "
+            "quorvane-cli: rows 2-3 (2 rows): column C (copies): the number of labels must be a whole number from 1 to "
             "10,000\nquorvane-cli: 2 of 3 rows failed\n");
-  write_bytes(dir / "one.csv", "keyword,gid,qty\na,1,2\nc,3,two\n");
+  write_bytes(dir / "one.csv", "keyword,gid,copies\na,1,2\nc,3,two\n");
   const cli_result one_bad = run_cli({"--batch", dir / "one.csv", "--sheet", "a4-3x8", "-o", dir / "t.pdf"});
-  EXPECT_NE(one_bad.err.find("row 2 (line 3): column C (qty): the number of labels must be a whole number from 1 to "
+  EXPECT_NE(one_bad.err.find("row 2 (line 3): column C (copies): the number of labels must be a whole number from 1 to "
                              "10,000; got \"two\"\n"),
             std::string::npos)
       << one_bad.err;
