@@ -11,7 +11,7 @@
 //   { type: 'run', bytes, name, options }            ->  { type: 'opened', list }, { type: 'progress', done, total }…,
 //                                                        { type: 'chunk', bytes, row }… (each answered by { type: 'ack' }),
 //                                                        { type: 'done', summary } or { type: 'refused', text }
-import { makeZip } from 'client-zip';
+import { ZipStream } from './zip_stream.js';
 import { createQuorvane } from './api.js';
 
 const PROGRESS_EVERY_MS = 100;
@@ -105,129 +105,72 @@ function eachRow(bytes, name, options, draw, made) {
   }
 }
 
-// client-zip writes a ZIP64 end only for files or offsets past 4 GiB, and
-// caps the end record's entry count at 65,535; past that a reader needs the
-// ZIP64 end record and its locator to see every entry, so they are put
-// before the end record here.
-/** @param {Uint8Array} end the end record @param {number} entries */
-function zip64End(end, entries) {
-  const was = new DataView(end.buffer, end.byteOffset, end.byteLength);
-  if (entries <= 0xffff || end.length !== 22 || was.getUint32(0, true) !== 0x06054b50 || was.getUint32(16, true) === 0xffffffff) {
-    return end;
-  }
-  const size = was.getUint32(12, true);
-  const offset = was.getUint32(16, true);
-  const out = new Uint8Array(56 + 20 + 22);
-  const v = new DataView(out.buffer);
-  v.setUint32(0, 0x06064b50, true);
-  v.setBigUint64(4, 44n, true);
-  v.setUint16(12, 0x032d, true);
-  v.setUint16(14, 45, true);
-  v.setBigUint64(24, BigInt(entries), true);
-  v.setBigUint64(32, BigInt(entries), true);
-  v.setBigUint64(40, BigInt(size), true);
-  v.setBigUint64(48, BigInt(offset), true);
-  v.setUint32(56, 0x07064b50, true);
-  v.setBigUint64(64, BigInt(offset + size), true);
-  v.setUint32(72, 1, true);
-  out.set(end, 76);
-  return out;
-}
-
 // The page's acknowledgements of the ZIP's pieces.
 let acked = 0;
 /** @type {(() => void) | null} */
 let onAck = null;
 
 // The ZIP streamed to the page as its files are made, in the list's order,
-// index.csv last; nothing of it is kept here once it is sent.
+// index.csv last; nothing of a file is kept here once it is sent.
 /** @param {Job} job */
 async function run({ bytes, name, options }) {
-  /** @type {{ summary?: any, index?: Uint8Array, refused?: string }} */
-  let outcome = {};
-  let row = 0;
-  let entries = 0;
   acked = 0;
-  /** @type {Uint8Array[]} */
-  const rows = [];
-  // Rows are drawn as the ZIP asks for them: eachRow hands them over one by
-  // one through a generator that runs the module's row step.
-  const started = new Date();
-  const files = (async function* () {
-    const list = module().openList(bytes, name, listOptions(options));
-    if (!list.ok) {
-      outcome = { refused: list.text };
-      return;
-    }
-    postMessage({ type: 'opened', list });
-    let last = performance.now();
-    try {
-      for (;;) {
-        const r = module().nextRow(1);
-        if (r.end) {
-          outcome = { summary: { rows: r.rows, made: r.made, lines: r.summary, notices: r.notices, unreadLines: r.unreadLines,
-            moduleMemory: module().memoryBytes() }, index: module().listIndex() };
-          break;
-        }
-        if (r.stop) {
-          outcome = { refused: r.text };
-          return;
-        }
-        row = r.row;
-        if (r.ok) {
-          entries++;
-          yield { name: r.file, input: r.bytes, lastModified: started };
-        }
-        const now = performance.now();
-        if (now - last >= PROGRESS_EVERY_MS) {
-          last = now;
-          postMessage({ type: 'progress', done: r.row, total: list.rowCount });
-        }
-      }
-    } finally {
-      module().closeList();
-    }
-    entries++;
-    yield { name: 'index.csv', input: /** @type {Uint8Array} */ (outcome.index), lastModified: started };
-  })();
-  const reader = makeZip(files, { buffersAreUTF8: true }).getReader();
   let sent = 0;
+  /** @type {Uint8Array[]} */
+  const pending = [];
   let held = 0;
-  const send = async () => {
+  /** @param {number} row */
+  const send = async (row) => {
     if (held === 0) return;
     const piece = new Uint8Array(held);
     let at = 0;
-    for (const r of rows) {
-      piece.set(r, at);
-      at += r.length;
+    for (const p of pending) {
+      piece.set(p, at);
+      at += p.length;
     }
-    rows.length = 0;
+    pending.length = 0;
     held = 0;
     postMessage({ type: 'chunk', bytes: piece, row }, { transfer: [piece.buffer] });
     sent++;
     while (sent - acked > CHUNKS_AHEAD) await new Promise((resolve) => { onAck = () => resolve(undefined); });
   };
-  // The last piece read is held back: it is the end record.
-  /** @type {Uint8Array | null} */
-  let tail = null;
-  for (;;) {
-    const { done, value } = await reader.read();
-    // A list refused, at its start or midway, gives no ZIP at all.
-    if (outcome.refused !== undefined) return postMessage({ type: 'refused', text: outcome.refused });
-    if (done) break;
-    if (tail !== null) {
-      rows.push(tail);
-      held += tail.length;
-      if (held >= CHUNK_BYTES) await send();
+  /** @param {Uint8Array[]} pieces @param {number} row */
+  const write = async (pieces, row) => {
+    for (const p of pieces) {
+      pending.push(p);
+      held += p.length;
     }
-    tail = value;
+    if (held >= CHUNK_BYTES) await send(row);
+  };
+
+  const list = module().openList(bytes, name, listOptions(options));
+  if (!list.ok) return postMessage({ type: 'refused', text: list.text });
+  postMessage({ type: 'opened', list });
+  const zip = new ZipStream();
+  let last = performance.now();
+  try {
+    for (;;) {
+      const r = module().nextRow(1);
+      if (r.end) {
+        const summary = { rows: r.rows, made: r.made, lines: r.summary, notices: r.notices, unreadLines: r.unreadLines,
+          moduleMemory: module().memoryBytes() };
+        await write(zip.add('index.csv', module().listIndex()), r.rows);
+        await write([zip.finish()], r.rows);
+        await send(r.rows);
+        return postMessage({ type: 'done', summary });
+      }
+      // A list refused midway gives no ZIP: the page drops what it has.
+      if (r.stop) return postMessage({ type: 'refused', text: r.text });
+      if (r.ok) await write(zip.add(r.file, r.bytes), r.row);
+      const now = performance.now();
+      if (now - last >= PROGRESS_EVERY_MS) {
+        last = now;
+        postMessage({ type: 'progress', done: r.row, total: list.rowCount });
+      }
+    }
+  } finally {
+    module().closeList();
   }
-  if (tail !== null) {
-    rows.push(zip64End(tail, entries));
-    held += rows[rows.length - 1].length;
-  }
-  await send();
-  postMessage({ type: 'done', summary: outcome.summary });
 }
 
 /** @param {Job} job */
