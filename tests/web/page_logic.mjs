@@ -69,7 +69,7 @@ test('the streamed ZIP reads back whole; past 4 GiB its offsets and end go to ZI
   const zip = new ZipStream(new Date(2026, 11, 13, 10, 20, 30));
   const files = { '雨靴_600123456789.png': new Uint8Array([137, 80, 78, 71, 1, 2, 3]), 'index.csv': new TextEncoder().encode('\uFEFFa,b\r\n') };
   const parts = [];
-  for (const [name, bytes] of Object.entries(files)) parts.push(...zip.add(name, bytes));
+  for (const [name, bytes] of Object.entries(files)) parts.push(...zip.add(name, bytes, name.endsWith('.csv')));
   parts.push(zip.finish());
   const whole = Buffer.concat(parts);
   const back = unzipSync(new Uint8Array(whole));

@@ -147,6 +147,8 @@ async function run({ bytes, name, options }) {
   if (!list.ok) return postMessage({ type: 'refused', text: list.text });
   postMessage({ type: 'opened', list });
   const zip = new ZipStream();
+  // PNGs are deflated already; SVGs are text.
+  const svg = options.format === 'svg';
   let last = performance.now();
   try {
     for (;;) {
@@ -154,14 +156,14 @@ async function run({ bytes, name, options }) {
       if (r.end) {
         const summary = { rows: r.rows, made: r.made, lines: r.summary, notices: r.notices, unreadLines: r.unreadLines,
           moduleMemory: module().memoryBytes() };
-        await write(zip.add('index.csv', module().listIndex()), r.rows);
+        await write(zip.add('index.csv', module().listIndex(), true), r.rows);
         await write([zip.finish()], r.rows);
         await send(r.rows);
         return postMessage({ type: 'done', summary });
       }
       // A list refused midway gives no ZIP: the page drops what it has.
       if (r.stop) return postMessage({ type: 'refused', text: r.text });
-      if (r.ok) await write(zip.add(r.file, r.bytes), r.row);
+      if (r.ok) await write(zip.add(r.file, r.bytes, svg), r.row);
       const now = performance.now();
       if (now - last >= PROGRESS_EVERY_MS) {
         last = now;

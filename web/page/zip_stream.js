@@ -1,8 +1,10 @@
 // A ZIP written front to back as its files come, each stored (PNGs are
-// deflated already), so nothing of a file is kept once it is written. Only
+// deflated already) or deflated (SVG text), so nothing of a file is kept once it is written. Only
 // the central directory stays, packed in one growing buffer (about 60 bytes
 // and the name per file: a ZIP's reader needs it at the end). ZIP64 records
 // where a count passes 65,535 or an offset 4 GiB.
+
+import { deflateSync } from 'fflate';
 
 const CRC_TABLE = (() => {
   const table = new Uint32Array(256);
@@ -45,21 +47,24 @@ export class ZipStream {
   }
 
   // A file's local header followed by its bytes: the pieces to write next.
-  /** @param {string} name @param {Uint8Array} bytes @returns {Uint8Array[]} */
-  add(name, bytes) {
+  /** @param {string} name @param {Uint8Array} file @param {boolean} [deflate] @returns {Uint8Array[]} */
+  add(name, file, deflate = false) {
     const path = encoder.encode(name);
-    const crc = crc32(bytes);
+    const crc = crc32(file);
+    const bytes = deflate ? deflateSync(file, { level: 6 }) : file;
+    const method = deflate ? 8 : 0;
     const size = bytes.length;
     const local = new Uint8Array(30 + path.length);
     const l = new DataView(local.buffer);
     l.setUint32(0, 0x04034b50, true);
     l.setUint16(4, 20, true);
     l.setUint16(6, 0x0800, true); // the name is UTF-8
+    l.setUint16(8, method, true);
     l.setUint16(10, this.time, true);
     l.setUint16(12, this.date, true);
     l.setUint32(14, crc, true);
     l.setUint32(18, size, true);
-    l.setUint32(22, size, true);
+    l.setUint32(22, file.length, true);
     l.setUint16(26, path.length, true);
     local.set(path, 30);
 
@@ -73,11 +78,12 @@ export class ZipStream {
     d.setUint16(4, 0x032d, true);
     d.setUint16(6, far ? 45 : 20, true);
     d.setUint16(8, 0x0800, true);
+    d.setUint16(10, method, true);
     d.setUint16(12, this.time, true);
     d.setUint16(14, this.date, true);
     d.setUint32(16, crc, true);
     d.setUint32(20, size, true);
-    d.setUint32(24, size, true);
+    d.setUint32(24, file.length, true);
     d.setUint16(28, path.length, true);
     d.setUint16(30, extra, true);
     d.setUint32(38, 0o100644 << 16, true);
