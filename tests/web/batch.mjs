@@ -471,7 +471,12 @@ for (const browserName of BROWSERS) {
       const { page, attempts, errors } = await openPage(browser.browser, HTML);
       const long = ['keyword,gid', ...Array.from({ length: 20000 }, (_, i) => `长清单 ${i},${700000000 + i}`)].join('\n');
       await page.evaluate((text) => quorvane.batchPanel.chooseList(new TextEncoder().encode(text), 'long.csv'), long);
-      await page.evaluate(() => { window.__downloads = 0; HTMLAnchorElement.prototype.click = () => { window.__downloads++; }; });
+      // The ZIP held in memory and downloaded, as where the page cannot write to disk (tests/web/stream.mjs has the disk).
+      await page.evaluate(() => {
+        window.showSaveFilePicker = undefined;
+        window.__downloads = 0;
+        HTMLAnchorElement.prototype.click = () => { window.__downloads++; };
+      });
       await page.click('#batch-make');
       await page.waitForFunction(() => /已生成 \d+ \/ 20000 个/.test(document.getElementById('batch-progress-text').textContent), { timeout: 60000 });
       await page.click('#batch-cancel');

@@ -1,7 +1,7 @@
 // The page's own logic that is more than wiring, run in node without a
 // browser: column letters, sizes in pixels, and the label sheet's HTML (each
 // code and caption line where the desktop's layout puts it, cut marks as
-// thin boxes, pages of the sheet's labels).
+// thin boxes, pages of the sheet's labels), the streamed ZIP read back.
 //   node --test tests/web/page_logic.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -9,6 +9,12 @@ import assert from 'node:assert/strict';
 import { columnName, rowsWarned } from '../../web/page/wording.js';
 import { escapeXml, resolveSize } from '../../web/page/picture.js';
 import { sheetHtml } from '../../web/page/batch.js';
+import { ZipStream, crc32 } from '../../web/page/zip_stream.js';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { unzipSync } from 'fflate';
 
 test('column letters run A-Z, then AA, as the spreadsheets name them', () => {
   const cases = [[0, 'A'], [25, 'Z'], [26, 'AA'], [51, 'AZ'], [52, 'BA'], [701, 'ZZ'], [702, 'AAA']];
@@ -54,4 +60,43 @@ test('a sheet places each code and caption line at the layout\'s millimetres, a 
   // A vertical cut mark is a box 0.1 mm wide centred on its line.
   assert.match(pages[0], /cut-mark" style="left:69.95mm;top:0mm;width:0.1mm;height:5mm"/);
   assert.match(pages[1], /cut-mark" style="left:0mm;top:36.95mm;width:5mm;height:0.1mm"/, 'every page has the marks');
+});
+
+// The streamed ZIP as a reader sees it: names, bytes and CRCs back, and the
+// ZIP64 records where an offset passes 4 GiB (the offset is moved there, as
+// if 4 GiB had been written before).
+test('the streamed ZIP reads back whole; past 4 GiB its offsets and end go to ZIP64 records', () => {
+  const zip = new ZipStream(new Date(2026, 11, 13, 10, 20, 30));
+  const files = { '雨靴_600123456789.png': new Uint8Array([137, 80, 78, 71, 1, 2, 3]), 'index.csv': new TextEncoder().encode('\uFEFFa,b\r\n') };
+  const parts = [];
+  for (const [name, bytes] of Object.entries(files)) parts.push(...zip.add(name, bytes, name.endsWith('.csv')));
+  parts.push(zip.finish());
+  const whole = Buffer.concat(parts);
+  const back = unzipSync(new Uint8Array(whole));
+  assert.deepEqual(Object.keys(back), Object.keys(files));
+  for (const [name, bytes] of Object.entries(files)) assert.deepEqual(back[name], bytes);
+  assert.equal(crc32(new TextEncoder().encode('123456789')), 0xcbf43926);
+  const dir = mkdtempSync(join(tmpdir(), 'quorvane-zip-'));
+  try {
+    writeFileSync(join(dir, 'a.zip'), whole);
+    const listed = spawnSync('unzip', ['-l', join(dir, 'a.zip')], { encoding: 'utf8' });
+    assert.equal(listed.status, 0, listed.stderr);
+    assert.match(listed.stdout, /2026-12-13 10:20\s+雨靴_600123456789\.png/);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+
+  const far = new ZipStream();
+  far.offset = 2 ** 32 + 10;
+  far.add('a.png', new Uint8Array([1]));
+  const tail = Buffer.from(far.finish());
+  // The file's directory entry: offset 0xFFFFFFFF and the ZIP64 extra field with the true one.
+  assert.equal(tail.readUInt32LE(42), 0xffffffff);
+  assert.equal(tail.readUInt16LE(46 + 5), 0x0001);
+  assert.equal(Number(tail.readBigUInt64LE(46 + 5 + 4)), 2 ** 32 + 10);
+  const end = tail.length - 22;
+  assert.equal(tail.readUInt32LE(end - 76), 0x06064b50);
+  assert.equal(Number(tail.readBigUInt64LE(end - 76 + 48)), 2 ** 32 + 10 + 30 + 5 + 1);
+  assert.equal(tail.readUInt32LE(end - 20), 0x07064b50);
+  assert.equal(tail.readUInt32LE(end + 16), 0xffffffff);
 });

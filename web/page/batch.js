@@ -43,12 +43,14 @@ let idle = null;
 // last answer), cancel() }. onMessage sees every answer before the last.
 /**
  * @param {object} message @param {Transferable[]} transfer
- * @param {{ onMessage?: (m: Answer) => void, last?: (m: Answer) => boolean }} [handlers]
+ * @param {{ onMessage?: (m: Answer) => void, last?: (m: Answer) => boolean, started?: (w: Worker) => void }} [handlers]
  * @returns {Job}
  */
-function job(message, transfer, { onMessage = () => {}, last = (m) => m.type !== 'progress' && m.type !== 'opened' } = {}) {
+function job(message, transfer, { onMessage = () => {}, last = (m) => m.type !== 'progress' && m.type !== 'opened',
+  started = () => {} } = {}) {
   const worker = idle ?? newWorker();
   idle = null;
+  started(worker);
   /** @type {(answer: Answer) => void} */
   let settle = () => {};
   /** @type {Promise<Answer>} */
@@ -76,22 +78,84 @@ function job(message, transfer, { onMessage = () => {}, last = (m) => m.type !==
   };
 }
 
+// How much ZIP the page holds in memory where it cannot write to disk: past
+// this the batch stops, before the tab runs out of memory.
+const ZIP_IN_MEMORY_MOST = 512 * 1024 * 1024;
+const zipInMemoryMost = () => /** @type {any} */ (globalThis).quorvaneZipInMemoryMost ?? ZIP_IN_MEMORY_MOST;
+
+/**
+ * Where the ZIP's pieces go, in order: write(bytes) may wait (the worker
+ * waits with it); false from write stops the batch.
+ * @typedef {{ write: (bytes: Uint8Array, row: number) => Promise<boolean> | boolean }} ZipSink
+ */
+
+// The ZIP kept in memory, up to most bytes; past them { over: row }.
+/** @param {number} [most] */
+export function memorySink(most = ZIP_IN_MEMORY_MOST) {
+  /** @type {Uint8Array[]} */
+  const pieces = [];
+  let held = 0;
+  const sink = {
+    pieces,
+    /** @type {number | null} */
+    over: null,
+    /** @param {Uint8Array} bytes @param {number} row */
+    write(bytes, row) {
+      if (held + bytes.length > most) {
+        sink.over = row;
+        pieces.length = 0;
+        return false;
+      }
+      pieces.push(bytes);
+      held += bytes.length;
+      return true;
+    },
+  };
+  return sink;
+}
+
 // batch(listBytes, { name, format: 'png' | 'svg', size: { unit: 'px' |
-// 'mm', value, dpi }, host, https, escape }, onProgress) gives { zip,
-// summary } or { refused: text }; the API's and the page's.
+// 'mm', value, dpi }, host, https, escape }, onProgress, sink) streams the
+// ZIP into sink as its files are made and gives { summary }, { refused:
+// text }, { cancelled } or { stopped: row } when the sink would take no
+// more; the API's batch() gives { zip, summary }.
 /**
  * @param {ArrayLike<number> | ArrayBuffer} bytes @param {BatchOptions} options
  * @param {(done: number, total: number) => void} [onProgress]
+ * @param {ZipSink} [sink]
+ * @returns {{ cancel: () => void, result: Promise<{ summary?: any, refused?: string, cancelled?: boolean, stopped?: number }> }}
  */
-export function startBatch(bytes, options, onProgress = () => {}) {
+export function startBatch(bytes, options, onProgress = () => {}, sink = memorySink()) {
   const copy = new Uint8Array(bytes).slice();
+  /** @type {Worker | null} */
+  let worker = null;
+  let stopped = -1;
+  // Pieces are written one after another, each acknowledged once written.
+  let writing = Promise.resolve(true);
   const running = job({ type: 'run', bytes: copy, name: options.name ?? 'list', options }, [copy.buffer], {
-    onMessage: (m) => m.type === 'progress' && onProgress(m.done, m.total),
+    onMessage: (m) => {
+      if (m.type === 'progress') onProgress(m.done, m.total);
+      if (m.type !== 'chunk') return;
+      writing = writing.then(async (going) => {
+        if (!going) return false;
+        const more = await sink.write(m.bytes, m.row);
+        if (!more) {
+          stopped = m.row;
+          running.cancel();
+        } else worker?.postMessage({ type: 'ack' });
+        return more;
+      });
+    },
+    last: (m) => !['progress', 'opened', 'chunk'].includes(m.type),
+    started: (w) => { worker = w; },
   });
   return {
     cancel: running.cancel,
-    result: running.result.then((m) => {
-      if (m.type === 'done') return { zip: m.zip, summary: m.summary };
+    result: running.result.then(async (m) => {
+      // Every piece sent before the end is written before it is said.
+      await writing;
+      if (stopped >= 0) return { stopped };
+      if (m.type === 'done') return { summary: m.summary };
       if (m.type === 'cancelled') return { cancelled: true };
       if (m.type === 'failed') throw new Error(m.text);
       return { refused: m.text };
@@ -100,8 +164,17 @@ export function startBatch(bytes, options, onProgress = () => {}) {
 }
 
 /** @param {ArrayLike<number> | ArrayBuffer} bytes @param {BatchOptions} [options] */
-export function batch(bytes, options = {}) {
-  return startBatch(bytes, options).result;
+export async function batch(bytes, options = {}) {
+  const sink = memorySink();
+  const r = await startBatch(bytes, options, () => {}, sink).result;
+  if (r.summary === undefined) return r;
+  const zip = new Uint8Array(sink.pieces.reduce((n, p) => n + p.length, 0));
+  let at = 0;
+  for (const p of sink.pieces) {
+    zip.set(p, at);
+    at += p.length;
+  }
+  return { zip, summary: r.summary };
 }
 
 // The codes of a list's rows for a sheet: { list, rows: [{ row, caption,
@@ -189,7 +262,7 @@ export function startBatchPanel(api, settings) {
 
   /**
    * @param {{ rows: number, made: number, lines: string[], notices: string[] }} summary
-   * @param {{ zip?: string, labels?: boolean, pages?: number }} where
+   * @param {{ zip?: string, saved?: boolean, labels?: boolean, pages?: number }} where
    */
   function showSummary(summary, where) {
     const out = $('batch-summary');
@@ -276,6 +349,10 @@ export function startBatchPanel(api, settings) {
     status.className = 'note';
     status.textContent = [words.listRead(l.format, answer.total), roles.join('，'), ...l.notices, l.stopped ?? '']
       .filter(Boolean).join('。');
+    if (answer.total >= words.LARGE_LIST_ROWS) {
+      status.className = 'note warn';
+      status.textContent += `。${words.largeList(answer.total, answer.total - answer.failed)}`;
+    }
     if (answer.warned > 0 && !options().escape) {
       $('list-escape-text').textContent = words.rowsWarned(answer.warned);
       $('list-escape').hidden = false;
@@ -378,8 +455,32 @@ export function startBatchPanel(api, settings) {
   $('sheet-calibrate').addEventListener('click', printCalibration);
   $('sheet-reminder').textContent = words.PRINT_AT_100;
 
+  // Where the browser lets the page write a file (Chromium's File System
+  // Access), the ZIP goes to disk as it is made; else it is held in memory,
+  // bounded. Asked first, while the click still counts as the seller's.
+  /** @param {string} zipName */
+  async function zipTarget(zipName) {
+    const pick = /** @type {any} */ (globalThis).showSaveFilePicker;
+    if (typeof pick !== 'function') return { sink: memorySink(zipInMemoryMost()), file: null, writable: null };
+    const file = await pick({ suggestedName: zipName, types: [{ description: 'ZIP', accept: { 'application/zip': ['.zip'] } }] });
+    const writable = await file.createWritable();
+    /** @type {ZipSink} */
+    const sink = { write: async (bytes) => { await writable.write(bytes); return true; } };
+    return { sink, file, writable };
+  }
+
   async function makeFiles() {
     if (!list) return;
+    const stem = list.name.replace(/\.[^.]*$/, '') || 'list';
+    /** @type {Awaited<ReturnType<typeof zipTarget>>} */
+    let target;
+    try {
+      target = await zipTarget(`${stem}.zip`);
+    } catch (e) {
+      // The save dialog closed without a place: nothing is made.
+      if (e instanceof DOMException && e.name === 'AbortError') return;
+      throw e;
+    }
     const bar = $('batch-progress');
     const text = $('batch-progress-text');
     bar.hidden = false;
@@ -393,25 +494,44 @@ export function startBatchPanel(api, settings) {
         bar.value = done;
       }
       text.textContent = words.progress(done, total);
-    });
+    }, target.sink);
     running = started;
-    const r = await started.result;
-    running = null;
-    bar.hidden = true;
-    $('batch-cancel').hidden = true;
-    $('batch-make').disabled = false;
-    text.textContent = '';
+    /** @type {Awaited<typeof started.result>} */
+    let r;
+    try {
+      r = await started.result;
+    } finally {
+      running = null;
+      bar.hidden = true;
+      $('batch-cancel').hidden = true;
+      $('batch-make').disabled = false;
+      text.textContent = '';
+    }
+    if (target.writable !== null) {
+      // A file on disk is whole or not there: what was not finished is dropped.
+      if (r.summary === undefined) {
+        await target.writable.abort().catch(() => {});
+        await target.file.remove?.().catch(() => {});
+      } else await target.writable.close();
+    }
     if (r.cancelled) {
       text.textContent = words.BATCH_CANCELLED;
+      return;
+    }
+    if (r.stopped !== undefined) {
+      $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn',
+        textContent: words.zipTooLarge(r.stopped, Math.round(zipInMemoryMost() / (1024 * 1024))) }));
       return;
     }
     if (r.refused) {
       $('batch-summary').replaceChildren(Object.assign(document.createElement('p'), { className: 'warn', textContent: r.refused }));
       return;
     }
-    const stem = list.name.replace(/\.[^.]*$/, '') || 'list';
-    showSummary(r.summary, { zip: `${stem}.zip` });
-    const url = URL.createObjectURL(new Blob([r.zip], { type: 'application/zip' }));
+    showSummary(r.summary, { zip: `${stem}.zip`, saved: target.writable !== null });
+    if (target.writable !== null) return;
+    const pieces = /** @type {ReturnType<typeof memorySink>} */ (target.sink).pieces;
+    const url = URL.createObjectURL(new Blob(/** @type {BlobPart[]} */ (pieces), { type: 'application/zip' }));
+    pieces.length = 0;
     const a = Object.assign(document.createElement('a'), { href: url, download: `${stem}.zip` });
     document.body.append(a);
     a.click();

@@ -9,14 +9,19 @@
 //   { type: 'symbols', bytes, name, options }        ->  { type: 'symbols', rows: [{ row, caption, svg }], summary }
 //                                                        or { type: 'refused', text }: a sheet's codes
 //   { type: 'run', bytes, name, options }            ->  { type: 'opened', list }, { type: 'progress', done, total }…,
-//                                                        { type: 'done', zip, summary } or { type: 'refused', text }
-import { zipSync } from 'fflate';
+//                                                        { type: 'chunk', bytes, row }… (each answered by { type: 'ack' }),
+//                                                        { type: 'done', summary } or { type: 'refused', text }
+import { ZipStream } from './zip_stream.js';
 import { createQuorvane } from './api.js';
 
 const PROGRESS_EVERY_MS = 100;
 // Rows the preview lists: the first ones, then only those it warns of.
 const PREVIEW_FIRST = 10;
 const PREVIEW_MOST = 500;
+// The ZIP leaves in pieces of about this size; no more than CHUNKS_AHEAD of
+// them wait for the page, so a slow disk holds the worker back, not memory.
+const CHUNK_BYTES = 1 << 20;
+const CHUNKS_AHEAD = 4;
 
 /**
  * @typedef {{ size?: { unit: string, value: number, dpi?: number }, host?: string, https?: boolean, escape?: boolean,
@@ -100,19 +105,74 @@ function eachRow(bytes, name, options, draw, made) {
   }
 }
 
+// The page's acknowledgements of the ZIP's pieces.
+let acked = 0;
+/** @type {(() => void) | null} */
+let onAck = null;
+
+// The ZIP streamed to the page as its files are made, in the list's order,
+// index.csv last; nothing of a file is kept here once it is sent.
 /** @param {Job} job */
-function run({ bytes, name, options }) {
-  /** @type {import('fflate').Zippable} */
-  const files = {};
+async function run({ bytes, name, options }) {
+  acked = 0;
+  let sent = 0;
+  /** @type {Uint8Array[]} */
+  const pending = [];
+  let held = 0;
+  /** @param {number} row */
+  const send = async (row) => {
+    if (held === 0) return;
+    const piece = new Uint8Array(held);
+    let at = 0;
+    for (const p of pending) {
+      piece.set(p, at);
+      at += p.length;
+    }
+    pending.length = 0;
+    held = 0;
+    postMessage({ type: 'chunk', bytes: piece, row }, { transfer: [piece.buffer] });
+    sent++;
+    while (sent - acked > CHUNKS_AHEAD) await new Promise((resolve) => { onAck = () => resolve(undefined); });
+  };
+  /** @param {Uint8Array[]} pieces @param {number} row */
+  const write = async (pieces, row) => {
+    for (const p of pieces) {
+      pending.push(p);
+      held += p.length;
+    }
+    if (held >= CHUNK_BYTES) await send(row);
+  };
+
+  const list = module().openList(bytes, name, listOptions(options));
+  if (!list.ok) return postMessage({ type: 'refused', text: list.text });
+  postMessage({ type: 'opened', list });
+  const zip = new ZipStream();
   // PNGs are deflated already; SVGs are text.
-  const level = options.format === 'svg' ? 6 : 0;
-  const { summary, index, refused } = eachRow(bytes, name, options, 1, (row) => {
-    files[row.file] = [row.bytes, { level }];
-  });
-  if (refused !== undefined) return postMessage({ type: 'refused', text: refused });
-  files['index.csv'] = [/** @type {Uint8Array} */ (index), { level: 6 }];
-  const zip = zipSync(files);
-  postMessage({ type: 'done', zip, summary }, { transfer: [zip.buffer] });
+  const svg = options.format === 'svg';
+  let last = performance.now();
+  try {
+    for (;;) {
+      const r = module().nextRow(1);
+      if (r.end) {
+        const summary = { rows: r.rows, made: r.made, lines: r.summary, notices: r.notices, unreadLines: r.unreadLines,
+          moduleMemory: module().memoryBytes() };
+        await write(zip.add('index.csv', module().listIndex(), true), r.rows);
+        await write([zip.finish()], r.rows);
+        await send(r.rows);
+        return postMessage({ type: 'done', summary });
+      }
+      // A list refused midway gives no ZIP: the page drops what it has.
+      if (r.stop) return postMessage({ type: 'refused', text: r.text });
+      if (r.ok) await write(zip.add(r.file, r.bytes, svg), r.row);
+      const now = performance.now();
+      if (now - last >= PROGRESS_EVERY_MS) {
+        last = now;
+        postMessage({ type: 'progress', done: r.row, total: list.rowCount });
+      }
+    }
+  } finally {
+    module().closeList();
+  }
 }
 
 /** @param {Job} job */
@@ -130,11 +190,17 @@ function symbols({ bytes, name, options }) {
 }
 
 self.onmessage = async ({ data }) => {
+  if (data.type === 'ack') {
+    acked++;
+    onAck?.();
+    onAck = null;
+    return;
+  }
   try {
     // The module's bytes come with every job: the page has them inflated.
     quorvane ??= await createQuorvane(() => createQuorvaneModule({ wasmBinary: data.wasm }));
     if (data.type === 'preview') postMessage(preview(data));
-    else if (data.type === 'run') run(data);
+    else if (data.type === 'run') await run(data);
     else if (data.type === 'symbols') symbols(data);
   } catch (e) {
     // A fault of the page itself, not of the list: said as it is.

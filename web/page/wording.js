@@ -51,13 +51,13 @@ export const progress = (done, total) => (total >= 0 ? `已生成 ${done} / ${to
 // for the print dialog.
 /**
  * @param {{ rows: number, made: number }} summary
- * @param {{ zip?: string, labels?: boolean, pages?: number }} where
+ * @param {{ zip?: string, saved?: boolean, labels?: boolean, pages?: number }} where
  */
 export const batchDone = ({ rows, made }, where) => {
   const left = rows - made;
   if (made === 0) return `一个也没有生成：${rows} 行都有问题（见下面）。`;
   const what = where.labels ? `已排好 ${made} 个标签（${where.pages} 页），在打印对话框中打印`
-    : `已生成 ${made} 个二维码，打包在 ${where.zip}（浏览器的下载中）`;
+    : `已生成 ${made} 个二维码，打包在 ${where.zip}（${where.saved ? '已保存到所选的位置' : '浏览器的下载中'}）`;
   return what + (left > 0 ? `；${left} 行未生成（见下面）` : '') + '。';
 };
 // A row's reason without the row it names first ("第 2 行（文件第 3 行）："),
@@ -67,6 +67,15 @@ export const withoutPlace = (text, where) => (where && text.startsWith(`${where}
 /** @param {number} n */
 export const rowsWarned = (n) => `${n} 行的关键词或宝贝ID中有会改变商店地址的字符（见下表）。开启转义可让关键词原样到达店铺。`;
 export const BATCH_CANCELLED = '已取消，没有生成 ZIP。';
+// A list this long is said with its count before it is made.
+export const LARGE_LIST_ROWS = 100000;
+/** @param {number} rows @param {number} codes */
+export const largeList = (rows, codes) =>
+  `这份清单共 ${rows} 行（表格中重复的行也算在内），将生成 ${codes} 个二维码，需要较长时间。`;
+/** @param {number} row @param {number} megabytes */
+export const zipTooLarge = (row, megabytes) =>
+  `ZIP 已超过 ${megabytes} MB：这个浏览器只能把它放在内存中，所以做到第 ${row} 行就停止了，没有生成 ZIP。` +
+  '请用桌面版（窗口或 quorvane-cli）制作，或把清单分成较小的几份；在 Chrome 或 Edge 中打开本页可以直接写入磁盘。';
 export const BATCH_RUNNING = '正在生成…';
 export const ROW_OK = '可以生成';
 export const PRINT_AT_100 = '打印时请选择“实际大小”或缩放 100 %，不要“适合页面”。';
