@@ -101,6 +101,22 @@ async function pageBatch(page, bytes, name, options = {}) {
   return r.zip ? { files: unzipSync(new Uint8Array(r.zip)), summary: r.summary } : r;
 }
 
+// The page's A4 3x8 label sheet of a list, laid out for printing (without
+// the print dialog); with a browser name, also printed to a PDF and its bytes returned.
+async function pageSheet(page, bytes, name, browserName = '') {
+  await page.evaluate(() => { globalThis.quorvaneNoPrintDialog = true; });
+  await page.evaluate((b, n) => quorvane.batchPanel.chooseList(new Uint8Array(b), n), Array.from(bytes), name);
+  await page.evaluate(() => {
+    document.querySelector('input[name="batch-output"][value="sheet"]').click();
+    document.getElementById('sheet-template').value = 'a4-3x8';
+  });
+  await page.evaluate(() => quorvane.batchPanel.makeSheet());
+  if (!browserName) return null;
+  return page.pdf(browserName === 'chromium'
+    ? { preferCSSPageSize: true, printBackground: true }
+    : { width: '210mm', height: '297mm', printBackground: true, margin: { top: 0, right: 0, bottom: 0, left: 0 } });
+}
+
 let lists;
 let expected;  // the CLI's folder of items.csv
 const cliRuns = {};  // the CLI's run of each list
@@ -249,16 +265,7 @@ for (const browserName of BROWSERS) {
       const { page, attempts } = await openPage(browser.browser, HTML);
       const cli = runCli(['--batch', 'one.csv', '--sheet', 'a4-3x8', '--caption', 'both', '-o', `one-${browserName}.pdf`]);
       assert.equal(cli.status, 1, cli.stderr);
-      await page.evaluate(() => { globalThis.quorvaneNoPrintDialog = true; });
-      await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'one.csv'), Array.from(readFileSync(join(scratch, 'one.csv'))));
-      await page.evaluate(() => {
-        document.querySelector('input[name="batch-output"][value="sheet"]').click();
-        document.getElementById('sheet-template').value = 'a4-3x8';
-      });
-      await page.evaluate(() => quorvane.batchPanel.makeSheet());
-      const pdf = await page.pdf(browserName === 'chromium'
-        ? { preferCSSPageSize: true, printBackground: true }
-        : { width: '210mm', height: '297mm', printBackground: true, margin: { top: 0, right: 0, bottom: 0, left: 0 } });
+      const pdf = await pageSheet(page, readFileSync(join(scratch, 'one.csv')), 'one.csv', browserName);
       writeFileSync(join(scratch, `one-page-${browserName}.pdf`), pdf);
       // Each sheet's labels decoded in order, and its text's item IDs in order.
       const read = (file, tag) => {
@@ -295,13 +302,7 @@ for (const browserName of BROWSERS) {
       assert.ok(got.files, got.refused);
       assert.deepEqual(Buffer.from(got.files['index.csv']), cli.files['index.csv']);
       assert.deepEqual(indexRecords(cli.files['index.csv']).map((r) => r[7]), ['copies', '3', '1', '2']);
-      await page.evaluate(() => { globalThis.quorvaneNoPrintDialog = true; });
-      await page.evaluate((b) => quorvane.batchPanel.chooseList(new Uint8Array(b), 'copies.csv'), Array.from(bytes));
-      await page.evaluate(() => {
-        document.querySelector('input[name="batch-output"][value="sheet"]').click();
-        document.getElementById('sheet-template').value = 'a4-3x8';
-      });
-      await page.evaluate(() => quorvane.batchPanel.makeSheet());
+      await pageSheet(page, bytes, 'copies.csv');
       // Each row's labels together, in the rows' order, as quorvane-cli --sheet puts them.
       const labels = await page.$$eval('#label-sheet .sheet-code', (codes) => codes.map((c) => c.getAttribute('data-row')));
       assert.deepEqual(labels, ['1', '1', '1', '2', '3', '3']);
@@ -499,16 +500,7 @@ for (const browserName of BROWSERS) {
       await page.evaluate((host) => localStorage.setItem('quorvane.settings', JSON.stringify({ host })), HOST);
       await page.reload({ waitUntil: 'load' });
       await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', { timeout: 20000 });
-      await page.evaluate(() => { globalThis.quorvaneNoPrintDialog = true; });
-      await page.evaluate((bytes) => quorvane.batchPanel.chooseList(new Uint8Array(bytes), 'items.csv'), Array.from(lists['items.csv']));
-      await page.evaluate(() => {
-        document.querySelector('input[name="batch-output"][value="sheet"]').click();
-        document.getElementById('sheet-template').value = 'a4-3x8';
-      });
-      await page.evaluate(() => quorvane.batchPanel.makeSheet());
-      const pdf = await page.pdf(browserName === 'chromium'
-        ? { preferCSSPageSize: true, printBackground: true }
-        : { width: '210mm', height: '297mm', printBackground: true, margin: { top: 0, right: 0, bottom: 0, left: 0 } });
+      const pdf = await pageSheet(page, lists['items.csv'], 'items.csv', browserName);
       writeFileSync(join(scratch, 'sheet.pdf'), pdf);
       const text = execFileSync('pdftotext', [join(scratch, 'sheet.pdf'), '-'], { encoding: 'utf8' });
       const flat = text.replace(/\s+/g, '');
