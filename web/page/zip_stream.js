@@ -46,6 +46,24 @@ export class ZipStream {
     this.directory = grown;
   }
 
+  // What a file's local header and its directory entry both say, from the
+  // version needed to the name's length, written at `at`.
+  /**
+   * @param {DataView} v @param {number} at @param {number} version
+   * @param {{ method: number, crc: number, size: number, length: number, name: number }} entry
+   */
+  described(v, at, version, entry) {
+    v.setUint16(at, version, true);
+    v.setUint16(at + 2, 0x0800, true); // the name is UTF-8
+    v.setUint16(at + 4, entry.method, true);
+    v.setUint16(at + 6, this.time, true);
+    v.setUint16(at + 8, this.date, true);
+    v.setUint32(at + 10, entry.crc, true);
+    v.setUint32(at + 14, entry.size, true);
+    v.setUint32(at + 18, entry.length, true);
+    v.setUint16(at + 22, entry.name, true);
+  }
+
   // A file's local header followed by its bytes: the pieces to write next.
   /** @param {string} name @param {Uint8Array} file @param {boolean} [deflate] @returns {Uint8Array[]} */
   add(name, file, deflate = false) {
@@ -56,16 +74,9 @@ export class ZipStream {
     const size = bytes.length;
     const local = new Uint8Array(30 + path.length);
     const l = new DataView(local.buffer);
+    const entry = { method, crc, size, length: file.length, name: path.length };
     l.setUint32(0, 0x04034b50, true);
-    l.setUint16(4, 20, true);
-    l.setUint16(6, 0x0800, true); // the name is UTF-8
-    l.setUint16(8, method, true);
-    l.setUint16(10, this.time, true);
-    l.setUint16(12, this.date, true);
-    l.setUint32(14, crc, true);
-    l.setUint32(18, size, true);
-    l.setUint32(22, file.length, true);
-    l.setUint16(26, path.length, true);
+    this.described(l, 4, 20, entry);
     local.set(path, 30);
 
     // Files are small; only the offset may pass 4 GiB.
@@ -76,15 +87,7 @@ export class ZipStream {
     const d = new DataView(this.directory.buffer, at, 46 + path.length + extra);
     d.setUint32(0, 0x02014b50, true);
     d.setUint16(4, 0x032d, true);
-    d.setUint16(6, far ? 45 : 20, true);
-    d.setUint16(8, 0x0800, true);
-    d.setUint16(10, method, true);
-    d.setUint16(12, this.time, true);
-    d.setUint16(14, this.date, true);
-    d.setUint32(16, crc, true);
-    d.setUint32(20, size, true);
-    d.setUint32(24, file.length, true);
-    d.setUint16(28, path.length, true);
+    this.described(d, 6, far ? 45 : 20, entry);
     d.setUint16(30, extra, true);
     d.setUint32(38, 0o100644 << 16, true);
     d.setUint32(42, far ? MAX32 : this.offset, true);
